@@ -1,0 +1,34 @@
+#include "console/output.h"
+
+void WriteAt(Console& con, int x, int y, std::string_view text, std::uint8_t colour) {
+    con.screen.SetColour(colour);
+    con.screen.MoveTo(x, y);
+    con.screen.WriteText(text);
+}
+
+void WriteNumberAt(Console& con, int x, int y, int width, std::int64_t value,
+                   std::uint8_t colour) {
+    con.screen.SetColour(colour);
+    con.screen.MoveTo(x, y);
+    for (int k = 0; k < width; ++k) {
+        con.screen.WriteChar(U' ');
+    }
+    con.screen.MoveTo(x, y);
+    con.screen.WriteInteger(value);
+}
+
+void PressAnyKey(Console& con) {
+    WriteAt(con, 40, 1, "press any key", colour::Pause);
+    con.ReadKey();
+    con.screen.MoveTo(40, 1);
+    con.screen.ClearToEndOfRow();
+}
+
+int DigitOffset(std::int64_t v) {
+    int offset = 0;
+    while (v >= 10) {
+        v /= 10;
+        ++offset;
+    }
+    return offset;
+}
