@@ -8,7 +8,7 @@
 // Vectors and matrices are 1-based like the table on the screen: entry 0 is
 // never used.
 
-inline constexpr int MaxN = 6;      // 5 typed in, plus one fictitious party
+inline constexpr int MaxN = 6;            // 5 typed in, plus one fictitious party
 inline constexpr std::int32_t Empty = -1; // a non-basic plan cell
 inline constexpr int PathSize = MaxN * MaxN;
 // Objective lines that fit between row 3 and row 25 of the screen.

@@ -1,0 +1,80 @@
+#include "console/table.h"
+
+#include "console/output.h"
+
+namespace {
+
+constexpr int CellWidth = 7;
+constexpr int AlfaWidth = 4;
+
+void Repeat(Console& con, char32_t ch, int times) {
+    for (int k = 0; k < times; ++k) {
+        con.screen.WriteChar(ch);
+    }
+}
+
+} // namespace
+
+void DrawRule(const Problem& p, Console& con, char32_t left, char32_t fill, char32_t outer,
+              char32_t inner, char32_t right) {
+    con.screen.WriteChar(left);
+    Repeat(con, fill, CellWidth);
+    con.screen.WriteChar(outer);
+    for (int j = 1; j <= p.Nb; ++j) {
+        Repeat(con, fill, CellWidth);
+        con.screen.WriteChar(j < p.Nb ? inner : outer);
+    }
+    Repeat(con, fill, AlfaWidth);
+    con.screen.WriteChar(right);
+}
+
+void DrawBlankRow(const Problem& p, Console& con) {
+    con.screen.WriteChar(Bar);
+    for (int j = 0; j <= p.Nb; ++j) {
+        Repeat(con, U' ', CellWidth);
+        con.screen.WriteChar(Bar);
+    }
+    Repeat(con, U' ', AlfaWidth);
+    con.screen.WriteChar(Bar);
+    con.screen.LineBreak();
+}
+
+void DrawTable(Problem& p, Console& con) {
+    con.screen.ClearScreen();
+    con.screen.SetColour(colour::Frame);
+    p.BettaRow = static_cast<std::uint8_t>(3 * p.Na + 6);
+    con.screen.MoveTo(1, 3);
+    for (int y = 3; y <= p.BettaRow; ++y) {
+        DrawBlankRow(p, con);
+    }
+    con.screen.MoveTo(1, 2);
+    DrawRule(p, con, U'+', U'-', U'-', U'-', U'+');
+    for (int k = 1; k <= p.Na + 1; ++k) {
+        con.screen.MoveTo(1, 3 * k + 2);
+        if (k == 1 || k == p.Na + 1) {
+            DrawRule(p, con, Bar, U'-', U'+', U'+', Bar);
+        } else {
+            DrawRule(p, con, U'+', U'-', U'+', U'+', Bar);
+        }
+    }
+    con.screen.MoveTo(1, p.BettaRow + 1);
+    DrawRule(p, con, U'+', U'-', U'-', U'-', U'+');
+
+    con.screen.SetColour(colour::Label);
+    for (int i = 1; i <= p.Na; ++i) {
+        con.screen.MoveTo(5, 3 * i + 3);
+        con.screen.WriteChar(U'A');
+        con.screen.WriteInteger(i);
+    }
+    for (int j = 1; j <= p.Nb; ++j) {
+        con.screen.MoveTo(8 * j + 5, 3);
+        con.screen.WriteChar(U'B');
+        con.screen.WriteInteger(j);
+    }
+    p.AlfaCol = static_cast<std::uint8_t>(8 * p.Nb + 10);
+    WriteAt(con, 4, 3, "\\Bj", colour::Label);
+    WriteAt(con, 4, 4, "Ai\\", colour::Label);
+    WriteAt(con, 1, 1, "Таблица N1", colour::Value);
+    WriteAt(con, p.AlfaCol, 4, "alfa", colour::Label);
+    WriteAt(con, 3, p.BettaRow, "betta", colour::Label);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/main_flow.h"
+#include "console/script_keys.h"
+
+// Key codes from text: every character is one key; "\r" is Enter, "\b"
+// Backspace, "\x1b" Escape, "\0" followed by a byte a key with a scan code.
+inline std::vector<std::uint8_t> Keys(std::string_view text) {
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+// The keys of a whole problem: counts, supplies, demands and costs, each
+// ended with Enter.
+inline std::string ProblemKeys(const std::vector<int>& supplies, const std::vector<int>& demands,
+                               const std::vector<std::vector<int>>& costs) {
+    std::string keys =
+        std::to_string(supplies.size()) + "\r" + std::to_string(demands.size()) + "\r";
+    for (int a : supplies) {
+        keys += std::to_string(a) + "\r";
+    }
+    for (int b : demands) {
+        keys += std::to_string(b) + "\r";
+    }
+    for (const auto& row : costs) {
+        for (int c : row) {
+            keys += std::to_string(c) + "\r";
+        }
+    }
+    return keys;
+}
+
+// The screen at every key wait of a run, the one that found no key last.
+struct RunRecord {
+    std::vector<ScreenModel> waits;
+    Problem problem;
+    int status = 0; // 0 after the final key, else the status of InputEnded
+};
+
+inline RunRecord RunWithKeys(std::string_view text) {
+    RunRecord record;
+    const auto keys = Keys(text);
+    ScriptKeys script(keys);
+    script.Observe([](void* context, const ScreenModel& screen,
+                      std::size_t) { static_cast<RunRecord*>(context)->waits.push_back(screen); },
+                   &record);
+    Console con(script);
+    try {
+        RunProgram(record.problem, con);
+    } catch (const InputEnded& ended) {
+        record.status = ended.status;
+    }
+    return record;
+}
+
+inline std::string RowOf(const ScreenModel& s, int y) {
+    char text[ScreenWidth * 4 + 1];
+    s.RowText(y, text, sizeof text);
+    return text;
+}
+
+// The whole screen as text, one line per row.
+inline std::string ScreenText(const ScreenModel& s) {
+    std::string all;
+    for (int y = 1; y <= ScreenHeight; ++y) {
+        all += RowOf(s, y) + "\n";
+    }
+    return all;
+}
