@@ -72,3 +72,35 @@ inline std::string ScreenText(const ScreenModel& s) {
     }
     return all;
 }
+
+// A console on a key script, for the operations that read keys.
+struct ScriptedConsole {
+    std::vector<std::uint8_t> keys;
+    ScriptKeys script;
+    Console con;
+    explicit ScriptedConsole(std::string_view text = "")
+        : keys(Keys(text)), script(keys), con(script) {}
+};
+
+// The text of columns x..x+width-1 of row y.
+inline std::string TextAt(const ScreenModel& s, int x, int y, int width) {
+    std::string out;
+    for (int k = 0; k < width && x + k <= ScreenWidth; ++k) {
+        char bytes[4];
+        const char32_t ch = s.At(x + k, y).ch;
+        // The screen only holds ASCII, the bar and Cyrillic letters.
+        if (ch < 0x80) {
+            out += static_cast<char>(ch);
+        } else if (ch < 0x800) {
+            bytes[0] = static_cast<char>(0xC0 | (ch >> 6));
+            bytes[1] = static_cast<char>(0x80 | (ch & 0x3F));
+            out.append(bytes, 2);
+        } else {
+            bytes[0] = static_cast<char>(0xE0 | (ch >> 12));
+            bytes[1] = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+            bytes[2] = static_cast<char>(0x80 | (ch & 0x3F));
+            out.append(bytes, 3);
+        }
+    }
+    return out;
+}
