@@ -40,20 +40,23 @@ TEST(BalanceProblem, ClosedAndOpenProblems) {
         {"closed", {10, 20}, {15, 15}, 2, 2, false, {10, 20}, {15, 15}},
         {"more supply: a consumer", {10, 25}, {15, 15}, 2, 3, true, {10, 25}, {15, 15, 5}},
         {"more demand: a supplier", {10, 20}, {15, 25}, 3, 2, true, {10, 20, 10}, {15, 25}},
-        {"five suppliers short", {1, 2, 3, 4, 5}, {10, 10}, 6, 2, true, {1, 2, 3, 4, 5, 5},
+        {"five suppliers short",
+         {1, 2, 3, 4, 5},
+         {10, 10},
+         6,
+         2,
+         true,
+         {1, 2, 3, 4, 5, 5},
          {10, 10}},
-        {"five consumers over", {40, 1}, {1, 2, 3, 4, 5}, 2, 6, true, {40, 1},
-         {1, 2, 3, 4, 5, 26}},
+        {"five consumers over", {40, 1}, {1, 2, 3, 4, 5}, 2, 6, true, {40, 1}, {1, 2, 3, 4, 5, 26}},
         {"all zero", {0, 0}, {0, 0}, 2, 2, false, {0, 0}, {0, 0}},
     };
     for (const auto& c : cases) {
         Typed t(c.a, c.b);
         std::string rowAtWait;
-        t.sc.script.Observe(
-            [](void* context, const ScreenModel& s, std::size_t) {
-                *static_cast<std::string*>(context) = RowOf(s, 1);
-            },
-            &rowAtWait);
+        t.sc.script.Observe([](void* context, const ScreenModel& s,
+                               std::size_t) { *static_cast<std::string*>(context) = RowOf(s, 1); },
+                            &rowAtWait);
         BalanceProblem(t.p, t.sc.con);
         Problem& p = t.p;
         EXPECT_EQ(p.Na, c.na) << c.name;
@@ -76,8 +79,8 @@ TEST(BalanceProblem, ClosedAndOpenProblems) {
         // The fictitious party costs 0; everything typed is shown again.
         for (int i = 1; i <= p.Na; ++i) {
             for (int j = 1; j <= p.Nb; ++j) {
-                const bool fictitious = i > static_cast<int>(c.a.size()) ||
-                                        j > static_cast<int>(c.b.size());
+                const bool fictitious =
+                    i > static_cast<int>(c.a.size()) || j > static_cast<int>(c.b.size());
                 EXPECT_EQ(p.C[i][j], fictitious ? 0 : (i - 1) * 10 + j) << c.name;
                 const std::string cost = std::to_string(p.C[i][j]);
                 EXPECT_EQ(TextAt(s, 8 * j + 3, 3 * i + 3, static_cast<int>(cost.size())), cost);

@@ -68,15 +68,7 @@ TEST(FindEnteringCell, Choices) {
          1,
          2,
          "(0)"},
-        {"two digits",
-         {{1, 2}, {3, 4}},
-         {{5, E}, {5, 5}},
-         {0, 2},
-         {1, 14},
-         -12,
-         1,
-         2,
-         "(-12)X"},
+        {"two digits", {{1, 2}, {3, 4}}, {{5, E}, {5, 5}}, {0, 2}, {1, 14}, -12, 1, 2, "(-12)X"},
         {"three digits lose the parenthesis",
          {{1, 2}, {3, 4}},
          {{5, E}, {5, 5}},
@@ -169,17 +161,22 @@ struct CycleCase {
 
 TEST(SearchCycle, LinksTheCycleOfTheEnteringCell) {
     const CycleCase cases[] = {
-        {"six cells", {{10, 40, E}, {10, E, 10}, {E, E, 10}}, 3, 2,
+        {"six cells",
+         {{10, 40, E}, {10, E, 10}, {E, E, 10}},
+         3,
+         2,
          {{1, 4}, {2, 1}, {4, 6}, {6, 9}, {8, 2}, {9, 8}}},
-        {"dead ends are undone", {{20, 30, E}, {E, E, 20}, {E, 10, 0}}, 1, 3,
+        {"dead ends are undone",
+         {{20, 30, E}, {E, E, 20}, {E, 10, 0}},
+         1,
+         3,
          {{2, 3}, {3, 9}, {8, 2}, {9, 8}}},
         {"two by two is the whole table", {{5, 5}, {E, 5}}, 2, 1, {{3, 1}, {1, 2}, {2, 4}, {4, 3}}},
     };
     for (const auto& c : cases) {
-        Problem p = MakeProblem(std::vector<int>(c.plan.size(), 0),
-                                std::vector<int>(c.plan[0].size(), 0),
-                                std::vector<std::vector<int>>(c.plan.size(),
-                                                              std::vector<int>(c.plan[0].size())));
+        Problem p = MakeProblem(
+            std::vector<int>(c.plan.size(), 0), std::vector<int>(c.plan[0].size(), 0),
+            std::vector<std::vector<int>>(c.plan.size(), std::vector<int>(c.plan[0].size())));
         SetPlan(p, c.plan);
         p.PivotRow = static_cast<std::uint8_t>(c.pivotRow);
         p.PivotCol = static_cast<std::uint8_t>(c.pivotCol);
@@ -214,7 +211,11 @@ TEST(ShiftAlongCycle, MovesThetaAroundTheCycle) {
          3,
          2,
          {{20, 30, E}, {E, E, 20}, {E, 10, 0}},
-         {{22, 12, "(+)"}, {22, 6, "(-)"}, {14, 6, "(+)"}, {14, 9, "(-)"}, {30, 9, "(+)"},
+         {{22, 12, "(+)"},
+          {22, 6, "(-)"},
+          {14, 6, "(+)"},
+          {14, 9, "(-)"},
+          {30, 9, "(+)"},
           {30, 12, "(-)"}}},
         {"table 2: a basic zero leaves, Theta 0",
          {{20, 30, E}, {E, E, 20}, {E, 10, 0}},

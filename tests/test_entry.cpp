@@ -21,11 +21,9 @@ struct EntryRun {
 EntryRun Enter(std::string_view keys, int limit) {
     EntryRun run;
     ScriptedConsole sc(keys);
-    sc.script.Observe(
-        [](void* context, const ScreenModel& s, std::size_t) {
-            static_cast<EntryRun*>(context)->waits.push_back(s);
-        },
-        &run);
+    sc.script.Observe([](void* context, const ScreenModel& s,
+                         std::size_t) { static_cast<EntryRun*>(context)->waits.push_back(s); },
+                      &run);
     WriteAt(sc.con, 1, 2, "row two stays", 9);
     WriteAt(sc.con, 32, 1, "A1=  ", 3);
     try {
@@ -38,7 +36,9 @@ EntryRun Enter(std::string_view keys, int limit) {
     return run;
 }
 
-std::string Warning(int nines) { return "Kop emes " + std::string(static_cast<std::size_t>(nines), '9'); }
+std::string Warning(int nines) {
+    return "Kop emes " + std::string(static_cast<std::size_t>(nines), '9');
+}
 
 struct EntryCase {
     const char* name;
@@ -51,7 +51,8 @@ struct EntryCase {
 
 TEST(ReadNumber, KeyScripts) {
     const std::string prompt = std::string(31, ' ') + "A1=  ";
-    const std::string bare = std::string(31, ' ') + "A1="; // rows are compared without trailing blanks
+    const std::string bare =
+        std::string(31, ' ') + "A1="; // rows are compared without trailing blanks
     const EntryCase cases[] = {
         {"six digits", "123456\r"sv, 7, true, 123456, prompt + "123456"},
         {"seventh digit refused at Enter", "1234567\r\r\b\r"sv, 7, true, 123456, prompt + "123456"},
@@ -60,7 +61,10 @@ TEST(ReadNumber, KeyScripts) {
          prompt + "0001234" + std::string(16, ' ') + Warning(6)},
         {"empty entry", "\r"sv, 7, true, 0, bare},
         {"backspace on empty", "\b\b\r"sv, 7, true, 0, bare},
-        {"other keys ignored", "a-+. ,\x1b\0H\0;\0\x85" "7\r"sv, 7, true, 7, prompt + "7"},
+        {"other keys ignored",
+         "a-+. ,\x1b\0H\0;\0\x85"
+         "7\r"sv,
+         7, true, 7, prompt + "7"},
         {"cost limit four nines", "9999\r"sv, 5, true, 9999, prompt + "9999"},
         {"cost of five digits", "12345\r\b\r"sv, 5, true, 1234, prompt + "1234"},
         {"backspace then digits", "12\b3\r"sv, 7, true, 13, prompt + "13"},

@@ -7,9 +7,8 @@ namespace {
 
 TEST(DigitOffset, CountsDigitsLessOneAtEveryPowerOfTen) {
     const std::pair<std::int64_t, int> cases[] = {
-        {0, 0},     {9, 0},      {10, 1},     {99, 1},     {100, 2},    {999, 2},
-        {1000, 3},  {9999, 3},   {10000, 4},  {99999, 4},  {100000, 5}, {999999, 5},
-        {1000000, 6}, {4999995, 6},
+        {0, 0},    {9, 0},     {10, 1},    {99, 1},     {100, 2},    {999, 2},     {1000, 3},
+        {9999, 3}, {10000, 4}, {99999, 4}, {100000, 5}, {999999, 5}, {1000000, 6}, {4999995, 6},
     };
     for (const auto& [v, offset] : cases) {
         EXPECT_EQ(DigitOffset(v), offset) << v;
@@ -51,13 +50,12 @@ TEST(PressAnyKey, ShowsItsPromptTakesOneKeyAndClearsFromColumn40) {
     WriteAt(sc.con, 40, 1, "k > n+m-1", 12);
     WriteAt(sc.con, 60, 1, "Kop emes 9999", 4);
     std::string shown;
-    sc.script.Observe(
-        [](void* context, const ScreenModel& s, std::size_t) {
-            *static_cast<std::string*>(context) = RowOf(s, 1);
-        },
-        &shown);
+    sc.script.Observe([](void* context, const ScreenModel& s,
+                         std::size_t) { *static_cast<std::string*>(context) = RowOf(s, 1); },
+                      &shown);
     PressAnyKey(sc.con);
-    EXPECT_EQ(shown, "Tablica N1" + std::string(29, ' ') + "press any key" + std::string(7, ' ') + "Kop emes 9999");
+    EXPECT_EQ(shown, "Tablica N1" + std::string(29, ' ') + "press any key" + std::string(7, ' ') +
+                         "Kop emes 9999");
     EXPECT_EQ(RowOf(sc.con.screen, 1), "Tablica N1");
     EXPECT_EQ(sc.con.screen.CursorColumn(), 40);
     EXPECT_EQ(sc.con.screen.Colour(), 6);

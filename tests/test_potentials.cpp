@@ -19,7 +19,9 @@ struct PotentialCase {
     std::vector<int> alfa, betta;
 };
 
-std::vector<int> Zeros(std::size_t n) { return std::vector<int>(n, 0); }
+std::vector<int> Zeros(std::size_t n) {
+    return std::vector<int>(n, 0);
+}
 
 TEST(ComputePotentials, SpreadsFromRowOneAndRepairsDegeneratePlans) {
     const PotentialCase cases[] = {
@@ -29,12 +31,7 @@ TEST(ComputePotentials, SpreadsFromRowOneAndRepairsDegeneratePlans) {
          {},
          {0, 1, 0},
          {2, 2, 0}},
-        {"two by two diagonal",
-         {{1, 5}, {5, 1}},
-         {{20, E}, {E, 30}},
-         {{2, 1}},
-         {0, 4},
-         {1, -3}},
+        {"two by two diagonal", {{1, 5}, {5, 1}}, {{20, E}, {E, 30}}, {{2, 1}}, {0, 4}, {1, -3}},
         {"three by three diagonal",
          {{1, 9, 9}, {9, 1, 9}, {9, 9, 1}},
          {{10, E, E}, {E, 20, E}, {E, E, 30}},
@@ -59,24 +56,14 @@ TEST(ComputePotentials, SpreadsFromRowOneAndRepairsDegeneratePlans) {
          {{1, 1}, {3, 1}},
          {0, 3, 1},
          {1, 1, 2}},
-        {"a consumer with demand 0",
-         {{1, 2}, {4, 6}},
-         {{5, E}, {5, E}},
-         {{1, 2}},
-         {0, 3},
-         {1, 2}},
+        {"a consumer with demand 0", {{1, 2}, {4, 6}}, {{5, E}, {5, E}}, {{1, 2}}, {0, 3}, {1, 2}},
         {"consumers with demand 0 in the middle",
          {{1, 2, 3}, {4, 6, 5}},
          {{5, E, E}, {E, E, 5}},
          {{2, 1}, {1, 2}},
          {0, 3},
          {1, 2, 2}},
-        {"all four cells basic",
-         {{1, 2}, {3, 9}},
-         {{1, 1}, {1, 1}},
-         {},
-         {0, 2},
-         {1, 2}},
+        {"all four cells basic", {{1, 2}, {3, 9}}, {{1, 1}, {1, 1}}, {}, {0, 2}, {1, 2}},
     };
     for (const auto& c : cases) {
         Problem p = MakeProblem(Zeros(c.plan.size()), Zeros(c.plan[0].size()), c.c);
@@ -151,13 +138,22 @@ struct ObjectiveCase {
 
 TEST(ComputeF, SumsCostTimesAmountIn64Bits) {
     const ObjectiveCase cases[] = {
-        {"example", {{4, 2, 4}, {3, 5, 1}, {2, 2, 6}}, {{E, 30, E}, {10, E, 30}, {10, 20, E}}, 180,
+        {"example",
+         {{4, 2, 4}, {3, 5, 1}, {2, 2, 6}},
+         {{E, 30, E}, {10, E, 30}, {10, 20, E}},
+         180,
          "F1=180"},
         {"zero cost", {{0, 0}, {0, 0}}, {{5, E}, {0, 5}}, 0, "F1=0"},
-        {"one cell beyond 32 bits", {{9999, 0}, {0, 0}}, {{999999, E}, {0, 5}}, 9998990001LL,
+        {"one cell beyond 32 bits",
+         {{9999, 0}, {0, 0}},
+         {{999999, E}, {0, 5}},
+         9998990001LL,
          "F1=9998990001"},
-        {"largest plan", {{9999, 9999}, {9999, 9999}, {9999, 9999}},
-         {{999999, E}, {E, 999999}, {2999997, E}}, 9999LL * 4999995, "F1=49994950005"},
+        {"largest plan",
+         {{9999, 9999}, {9999, 9999}, {9999, 9999}},
+         {{999999, E}, {E, 999999}, {2999997, E}},
+         9999LL * 4999995,
+         "F1=49994950005"},
     };
     for (const auto& c : cases) {
         Problem p = MakeProblem(Zeros(c.plan.size()), Zeros(c.plan[0].size()), c.c);

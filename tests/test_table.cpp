@@ -76,7 +76,8 @@ TEST(DrawTable, EveryTableSizeFitsTheScreen) {
         Problem p = Sized(c.na, c.nb);
         DrawTable(p, sc.con);
         const auto& s = sc.con.screen;
-        const std::string border = "+" + std::string(static_cast<std::size_t>(8 * c.nb + 12), '-') + "+";
+        const std::string border =
+            "+" + std::string(static_cast<std::size_t>(8 * c.nb + 12), '-') + "+";
         EXPECT_EQ(RowOf(s, 2), border);
         EXPECT_EQ(RowOf(s, c.bottomRow), border) << c.na << "x" << c.nb;
         EXPECT_EQ(RowOf(s, 1), "Таблица N1") << "nothing scrolled";
@@ -87,8 +88,8 @@ TEST(DrawTable, EveryTableSizeFitsTheScreen) {
         EXPECT_EQ(TextAt(s, 8 * c.nb + 10, 4, 4), "alfa");
         EXPECT_EQ(TextAt(s, 3, 3 * c.na + 6, 5), "betta");
         for (int y = 5; y < c.bottomRow - 1; y += 3) {
-            const bool plus = std::find(c.leftPlusRows.begin(), c.leftPlusRows.end(), y) !=
-                              c.leftPlusRows.end();
+            const bool plus =
+                std::find(c.leftPlusRows.begin(), c.leftPlusRows.end(), y) != c.leftPlusRows.end();
             EXPECT_EQ(s.At(1, y).ch, plus ? U'+' : U'│') << "rule " << y;
         }
         for (int i = 1; i <= c.na; ++i) {
