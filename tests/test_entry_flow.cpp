@@ -4,18 +4,6 @@
 
 namespace {
 
-std::string ColoursOfRow(const ScreenModel& s, int y) {
-    std::string out;
-    for (int x = 1; x <= ScreenWidth; ++x) {
-        const Cell& cell = s.At(x, y);
-        out += cell.ch == U' ' ? ' ' : "0123456789abcdef"[cell.colour];
-    }
-    while (!out.empty() && out.back() == ' ') {
-        out.pop_back();
-    }
-    return out;
-}
-
 struct RowOneCase {
     std::size_t wait;
     std::string text;
@@ -45,7 +33,7 @@ TEST(EntryFlow, PromptsOnRowOne) {
     for (const auto& c : cases) {
         ASSERT_LT(c.wait, run.waits.size());
         EXPECT_EQ(RowOf(run.waits[c.wait], 1), c.text) << "wait " << c.wait;
-        EXPECT_EQ(ColoursOfRow(run.waits[c.wait], 1), c.colours) << "wait " << c.wait;
+        EXPECT_EQ(ColoursOf(run.waits[c.wait], 1), c.colours) << "wait " << c.wait;
     }
     // The field follows its prompt: the cursor waits right after it.
     EXPECT_EQ(run.waits[4].CursorColumn(), 37);
