@@ -5,7 +5,7 @@ SAN_BUILD  ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
 
-.PHONY: all deps build run test san clean
+.PHONY: all deps build run test san lint format clean
 
 all: build
 
@@ -26,6 +26,18 @@ san: deps
 test: build san
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE terminal
+
+SOURCES = $(shell git ls-files '*.cpp' '*.h')
+
+# clang-format, cppcheck and clang-tidy must all be clean.
+lint: build
+	clang-format --dry-run --Werror $(SOURCES)
+	cppcheck --enable=warning,style,performance,portability --std=c++20 --inline-suppr \
+	  --error-exitcode=1 --quiet -I src src
+	clang-tidy -p $(BUILD) --quiet $(filter src/%.cpp,$(SOURCES))
+
+format:
+	clang-format -i $(SOURCES)
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)
