@@ -1,11 +1,12 @@
 # make run   builds and starts the program
 # make test  builds and passes every test (plain build and sanitizer build)
+PREFIX     ?= /usr/local
 BUILD      ?= build
 SAN_BUILD  ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
 
-.PHONY: all deps build run test san lint format clean
+.PHONY: all deps build run test san lint format install clean
 
 all: build
 
@@ -38,6 +39,11 @@ lint: build
 
 format:
 	clang-format -i $(SOURCES)
+
+install: build
+	install -d $(DESTDIR)$(PREFIX)/bin $(DESTDIR)$(PREFIX)/share/man/man1
+	install -m 755 $(BUILD)/transport $(DESTDIR)$(PREFIX)/bin/transport
+	install -m 644 transport.1 $(DESTDIR)$(PREFIX)/share/man/man1/transport.1
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)
