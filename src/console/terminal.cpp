@@ -172,20 +172,17 @@ bool Usable(const char* capability) {
 // that the end, a suspension and the return from it leave the ordinary screen
 // alone. What curses cleared was the alternate screen: the first
 // presentation clears again.
+// A terminal that has a way in but none out keeps curses' ways.
 void StayOnOrdinaryScreen() {
     char* enter = tigetstr("smcup");
     char* leave = tigetstr("rmcup");
-    if (!Usable(enter)) {
+    char back[256];
+    if (!Usable(enter) || !Usable(leave) || std::strlen(leave) >= sizeof back) {
         return;
     }
-    char back[256] = "";
-    if (Usable(leave) && std::strlen(leave) < sizeof back) {
-        std::strcpy(back, leave);
-    }
+    std::strcpy(back, leave);
     enter[0] = '\0';
-    if (Usable(leave)) {
-        leave[0] = '\0';
-    }
+    leave[0] = '\0';
     doupdate();
     WriteAll(back);
 }
@@ -304,9 +301,7 @@ bool Terminal::Open() {
         std::atexit(CloseActiveTerminal);
         std::set_terminate(CloseAndTerminate);
     }
-    too_small_ = LINES < ScreenHeight || COLS < ScreenWidth;
-    notice_shown_ = false;
-    repaint_all_ = true;
+    SizeChanged(true);
     queued_ = 0;
     next_ = 0;
     rows_in_use_ = 0;
@@ -386,6 +381,9 @@ void Terminal::Close() {
 }
 
 std::uint8_t Terminal::NextKey(const ScreenModel& screen) {
+    if (!open_) {
+        throw InputEnded{InputEndedStatus};
+    }
     for (;;) {
         TakeSignals();
         if (too_small_) {
@@ -489,13 +487,21 @@ void Terminal::Resized() {
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
         resizeterm(size.ws_row, size.ws_col);
     }
-    SizeChanged();
+    SizeChanged(true);
 }
 
-void Terminal::SizeChanged() {
+void Terminal::SizeChanged(bool repaint) {
+    if (!repaint && LINES == size_.first && COLS == size_.second) {
+        return;
+    }
+    size_ = {LINES, COLS};
     too_small_ = LINES < ScreenHeight || COLS < ScreenWidth;
     notice_shown_ = false;
     repaint_all_ = true;
+    // A read refreshes a window changed since its last refresh, as the
+    // resize has changed it: that would paint the screen once more before
+    // the repaint. Noting it as refreshed (nothing is sent) avoids that.
+    wnoutrefresh(stdscr);
 }
 
 bool Terminal::ReadKey() {
@@ -505,8 +511,9 @@ bool Terminal::ReadKey() {
         return false;
     }
     if (status == KEY_CODE_YES && value == static_cast<wint_t>(KEY_RESIZE)) {
-        // curses has taken the new size already.
-        SizeChanged();
+        // curses has taken the new size already; after a resize that
+        // Resized() has seen to, this is its echo.
+        SizeChanged(false);
         return true;
     }
     const PcKeys keys = TranslateKey(status, static_cast<std::uint32_t>(value));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "console/key_source.h"
 #include "console/screen_model.h"
@@ -39,8 +40,10 @@ class Terminal : public KeySource {
     void FindLineDrawing();
     void TakeSignals();
     void Suspend();
+    // Takes the terminal's size from the system and repaints all.
     void Resized();
-    void SizeChanged();
+    // Sees to a new size that curses has taken; repaint forces a repaint.
+    void SizeChanged(bool repaint);
     bool ReadKey();
     void WaitForInput();
     void Present(const ScreenModel& screen);
@@ -51,6 +54,8 @@ class Terminal : public KeySource {
     bool too_small_ = false;
     bool notice_shown_ = false;
     bool repaint_all_ = true;
+    // Lines and columns of the terminal when last seen to.
+    std::pair<int, int> size_{};
     // Rows from the top down to the last one that is not blank, as last shown.
     int rows_in_use_ = 0;
 
