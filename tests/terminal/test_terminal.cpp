@@ -9,22 +9,12 @@
 #include <thread>
 #include <vector>
 
-#include "app/main_flow.h"
 #include "tmux_session.h"
 
 namespace {
 
 constexpr std::uint8_t Enter = 13;
 constexpr std::uint8_t Backspace = 8;
-
-void RunTransport(Console& con) {
-    Problem p;
-    RunProgram(p, con);
-}
-
-ScriptedRun TransportAfter(std::span<const std::uint8_t> keys) {
-    return RunScripted(RunTransport, keys);
-}
 
 std::vector<std::uint8_t> Keys(std::string_view text) {
     std::vector<std::uint8_t> keys;

@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/main_flow.h"
 #include "console/cp866.h"
 #include "console/glyph_fallback.h"
 #include "console/script_keys.h"
@@ -386,6 +387,15 @@ ScriptedRun RunScripted(Run run, std::span<const std::uint8_t> keys) {
 
 namespace {
 constexpr const char* SessionFiles[] = {"stderr", "status.tmp", "stty", "status", "output"};
+}
+
+ScriptedRun TransportAfter(std::span<const std::uint8_t> keys) {
+    return RunScripted(
+        [](Console& con) {
+            Problem p;
+            RunProgram(p, con);
+        },
+        keys);
 }
 
 TmuxSession::TmuxSession(SessionOptions options) : options_(std::move(options)) {

@@ -66,6 +66,8 @@ struct ScriptedRun {
 };
 using Run = void (*)(Console& con);
 ScriptedRun RunScripted(Run run, std::span<const std::uint8_t> keys);
+// The same for the whole program, RunProgram on a fresh problem.
+ScriptedRun TransportAfter(std::span<const std::uint8_t> keys);
 
 struct SessionOptions {
     std::string program;
