@@ -1,6 +1,5 @@
 #include "tmux_session.h"
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -386,7 +385,7 @@ ScriptedRun RunScripted(Run run, std::span<const std::uint8_t> keys) {
 }
 
 namespace {
-constexpr const char* SessionFiles[] = {"stderr", "status.tmp", "stty", "status", "output"};
+constexpr const char* SessionFiles[] = {"stderr", "status.tmp", "stty", "status", "output", "tmux"};
 }
 
 ScriptedRun TransportAfter(std::span<const std::uint8_t> keys) {
@@ -399,12 +398,12 @@ ScriptedRun TransportAfter(std::span<const std::uint8_t> keys) {
 }
 
 TmuxSession::TmuxSession(SessionOptions options) : options_(std::move(options)) {
-    static std::atomic<int> sessions{0};
-    socket_ = "tt-" + std::to_string(getpid()) + "-" + std::to_string(sessions++);
     char dir[] = "/tmp/transport-tmux-XXXXXX";
     if (mkdtemp(dir) != nullptr) {
         dir_ = dir;
     }
+    // A server of its own, whose socket goes away with the session's files.
+    socket_ = Path("tmux");
     std::vector<std::string> command = {"new-session",
                                         "-d",
                                         "-x",
@@ -479,7 +478,7 @@ std::string TmuxSession::Recorded() const {
 }
 
 std::string TmuxSession::Tmux(std::vector<std::string> args, bool quiet) {
-    args.insert(args.begin(), {"tmux", "-u", "-f", "/dev/null", "-L", socket_});
+    args.insert(args.begin(), {"tmux", "-u", "-f", "/dev/null", "-S", socket_});
     return RunTool(args, nullptr, quiet);
 }
 
