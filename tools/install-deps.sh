@@ -8,6 +8,7 @@ packages=(
   libncurses-dev
   libgtest-dev libgmock-dev
   tmux
+  libglpk-dev
 )
 
 missing=()
