@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/plain_method.h"
 #include "support/run.h"
 #include "support/typed_problem.h"
 
@@ -530,6 +531,14 @@ std::vector<std::string> Faults(const TypedProblem& t) {
     if (script.Used() != wantKeys) {
         w.Fault("used " + std::to_string(script.Used()) + " keys, want " +
                 std::to_string(wantKeys));
+    }
+    // The search for plans that come back drives the solver without the
+    // program; where no plan comes back, it must see the run the program
+    // has, or what it finds would say nothing about the program.
+    const PlainOutcome plain = RunPlainMethod(t, p.TableNo + 1);
+    if (!plain.repeated && (!plain.optimal || plain.tables != p.TableNo || plain.F != p.F)) {
+        w.Fault("the solver alone took " + std::to_string(plain.tables) + " tables to " +
+                std::to_string(plain.F));
     }
     const Reference ref = GlpkOptimum(t);
     if (!ref.solved) {

@@ -21,9 +21,14 @@ struct TypedProblem {
 
     // The problem as a C++ initialiser, ready to be pasted into a test.
     std::string Describe() const {
-        std::string text = "{" + List(supplies) + ", " + List(demands) + ", {";
+        std::string text = "{";
+        text += List(supplies);
+        text += ", ";
+        text += List(demands);
+        text += ", {";
         for (std::size_t i = 0; i < costs.size(); ++i) {
-            text += (i == 0 ? "" : ", ") + List(costs[i]);
+            text += i == 0 ? "" : ", ";
+            text += List(costs[i]);
         }
         return text + "}}";
     }
@@ -37,9 +42,10 @@ struct TypedProblem {
         return sum;
     }
     static std::string List(const std::vector<int>& v) {
-        std::string text = "{";
+        std::string text(1, '{');
         for (std::size_t k = 0; k < v.size(); ++k) {
-            text += (k == 0 ? "" : ", ") + std::to_string(v[k]);
+            text += k == 0 ? "" : ", ";
+            text += std::to_string(v[k]);
         }
         return text + "}";
     }
