@@ -667,6 +667,33 @@ TEST_P(AgainstGlpk, EveryRunEndsOnTheOptimum) {
     EXPECT_EQ(failed, 0) << "of " << checked << " problems";
 }
 
+struct EdgeProblem {
+    const char* name;
+    TypedProblem problem;
+};
+
+// The corners of the input ranges that random draws seldom reach together.
+TEST(AgainstGlpkEdges, EveryRunEndsOnTheOptimum) {
+    const std::vector<int> top(5, MaxAmount);
+    const std::vector<std::vector<int>> dearest(5, std::vector<int>(5, MaxCost));
+    const EdgeProblem cases[] = {
+        {"nothing to ship", {{0, 0}, {0, 0}, {{0, 0}, {0, 0}}}},
+        {"nothing to ship, open",
+         {{0, 0, 0, 0, 0}, {0, 1}, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 0}}}},
+        {"first supplier and last consumer empty",
+         {{0, 5, 5}, {5, 5, 0}, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}}},
+        {"most expensive plan there is", {top, top, dearest}},
+        {"nearly all supply spare", {top, {1, 1, 1, 1, 1}, dearest}},
+        {"nearly all demand unmet", {{1, 1, 1, 1, 1}, top, dearest}},
+        {"five by six at the top", {top, {MaxAmount, MaxAmount, MaxAmount, MaxAmount, 0}, dearest}},
+        {"six by five at the top", {{0, MaxAmount, MaxAmount, MaxAmount, MaxAmount}, top, dearest}},
+    };
+    for (const auto& c : cases) {
+        const auto faults = Faults(c.problem);
+        EXPECT_TRUE(faults.empty()) << c.name << ": " << Report(c.problem, faults);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, AgainstGlpk, testing::ValuesIn(Kinds()),
                          [](const testing::TestParamInfo<Kind>& param) {
                              return std::string(param.param.name);
