@@ -694,6 +694,35 @@ TEST(AgainstGlpkEdges, EveryRunEndsOnTheOptimum) {
     }
 }
 
+// The rule the program falls back on when a plan comes back is one that
+// real problems hardly ever reach; on its own, from the first table to the
+// last, it must still end on the optimum, and without a plan coming back.
+TEST_P(AgainstGlpk, LowestCellRuleAloneEndsOnTheOptimum) {
+    const Kind& kind = GetParam();
+    Draw draw(kind.seed + 100);
+    int checked = 0;
+    int failed = 0;
+    for (const Balance balance : {Balance::Closed, Balance::MoreSupply, Balance::MoreDemand}) {
+        for (int na = 2; na <= 5; ++na) {
+            for (int nb = 2; nb <= 5; ++nb) {
+                for (int k = 0; k < (kind.problemsPerShape + 2) / 3; ++k) {
+                    const TypedProblem t = Generate(kind, draw, na, nb, balance);
+                    const PlainOutcome out = RunPlainMethod(t, 1000, PivotRule::LowestCell);
+                    const Reference ref = GlpkOptimum(t);
+                    ++checked;
+                    if ((!out.optimal || out.repeated || out.F != ref.optimum) && ++failed <= 3) {
+                        ADD_FAILURE()
+                            << "problem " << t.Describe() << ": F = " << out.F << " after "
+                            << out.tables << " tables" << (out.repeated ? ", a plan came back" : "")
+                            << "; GLPK's optimum is " << ref.optimum;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(failed, 0) << "of " << checked << " problems";
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, AgainstGlpk, testing::ValuesIn(Kinds()),
                          [](const testing::TestParamInfo<Kind>& param) {
                              return std::string(param.param.name);

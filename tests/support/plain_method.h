@@ -25,28 +25,10 @@ struct PlainOutcome {
     std::uint32_t longestStall = 0;
 };
 
-// The solver's operations in the main flow's order, on a screen model, for
-// at most tableLimit tables.
-inline PlainOutcome RunPlainMethod(const TypedProblem& t, std::uint32_t tableLimit) {
-    Problem p;
-    p.Na = static_cast<std::uint8_t>(t.supplies.size());
-    p.Nb = static_cast<std::uint8_t>(t.demands.size());
-    for (int i = 1; i <= p.Na; ++i) {
-        p.A[i] = t.supplies[static_cast<std::size_t>(i - 1)];
-        for (int j = 1; j <= p.Nb; ++j) {
-            p.C[i][j] = t.costs[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
-        }
-    }
-    for (int j = 1; j <= p.Nb; ++j) {
-        p.B[j] = t.demands[static_cast<std::size_t>(j - 1)];
-    }
-    const std::uint8_t key[] = {'x'}; // the open-problem message waits for one key
-    ScriptKeys keys(key);
-    Console con(keys);
-    DrawTable(p, con);
-    BalanceProblem(p, con);
-    BuildInitialPlan(p);
-
+// The tables of the method from the plan in p.X on, in the main flow's
+// order, for at most tableLimit tables, with one rule throughout.
+inline PlainOutcome ContinuePlainMethod(Problem& p, Console& con, std::uint32_t tableLimit,
+                                        PivotRule rule = PivotRule::SteepestEstimate) {
     PlainOutcome out;
     // Plans shown since the objective last fell; with the objective fixed,
     // the basis alone tells plans apart.
@@ -71,13 +53,37 @@ inline PlainOutcome RunPlainMethod(const TypedProblem& t, std::uint32_t tableLim
         }
         seen.emplace_back(basis, p.TableNo);
         out.longestStall = std::max(out.longestStall, static_cast<std::uint32_t>(seen.size()));
-        if (FindEnteringCell(p, con, p.PivotRow, p.PivotCol, PivotRule::SteepestEstimate) >= 0) {
+        if (FindEnteringCell(p, con, p.PivotRow, p.PivotCol, rule) >= 0) {
             out.optimal = true;
             return out;
         }
-        if (p.TableNo >= tableLimit || !ShiftAlongCycle(p, con, PivotRule::SteepestEstimate)) {
+        if (p.TableNo >= tableLimit || !ShiftAlongCycle(p, con, rule)) {
             return out;
         }
         ++p.TableNo;
     }
+}
+
+// The whole solve of a typed problem, on a screen model.
+inline PlainOutcome RunPlainMethod(const TypedProblem& t, std::uint32_t tableLimit,
+                                   PivotRule rule = PivotRule::SteepestEstimate) {
+    Problem p;
+    p.Na = static_cast<std::uint8_t>(t.supplies.size());
+    p.Nb = static_cast<std::uint8_t>(t.demands.size());
+    for (int i = 1; i <= p.Na; ++i) {
+        p.A[i] = t.supplies[static_cast<std::size_t>(i - 1)];
+        for (int j = 1; j <= p.Nb; ++j) {
+            p.C[i][j] = t.costs[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
+        }
+    }
+    for (int j = 1; j <= p.Nb; ++j) {
+        p.B[j] = t.demands[static_cast<std::size_t>(j - 1)];
+    }
+    const std::uint8_t key[] = {'x'}; // the open-problem message waits for one key
+    ScriptKeys keys(key);
+    Console con(keys);
+    DrawTable(p, con);
+    BalanceProblem(p, con);
+    BuildInitialPlan(p);
+    return ContinuePlainMethod(p, con, tableLimit, rule);
 }
