@@ -5,11 +5,13 @@
 //
 //   find_cycling random [problems per kind, balance and size] [seed]
 //   find_cycling climb [restarts] [seed]
+//   find_cycling basis [plans] [seed]
 //
 // random: heavily degenerate random problems of every size from 2x2 to 5x5,
 // closed and open (so 6x5 and 5x6 too). climb: from random problems, small
 // changes are kept while the rounds of tables with one objective grow no
-// shorter. Prints what it searched and every problem that came back to a
+// shorter. basis: from random basic plans rather than first plans (see
+// BasisSearch). Prints what it searched and every problem that came back to a
 // plan, shrunk to the smallest form that still does.
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -347,6 +350,120 @@ void ClimbSearch(Search& search, Draw& draw, int restarts, int steps) {
     }
 }
 
+// The problem of a table as the user would type it, the table's own supplies
+// and demands with the costs shifted by row and column constants: that
+// changes no estimate of any plan, but the first plan can differ.
+TypedProblem Typed(const Problem& p, const std::vector<int>& u, const std::vector<int>& v) {
+    TypedProblem t;
+    for (int i = 1; i <= p.Na; ++i) {
+        t.supplies.push_back(p.A[i]);
+        t.costs.emplace_back();
+        for (int j = 1; j <= p.Nb; ++j) {
+            t.costs.back().push_back(p.C[i][j] + u[static_cast<std::size_t>(i - 1)] +
+                                     v[static_cast<std::size_t>(j - 1)]);
+        }
+    }
+    for (int j = 1; j <= p.Nb; ++j) {
+        t.demands.push_back(p.B[j]);
+    }
+    return t;
+}
+
+std::string PlanText(const Problem& p) {
+    std::string text;
+    for (int i = 1; i <= p.Na; ++i) {
+        text += i == 1 ? "" : " / ";
+        for (int j = 1; j <= p.Nb; ++j) {
+            text += j == 1 ? "" : " ";
+            text += p.X[i][j] == Empty ? std::string(".") : std::to_string(p.X[i][j]);
+        }
+    }
+    return text;
+}
+
+// From random basic plans with many basic zeros, not only from the first
+// plans of the row-minimum method: whether the rule comes back to a plan
+// at all. A plan it comes back from is then sought as the first plan of a
+// typed problem with the same estimates.
+void BasisSearch(Search& search, Draw& draw, int count) {
+    std::int64_t repeated = 0;
+    std::uint32_t longestStall = 0;
+    for (int n = 0; n < count; ++n) {
+        Problem p;
+        p.Na = static_cast<std::uint8_t>(draw.Between(2, 6));
+        p.Nb = static_cast<std::uint8_t>(draw.Between(2, p.Na == 6 ? 5 : 6));
+        for (int i = 1; i <= p.Na; ++i) {
+            for (int j = 1; j <= p.Nb; ++j) {
+                p.X[i][j] = Empty;
+            }
+        }
+        // A random spanning tree of rows and columns: each new cell joins
+        // a row or a column to the tree so far.
+        std::vector<bool> rowIn(MaxN + 1, false);
+        std::vector<bool> colIn(MaxN + 1, false);
+        rowIn[static_cast<std::size_t>(draw.Between(1, p.Na))] = true;
+        const int zeros = draw.Between(30, 80);
+        for (int cells = 0; cells < p.Na + p.Nb - 1;) {
+            const int i = draw.Between(1, p.Na);
+            const int j = draw.Between(1, p.Nb);
+            if (rowIn[static_cast<std::size_t>(i)] == colIn[static_cast<std::size_t>(j)]) {
+                continue;
+            }
+            rowIn[static_cast<std::size_t>(i)] = true;
+            colIn[static_cast<std::size_t>(j)] = true;
+            p.X[i][j] = draw.Chance(zeros) ? 0 : draw.Between(1, 3);
+            ++cells;
+        }
+        const int spreads[] = {1, 2, 4, 9, 99};
+        const int most = spreads[draw.Below(5)];
+        for (int i = 1; i <= p.Na; ++i) {
+            for (int j = 1; j <= p.Nb; ++j) {
+                p.C[i][j] = draw.Between(0, most);
+                if (p.X[i][j] > 0) {
+                    p.A[i] += p.X[i][j];
+                    p.B[j] += p.X[i][j];
+                }
+            }
+        }
+        const Problem start = p;
+        ScriptKeys keys(std::span<const std::uint8_t>{});
+        Console con(keys);
+        DrawTable(p, con);
+        const PlainOutcome out = ContinuePlainMethod(p, con, TableLimit);
+        longestStall = std::max(longestStall, out.longestStall);
+        if (!out.repeated) {
+            continue;
+        }
+        ++repeated;
+        std::printf("from plan %s with costs", PlanText(start).c_str());
+        for (int i = 1; i <= start.Na; ++i) {
+            for (int j = 1; j <= start.Nb; ++j) {
+                std::printf("%s%d", j == 1 ? " / " : " ", start.C[i][j]);
+            }
+        }
+        std::printf(": table %u repeats table %u\n", out.tables, out.sameAsTable);
+        if (start.Na > 5 || start.Nb > 5) {
+            continue;
+        }
+        for (int tries = 0; tries < 20000; ++tries) {
+            std::vector<int> u(static_cast<std::size_t>(start.Na));
+            std::vector<int> v(static_cast<std::size_t>(start.Nb));
+            for (int& x : u) {
+                x = draw.Chance(50) ? 0 : draw.Between(0, 2 * most);
+            }
+            for (int& x : v) {
+                x = draw.Chance(50) ? 0 : draw.Between(0, 2 * most);
+            }
+            if (search.Try(Typed(start, u, v)).repeated) {
+                break;
+            }
+        }
+    }
+    std::printf("basis search: %d random plans, at most %u tables in a row with one "
+                "objective, %lld came back to a plan\n",
+                count, longestStall, static_cast<long long>(repeated));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -357,6 +474,8 @@ int main(int argc, char** argv) {
     Search search;
     if (mode == "climb") {
         ClimbSearch(search, draw, count, 2000);
+    } else if (mode == "basis") {
+        BasisSearch(search, draw, count);
     } else {
         RandomSearch(search, draw, count);
     }
