@@ -9,6 +9,7 @@ packages=(
   ncurses-base
   libgtest-dev libgmock-dev
   tmux
+  libglpk-dev
 )
 
 missing=()
