@@ -93,15 +93,6 @@ Reference GlpkOptimum(const TypedProblem& t) {
 // ---------------------------------------------------------------------------
 // Reading the screen model
 
-std::string TextAt(const ScreenModel& s, int x, int y, int n) {
-    std::string text;
-    for (int k = 0; k < n && x + k <= ScreenWidth; ++k) {
-        const char32_t ch = s.At(x + k, y).ch;
-        text += ch < 0x80 ? static_cast<char>(ch) : '?';
-    }
-    return text;
-}
-
 // The number written from (x, y): a sign and digits up to the next other
 // character.
 std::string NumberAt(const ScreenModel& s, int x, int y) {

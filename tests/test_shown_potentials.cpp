@@ -5,21 +5,11 @@
 
 namespace {
 
-// The screen text from column x of row y, n characters.
-std::string TextAt(const ScreenModel& s, int x, int y, int n) {
-    std::string text;
-    for (int k = 0; k < n; ++k) {
-        const char32_t ch = s.At(x + k, y).ch;
-        text += ch == Bar ? '|' : static_cast<char>(ch);
-    }
-    return text;
-}
-
 struct ShrinkingAlfa {
     const char* name;
     std::vector<std::vector<int>> costs;
     // alfa[2] of table 2 and what follows it up to six columns, the
-    // column's right bar as '|'.
+    // column's right bar included.
     const char* shown;
 };
 
@@ -29,7 +19,7 @@ struct ShrinkingAlfa {
 TEST(ShownPotentials, ShorterAlfaLeavesNoDigitsOfTheLongerOneBefore) {
     const ShrinkingAlfa cases[] = {
         {"-1000 then -999", {{1001, 1000}, {2, 0}}, "-999  "},
-        {"-1000 then 5", {{1001, 1000}, {1006, 0}}, "5  |  "},
+        {"-1000 then 5", {{1001, 1000}, {1006, 0}}, "5  │  "},
     };
     for (const auto& c : cases) {
         const RunRecord run = RunWithKeys(ProblemKeys({1, 3}, {2, 2}, c.costs) + "xxxx");
