@@ -1,11 +1,17 @@
 # make run   builds and starts the program
-# make test  builds and passes every test (plain build and sanitizer build)
+# make test  builds and passes every test (plain build, sanitizer build, and
+#            a replay of the fuzz corpus with a short fuzz run)
+# make fuzz  fuzzes the keys of whole runs for FUZZ_TIME seconds
 BUILD      ?= build
 SAN_BUILD  ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_TIME  ?= 600
+FUZZ_JOBS  ?= 2
+FUZZ_FLAGS ?=
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
 
-.PHONY: all deps build run test san clean
+.PHONY: all deps build run test san fuzz-build fuzz clean
 
 all: build
 
@@ -23,9 +29,24 @@ san: deps
 	cmake -S . -B $(SAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTRANSPORT_SANITIZE=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 
-test: build san
+fuzz-build: deps
+	cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DTRANSPORT_FUZZ=ON -DTRANSPORT_TESTS=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# New inputs collect in $(FUZZ_BUILD)/corpus, failing ones in
+# $(FUZZ_BUILD)/artifacts; a failing input is kept for good by adding it to
+# tests/fuzz/corpus once the fault is fixed.
+fuzz: fuzz-build
+	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/artifacts
+	cd $(FUZZ_BUILD) && ./tests/fuzz/fuzz_keys -fork=$(FUZZ_JOBS) -max_total_time=$(FUZZ_TIME) \
+	  -max_len=1024 -timeout=20 -rss_limit_mb=2048 -dict=$(CURDIR)/tests/fuzz/keys.dict \
+	  -artifact_prefix=artifacts/ $(FUZZ_FLAGS) corpus $(CURDIR)/tests/fuzz/corpus
+
+test: build san fuzz-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE terminal
+	cd $(FUZZ_BUILD) && ctest --output-on-failure
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
