@@ -150,6 +150,32 @@ TEST(FuzzChecks, CatchEveryKindOfWrongState) {
              p.X[i][j] -= 1;
          },
          "ships"},
+        // In the example the first cycle is (3,2), (1,2), (1,1), (2,1), (2,3),
+        // (3,3), Theta is 10 and the estimate of (3,2) is -3.
+        {"one mark of the cycle missing", WaitKind::Shift,
+         [](Problem&, ScreenModel& s) { Blank(s, 22, 6, 3); }, "(1,2) lacks its mark (-)"},
+        {"amount off the cycle's shift", WaitKind::Shift,
+         [](Problem& p, ScreenModel&) {
+             p.X[1][2] += 1;
+             p.X[1][1] -= 1;
+         },
+         "after the shift (1,2) holds 31, not 30"},
+        {"estimate shown wrong", WaitKind::Shift,
+         [](Problem&, ScreenModel& s) {
+             s.MoveTo(26, 7);
+             s.WriteText("(9)");
+         },
+         "lower line of (1,3) shows '(9)"},
+        {"entering cell without its X", WaitKind::Shift,
+         [](Problem&, ScreenModel& s) { Blank(s, 23, 13, 1); }, "lower line of (3,2)"},
+        {"cost shown wrong", WaitKind::Table,
+         [](Problem&, ScreenModel& s) {
+             s.MoveTo(11, 6);
+             s.WriteChar(U'7');
+         },
+         "cost of (1,1) shows"},
+        {"supply not shown", WaitKind::Table, [](Problem&, ScreenModel& s) { Blank(s, 6, 7, 2); },
+         "supply 1 not shown"},
         {"marks of the shift missing", WaitKind::Shift,
          [](Problem& p, ScreenModel& s) { Blank(s, 8 * p.PivotCol + 6, 3 * p.PivotRow + 3, 3); },
          "a table wait after a table wait"},

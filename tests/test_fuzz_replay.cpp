@@ -37,6 +37,12 @@ TEST_P(CorpusReplay, PassesEveryKeyWait) {
                                          std::istreambuf_iterator<char>());
     const CheckedRun run = RunChecked(keys);
     EXPECT_EQ(run.failure, "") << path;
+    // Seeds and traps are whole problems with keys to spare: they must take
+    // the run to its final key, or they stop testing what they are for.
+    const std::string& name = GetParam();
+    if (name.starts_with("seed-") || name.starts_with("trap-")) {
+        EXPECT_TRUE(run.finished) << path;
+    }
 }
 
 // Test names may hold only letters, digits and underscores.

@@ -1,5 +1,6 @@
 #include "checked_run.h"
 
+#include <algorithm>
 #include <numeric>
 #include <string_view>
 
@@ -134,6 +135,97 @@ void CheckBettaShown(const Problem& p, const ScreenModel& s, std::vector<std::st
                              Text(p.betta[j]));
         }
     }
+}
+
+// Costs on the upper line of each cell from column 8j + 3, supplies and
+// demands right-aligned on column 7 and 8j + 7. Once a shift has been shown
+// its marks are wiped from column 8j + 6 on, the fourth digit of a cost
+// with them.
+void CheckDataShown(const Problem& p, const ScreenModel& s, std::vector<std::string>& faults) {
+    for (int i = 1; i <= p.Na; ++i) {
+        for (int j = 1; j <= p.Nb; ++j) {
+            std::string expected = Text(p.C[i][j]);
+            expected.resize(6, ' ');
+            if (p.TableNo > 1) {
+                expected.replace(3, 3, "   ");
+            }
+            const std::string shown = CellsAt(s, 8 * j + 3, 3 * i + 3, 6);
+            const bool marked = shown.substr(3) == "(+)" || shown.substr(3) == "(-)";
+            if (shown.substr(0, 3) != expected.substr(0, 3) ||
+                (!marked && shown.substr(3) != expected.substr(3))) {
+                faults.push_back("cost of " + CellName(i, j) + " shows '" + shown + "'");
+            }
+        }
+    }
+    for (int i = 1; i <= p.Na; ++i) {
+        const std::string value = Text(p.A[i]);
+        const int x = 8 - static_cast<int>(value.size());
+        if (x < 1 || CellsAt(s, x, 3 * i + 4, static_cast<int>(value.size())) != value) {
+            faults.push_back("supply " + Text(i) + " not shown as " + value);
+        }
+    }
+    for (int j = 1; j <= p.Nb; ++j) {
+        const std::string value = Text(p.B[j]);
+        const int x = 8 * j + 8 - static_cast<int>(value.size());
+        if (CellsAt(s, x, 4, static_cast<int>(value.size())) != value) {
+            faults.push_back("demand " + Text(j) + " not shown as " + value);
+        }
+    }
+}
+
+struct CycleCell {
+    int row;
+    int col;
+};
+
+// The cycle that the entering cell (r, c) closes in a basis that is a
+// spanning tree: the entering cell, then the tree's path from column c to
+// row r. Empty when there is none.
+std::vector<CycleCell> CycleOf(const Problem& p, const Matrix& x, int r, int c) {
+    // Nodes: rows 0..Na-1, columns Na..Na+Nb-1.
+    const int nodes = p.Na + p.Nb;
+    std::array<int, 2 * MaxN> from{};
+    from.fill(-1);
+    std::array<int, 2 * MaxN> queue{};
+    int head = 0;
+    int tail = 0;
+    const int start = p.Na + c - 1;
+    const int goal = r - 1;
+    from[static_cast<std::size_t>(start)] = start;
+    queue[static_cast<std::size_t>(tail++)] = start;
+    while (head < tail) {
+        const int n = queue[static_cast<std::size_t>(head++)];
+        for (int m = 0; m < nodes; ++m) {
+            const bool row = n < p.Na;
+            if ((m < p.Na) == row || from[static_cast<std::size_t>(m)] != -1) {
+                continue;
+            }
+            const int i = row ? n + 1 : m + 1;
+            const int j = row ? m - p.Na + 1 : n - p.Na + 1;
+            if (x[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] >= 0) {
+                from[static_cast<std::size_t>(m)] = n;
+                queue[static_cast<std::size_t>(tail++)] = m;
+            }
+        }
+    }
+    std::vector<CycleCell> cycle;
+    if (from[static_cast<std::size_t>(goal)] == -1) {
+        return cycle;
+    }
+    std::vector<int> path; // goal back to start
+    for (int n = goal; n != start; n = from[static_cast<std::size_t>(n)]) {
+        path.push_back(n);
+    }
+    path.push_back(start);
+    cycle.push_back({r, c});
+    for (std::size_t k = path.size() - 1; k > 0; --k) {
+        const int a = path[k];
+        const int b = path[k - 1];
+        const int rowNode = a < p.Na ? a : b;
+        const int colNode = a < p.Na ? b : a;
+        cycle.push_back({rowNode + 1, colNode - p.Na + 1});
+    }
+    return cycle;
 }
 
 struct StopRun {};
@@ -361,11 +453,14 @@ std::vector<std::string> RunChecker::Check(const Problem& p, const ScreenModel& 
         CheckPlanShown(p, s, faults);
         CheckObjectiveShown(p, s, faults);
         CheckBettaShown(p, s, faults);
+        CheckDataShown(p, s, faults);
         if (s.CursorColumn() != 53 || s.CursorRow() != 1) {
             faults.push_back("cursor not after \"press any key\"");
         }
+        CheckRepeats(p, faults);
         lastTable_ = p.TableNo;
         lastF_ = p.F;
+        tableX_ = p.X;
         break;
     }
     case WaitKind::Shift: {
@@ -384,6 +479,8 @@ std::vector<std::string> RunChecker::Check(const Problem& p, const ScreenModel& 
         if (p.TableNo != lastTable_) {
             faults.push_back("table number changed during the shift");
         }
+        CheckShift(p, s, faults);
+        CheckDataShown(p, s, faults);
         if (s.CursorColumn() != 53 || s.CursorRow() != 1) {
             faults.push_back("cursor not after \"press any key\"");
         }
@@ -405,6 +502,7 @@ std::vector<std::string> RunChecker::Check(const Problem& p, const ScreenModel& 
             faults.push_back("table number changed at the end");
         }
         CheckPlanShown(p, s, faults);
+        CheckDataShown(p, s, faults);
         if (s.CursorColumn() != 40 || s.CursorRow() != 1) {
             faults.push_back("cursor not at (40,1) for the final key");
         }
@@ -413,6 +511,124 @@ std::vector<std::string> RunChecker::Check(const Problem& p, const ScreenModel& 
         break;
     }
     return faults;
+}
+
+void RunChecker::CheckShift(const Problem& p, const ScreenModel& s,
+                            std::vector<std::string>& faults) const {
+    const int pr = p.PivotRow;
+    const int pc = p.PivotCol;
+    const auto before = [&](int i, int j) {
+        return tableX_[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+    };
+    if (before(pr, pc) != Empty) {
+        faults.push_back("entering cell " + CellName(pr, pc) + " was basic");
+        return;
+    }
+    const std::vector<CycleCell> cycle = CycleOf(p, tableX_, pr, pc);
+    if (cycle.size() < 4 || cycle.size() % 2 != 0) {
+        faults.push_back("no even cycle through the entering cell");
+        return;
+    }
+    std::int32_t theta = before(cycle[1].row, cycle[1].col);
+    for (std::size_t k = 1; k < cycle.size(); k += 2) {
+        theta = std::min(theta, before(cycle[k].row, cycle[k].col));
+    }
+    // Theta moves around the cycle; one "(-)" cell that held Theta leaves.
+    Matrix expected = tableX_;
+    std::vector<CycleCell> leaving;
+    for (std::size_t k = 0; k < cycle.size(); ++k) {
+        const auto [i, j] = cycle[k];
+        auto& x = expected[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+        if (k == 0) {
+            x = theta;
+        } else if (k % 2 == 0) {
+            x += theta;
+        } else {
+            x -= theta;
+            if (x == 0) {
+                leaving.push_back(cycle[k]);
+            }
+        }
+        const char* mark = k % 2 == 0 ? "(+)" : "(-)";
+        if (!Shows(s, 8 * j + 6, 3 * i + 3, mark, AlertColour)) {
+            faults.push_back(std::string("cell ") + CellName(i, j) + " lacks its mark " + mark);
+        }
+    }
+    bool left = false;
+    for (const CycleCell& cell : leaving) {
+        auto& x = expected[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.col)];
+        if (!left && p.X[cell.row][cell.col] == Empty) {
+            x = Empty;
+            left = true;
+        }
+    }
+    if (!left) {
+        faults.push_back("no cell of amount Theta = " + Text(theta) + " left the plan");
+    }
+    for (int i = 1; i <= p.Na; ++i) {
+        for (int j = 1; j <= p.Nb; ++j) {
+            if (p.X[i][j] != expected[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]) {
+                faults.push_back(
+                    "after the shift " + CellName(i, j) + " holds " + Text(p.X[i][j]) + ", not " +
+                    Text(expected[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]));
+            }
+            const bool onCycle = std::any_of(cycle.begin(), cycle.end(), [&](const CycleCell& c) {
+                return c.row == i && c.col == j;
+            });
+            if (!onCycle && (Shows(s, 8 * j + 6, 3 * i + 3, "(+)", AlertColour) ||
+                             Shows(s, 8 * j + 6, 3 * i + 3, "(-)", AlertColour))) {
+                faults.push_back("cell " + CellName(i, j) + " is marked off the cycle");
+            }
+            // The lower lines still show the table: amounts of its basic
+            // cells, estimates of its empty ones, the X of the entering cell.
+            const std::int32_t x = before(i, j);
+            std::string line;
+            if (x >= 0) {
+                line = Text(x);
+                line.insert(0, 6 - std::min<std::size_t>(line.size(), 6), ' ');
+                line += ' ';
+            } else {
+                line = "(" + Text(Estimate(p, i, j)) + ")";
+                line.resize(std::max<std::size_t>(line.size(), 7), ' ');
+                if (i == pr && j == pc) {
+                    line[5] = 'X';
+                }
+            }
+            const std::string shown =
+                CellsAt(s, 8 * j + 2, 3 * i + 4, static_cast<int>(line.size()));
+            if (shown != line) {
+                faults.push_back("lower line of " + CellName(i, j) + " shows '" + shown +
+                                 "', not '" + line + "'");
+            }
+        }
+    }
+}
+
+// Steps that move nothing keep the objective; a plan that keeps coming back
+// at one objective means the method goes round for ever. The program may
+// see a plan twice before it changes its rule of choice, never more often.
+void RunChecker::CheckRepeats(const Problem& p, std::vector<std::string>& faults) {
+    if (plansAtF_.empty() || p.F != lastF_) {
+        plansAtF_.clear();
+    }
+    std::uint64_t basis = 0;
+    for (int i = 1; i <= p.Na; ++i) {
+        for (int j = 1; j <= p.Nb; ++j) {
+            if (IsBasic(p, i, j)) {
+                basis |= std::uint64_t{1} << ((i - 1) * MaxN + j - 1);
+            }
+        }
+    }
+    for (auto& [plan, count] : plansAtF_) {
+        if (plan == basis) {
+            if (++count > 2) {
+                faults.push_back("plan of table " + Text(p.TableNo) + " shown " + Text(count) +
+                                 " times at F = " + Text(p.F));
+            }
+            return;
+        }
+    }
+    plansAtF_.emplace_back(basis, 1);
 }
 
 CheckedRun RunChecked(std::span<const std::uint8_t> keys) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/screen_model.h"
@@ -45,11 +46,16 @@ class RunChecker {
 
   private:
     void CheckTyped(const Problem& p, std::vector<std::string>& faults) const;
+    void CheckShift(const Problem& p, const ScreenModel& s, std::vector<std::string>& faults) const;
+    void CheckRepeats(const Problem& p, std::vector<std::string>& faults);
 
     TypedProblem typed_;
     WaitKind last_ = WaitKind::Other;
     std::uint32_t lastTable_ = 0;
     std::int64_t lastF_ = 0;
+    Matrix tableX_{}; // the plan of the latest table, before its shift
+    // The plans shown since the objective last changed, each with how often.
+    std::vector<std::pair<std::uint64_t, int>> plansAtF_;
     std::size_t waits_ = 0;
 };
 
