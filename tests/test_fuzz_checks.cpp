@@ -25,44 +25,43 @@ std::string Joined(const std::vector<std::string>& faults) {
     return all;
 }
 
-// Runs the keys with the checks and, at the first wait of the given kind,
-// checks a changed copy of the problem and the screen instead. Returns what
-// the checks said there, or nothing when no such wait came.
-struct Tampered {
-    WaitKind kind;
-    std::function<void(Problem&, ScreenModel&)> change;
-    std::optional<std::string> faults;
-    std::string otherFaults;
-};
+// Runs the keys with the checks and, at the first wait of the given kind
+// (and number, when one is given), checks a changed copy of the problem and
+// the screen instead. Returns what the checks said there, or nothing when no
+// such wait came; otherFaults gets what they said at the waits before.
+using Change = std::function<void(Problem&, ScreenModel&)>;
 
-std::optional<std::string> CheckTampered(const std::string& text, WaitKind kind,
-                                         std::function<void(Problem&, ScreenModel&)> change,
-                                         std::string* otherFaults = nullptr) {
+std::optional<std::string> CheckTampered(const std::string& text, WaitKind kind, int index,
+                                         const Change& change, std::string& otherFaults) {
     const auto keys = Keys(text);
     Problem problem;
     RunChecker checker(keys);
-    Tampered tampered{kind, std::move(change), std::nullopt, ""};
     struct Context {
         Problem* problem;
         RunChecker* checker;
-        Tampered* tampered;
-    } context{&problem, &checker, &tampered};
+        WaitKind kind;
+        int index;
+        const Change* change;
+        std::optional<std::string> faults;
+        std::string* otherFaults;
+    } context{&problem, &checker, kind, index, &change, std::nullopt, &otherFaults};
     ScriptKeys script(keys);
     script.Observe(
-        [](void* c, const ScreenModel& screen, std::size_t) {
+        [](void* c, const ScreenModel& screen, std::size_t wait) {
             auto& ctx = *static_cast<Context*>(c);
-            auto& t = *ctx.tampered;
-            if (t.faults) {
+            if (ctx.faults) {
                 return; // the checks' memory of the waits holds the change now
             }
-            if (KindOfWait(*ctx.problem, screen) == t.kind) {
+            const bool here = KindOfWait(*ctx.problem, screen) == ctx.kind &&
+                              (ctx.index < 0 || static_cast<std::size_t>(ctx.index) == wait);
+            if (here) {
                 Problem p = *ctx.problem;
                 ScreenModel s = screen;
-                t.change(p, s);
-                t.faults = Joined(ctx.checker->Check(p, s));
+                (*ctx.change)(p, s);
+                ctx.faults = Joined(ctx.checker->Check(p, s));
                 return;
             }
-            t.otherFaults += Joined(ctx.checker->Check(*ctx.problem, screen));
+            *ctx.otherFaults += Joined(ctx.checker->Check(*ctx.problem, screen));
         },
         &context);
     Console con(script);
@@ -70,10 +69,7 @@ std::optional<std::string> CheckTampered(const std::string& text, WaitKind kind,
         RunProgram(problem, con);
     } catch (const InputEnded&) {
     }
-    if (otherFaults != nullptr) {
-        *otherFaults = tampered.otherFaults;
-    }
-    return tampered.faults;
+    return context.faults;
 }
 
 // The first cell of the plan that is basic (or empty) and is not the
@@ -100,8 +96,10 @@ void Blank(ScreenModel& s, int x, int y, int width) {
 struct FaultCase {
     const char* name;
     WaitKind kind;
-    std::function<void(Problem&, ScreenModel&)> change;
+    Change change;
     const char* says;
+    int index = -1; // the number of the wait, when the kind is not enough
+    std::string keys = Example;
 };
 
 TEST(FuzzChecks, CatchEveryKindOfWrongState) {
@@ -192,10 +190,30 @@ TEST(FuzzChecks, CatchEveryKindOfWrongState) {
              s.WriteText("(3)");
          },
          "shows '(3)"},
+        // Wait 5 reads the key after the 5 of the first supply, 50.
+        {"typed digit not echoed", WaitKind::Other,
+         [](Problem&, ScreenModel& s) { Blank(s, 37, 1, 1); }, "row 1 at A1: column 37", 5},
+        {"entry cursor astray", WaitKind::Other, [](Problem&, ScreenModel& s) { s.MoveTo(37, 1); },
+         "cursor at A1 at (37,1), not (38,1)", 5},
+        {"warning of a long entry missing", WaitKind::Other,
+         [](Problem&, ScreenModel& s) { Blank(s, 60, 1, 4); }, "row 1 at A1: column 60", 11,
+         "2\r2\r1234567"},
+        {"warning of a short entry", WaitKind::Other,
+         [](Problem&, ScreenModel& s) {
+             s.MoveTo(60, 1);
+             s.WriteText("Kop emes 999999");
+         },
+         "row 1 at B2: column 60", 11, "2\r2\r1\r1\r1\r1"},
+        // The open problem waits for its key after the 20 keys of the entry.
+        {"open problem not told", WaitKind::Other,
+         [](Problem&, ScreenModel& s) { Blank(s, 20, 1, 40); }, "row 1 of an open problem", 20,
+         ProblemKeys({1, 2}, {1, 1}, {{1, 2}, {3, 4}}) + "xxxxxxxx"},
+        {"no table after the entry", WaitKind::Table,
+         [](Problem&, ScreenModel& s) { Blank(s, 40, 1, 13); }, "an input wait after the entry"},
     };
     for (const FaultCase& c : cases) {
         std::string otherFaults;
-        const auto faults = CheckTampered(Example, c.kind, c.change, &otherFaults);
+        const auto faults = CheckTampered(c.keys, c.kind, c.index, c.change, otherFaults);
         ASSERT_TRUE(faults.has_value()) << c.name;
         EXPECT_NE(faults->find(c.says), std::string::npos) << c.name << ": " << *faults;
         EXPECT_EQ(otherFaults, "") << c.name;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 #include <string_view>
 
 #include "app/main_flow.h"
@@ -173,6 +174,38 @@ void CheckDataShown(const Problem& p, const ScreenModel& s, std::vector<std::str
     }
 }
 
+// Row 1 as it must be, cell by cell; blanks may have any colour.
+struct RowCell {
+    char32_t ch = U' ';
+    int colour = 0;
+};
+using Row = std::array<RowCell, ScreenWidth + 1>;
+
+void Put(Row& row, int x, std::u32string_view text, int colour) {
+    for (const char32_t ch : text) {
+        if (x <= ScreenWidth) {
+            row[static_cast<std::size_t>(x++)] = {ch, colour};
+        }
+    }
+}
+
+std::u32string Wide(std::string_view text) {
+    return std::u32string(text.begin(), text.end());
+}
+
+void CheckRow1(const Row& row, const ScreenModel& s, const std::string& what,
+               std::vector<std::string>& faults) {
+    for (int x = 1; x <= ScreenWidth; ++x) {
+        const RowCell& want = row[static_cast<std::size_t>(x)];
+        const Cell& cell = s.At(x, 1);
+        if (cell.ch != want.ch || (want.ch != U' ' && cell.colour != want.colour)) {
+            faults.push_back("row 1 " + what + ": column " + Text(x) + " shows '" +
+                             CellsAt(s, x, 1, 1) + "' in colour " + Text(cell.colour));
+            return;
+        }
+    }
+}
+
 struct CycleCell {
     int row;
     int col;
@@ -339,6 +372,65 @@ std::vector<std::string> PlanFaults(const Problem& p) {
     return faults;
 }
 
+// The entry field on row 1: its heading and prompt, the digits typed so far
+// up to column 59, and from column 60 the warning while the entry is too
+// long.
+void RunChecker::CheckEntry(const EntryWait& wait, const ScreenModel& s,
+                            std::vector<std::string>& faults) const {
+    using Field = EntryWait::Field;
+    constexpr int Prompt = 3;
+    constexpr int Typed = 11;
+    constexpr int Warning = 4;
+    constexpr int WarningColumn = 60;
+    Row row{};
+    int start = 0;
+    int limit = 0;
+    std::string what;
+    switch (wait.field) {
+    case Field::Count:
+        return;
+    case Field::OpenProblem:
+        Put(row, 1, U"Tablica N1", 14);
+        Put(row, 20, U"Ашык есеп (Кез-келген клавишаны басыныз)", 7);
+        CheckRow1(row, s, "of an open problem", faults);
+        return;
+    case Field::Supply:
+    case Field::Demand: {
+        Put(row, 1, U"Onimder sanin engiz:", Prompt);
+        const std::string prompt = (wait.field == Field::Supply ? "A" : "B") + Text(wait.i) + "=  ";
+        Put(row, 32, Wide(prompt), Prompt);
+        start = 32 + static_cast<int>(prompt.size());
+        limit = 7;
+        what = "at " + prompt.substr(0, prompt.size() - 3);
+        break;
+    }
+    case Field::Cost: {
+        Put(row, 1, U"Onim kunin engiz", Prompt);
+        const std::string prompt = "A" + Text(wait.i) + " - B" + Text(wait.j) + "  ";
+        Put(row, 29, Wide(prompt), Prompt);
+        start = 29 + static_cast<int>(prompt.size());
+        limit = 5;
+        what = "at cost " + CellName(wait.i, wait.j);
+        break;
+    }
+    }
+    for (int k = 0; k < wait.count && start + k < WarningColumn && k < EntryWait::Shown; ++k) {
+        Put(row, start + k,
+            std::u32string(1, static_cast<char32_t>(wait.digits[static_cast<std::size_t>(k)])),
+            Typed);
+    }
+    if (wait.count >= limit) {
+        Put(row, WarningColumn,
+            U"Kop emes " + std::u32string(static_cast<std::size_t>(limit - 1), U'9'), Warning);
+    }
+    CheckRow1(row, s, what, faults);
+    const int column = std::min(start + wait.count, ScreenWidth);
+    if (s.CursorColumn() != column || s.CursorRow() != 1) {
+        faults.push_back("cursor " + what + " at (" + Text(s.CursorColumn()) + "," +
+                         Text(s.CursorRow()) + "), not (" + Text(column) + ",1)");
+    }
+}
+
 void RunChecker::CheckTyped(const Problem& p, std::vector<std::string>& faults) const {
     if (!typed_.complete) {
         faults.push_back("a plan is shown though the keys typed no whole problem");
@@ -388,7 +480,7 @@ void RunChecker::CheckTyped(const Problem& p, std::vector<std::string>& faults) 
 }
 
 std::vector<std::string> RunChecker::Check(const Problem& p, const ScreenModel& s) {
-    ++waits_;
+    const std::size_t key = waits_++; // this wait reads key number `key`
     std::vector<std::string> faults;
     const int x = s.CursorColumn();
     const int y = s.CursorRow();
@@ -409,7 +501,19 @@ std::vector<std::string> RunChecker::Check(const Problem& p, const ScreenModel& 
         faults.push_back(std::string("a ") + NameOf(kind) + " wait after a " + NameOf(last) +
                          " wait");
     }
+    // Every wait of the entry is known from the keys alone, and so is the
+    // one where the first table must stand.
+    const std::vector<EntryWait>& entry = typed_.waits;
+    if (key < entry.size()) {
+        if (kind != WaitKind::Other) {
+            faults.push_back(std::string("a ") + NameOf(kind) + " wait during the entry");
+        } else {
+            CheckEntry(entry[key], s, faults);
+        }
+        return faults;
+    }
     if (kind == WaitKind::Other) {
+        faults.push_back("an input wait after the entry is done");
         return faults;
     }
 

@@ -46,6 +46,8 @@ class RunChecker {
 
   private:
     void CheckTyped(const Problem& p, std::vector<std::string>& faults) const;
+    void CheckEntry(const EntryWait& wait, const ScreenModel& s,
+                    std::vector<std::string>& faults) const;
     void CheckShift(const Problem& p, const ScreenModel& s, std::vector<std::string>& faults) const;
     void CheckRepeats(const Problem& p, std::vector<std::string>& faults);
 

@@ -16,10 +16,16 @@ constexpr int RowWidth = 80;
 constexpr int FirstPromptEnd = 40;
 constexpr int SecondPromptEnd = 35;
 
+// The keys in order; every key read is one wait, noted with what it waits
+// for.
 class Keys {
   public:
-    explicit Keys(std::span<const std::uint8_t> keys) : keys_(keys) {}
+    Keys(std::span<const std::uint8_t> keys, std::vector<EntryWait>& waits)
+        : keys_(keys), waits_(waits) {}
+    void WaitFor(const EntryWait& wait) { current_ = wait; }
+    EntryWait& Current() { return current_; }
     bool Next(std::uint8_t& key) {
+        waits_.push_back(current_);
         if (next_ == keys_.size()) {
             return false;
         }
@@ -29,6 +35,8 @@ class Keys {
 
   private:
     std::span<const std::uint8_t> keys_;
+    std::vector<EntryWait>& waits_;
+    EntryWait current_;
     std::size_t next_ = 0;
 };
 
@@ -96,18 +104,29 @@ std::optional<int> AskCount(Keys& keys, int column) {
 }
 
 // A digit-only field that takes at most limit - 1 digits.
-std::optional<std::int32_t> Number(Keys& keys, int limit) {
+std::optional<std::int32_t> Number(Keys& keys, EntryWait::Field field, int i, int j, int limit) {
+    EntryWait wait;
+    wait.field = field;
+    wait.i = static_cast<std::uint8_t>(i);
+    wait.j = static_cast<std::uint8_t>(j);
+    keys.WaitFor(wait);
     std::string digits;
     for (;;) {
         std::uint8_t key = 0;
         if (!keys.Next(key)) {
             return std::nullopt;
         }
+        EntryWait& now = keys.Current();
         if (key >= '0' && key <= '9') {
+            if (digits.size() < EntryWait::Shown) {
+                now.digits[digits.size()] = static_cast<char>(key);
+            }
             digits.push_back(static_cast<char>(key));
         } else if (key == Backspace && !digits.empty()) {
             digits.pop_back();
-        } else if (key == Enter && static_cast<int>(digits.size()) < limit) {
+        }
+        now.count = static_cast<int>(digits.size());
+        if (key == Enter && static_cast<int>(digits.size()) < limit) {
             std::int32_t value = 0;
             for (const char d : digits) {
                 value = value * 10 + (d - '0');
@@ -121,7 +140,7 @@ std::optional<std::int32_t> Number(Keys& keys, int limit) {
 
 TypedProblem ReadTypedProblem(std::span<const std::uint8_t> script) {
     TypedProblem typed;
-    Keys keys(script);
+    Keys keys(script, typed.waits);
     for (;;) {
         const auto na = AskCount(keys, FirstPromptEnd);
         const auto nb = na ? AskCount(keys, SecondPromptEnd) : std::nullopt;
@@ -135,14 +154,14 @@ TypedProblem ReadTypedProblem(std::span<const std::uint8_t> script) {
         }
     }
     for (int i = 1; i <= typed.na; ++i) {
-        const auto v = Number(keys, 7);
+        const auto v = Number(keys, EntryWait::Field::Supply, i, 0, 7);
         if (!v) {
             return typed;
         }
         typed.a[static_cast<std::size_t>(i)] = *v;
     }
     for (int j = 1; j <= typed.nb; ++j) {
-        const auto v = Number(keys, 7);
+        const auto v = Number(keys, EntryWait::Field::Demand, j, 0, 7);
         if (!v) {
             return typed;
         }
@@ -150,7 +169,7 @@ TypedProblem ReadTypedProblem(std::span<const std::uint8_t> script) {
     }
     for (int i = 1; i <= typed.na; ++i) {
         for (int j = 1; j <= typed.nb; ++j) {
-            const auto v = Number(keys, 5);
+            const auto v = Number(keys, EntryWait::Field::Cost, i, j, 5);
             if (!v) {
                 return typed;
             }
@@ -158,5 +177,20 @@ TypedProblem ReadTypedProblem(std::span<const std::uint8_t> script) {
         }
     }
     typed.complete = true;
+    std::int64_t sumA = 0;
+    std::int64_t sumB = 0;
+    for (int k = 1; k <= typed.na; ++k) {
+        sumA += typed.a[static_cast<std::size_t>(k)];
+    }
+    for (int k = 1; k <= typed.nb; ++k) {
+        sumB += typed.b[static_cast<std::size_t>(k)];
+    }
+    if (sumA != sumB) {
+        EntryWait open;
+        open.field = EntryWait::Field::OpenProblem;
+        keys.WaitFor(open);
+        std::uint8_t key = 0;
+        keys.Next(key);
+    }
     return typed;
 }
