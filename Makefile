@@ -11,7 +11,7 @@ FUZZ_FLAGS ?=
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
 
-.PHONY: all deps build run test san fuzz-build fuzz clean
+.PHONY: all deps build run test san fuzz-build fuzz fuzz-merge clean
 
 all: build
 
@@ -35,13 +35,20 @@ fuzz-build: deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 # New inputs collect in $(FUZZ_BUILD)/corpus, failing ones in
-# $(FUZZ_BUILD)/artifacts; a failing input is kept for good by adding it to
-# tests/fuzz/corpus once the fault is fixed.
+# $(FUZZ_BUILD)/artifacts (see tests/fuzz/README.md for keeping them).
 fuzz: fuzz-build
 	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/artifacts
 	cd $(FUZZ_BUILD) && ./tests/fuzz/fuzz_keys -fork=$(FUZZ_JOBS) -max_total_time=$(FUZZ_TIME) \
 	  -max_len=1024 -timeout=20 -rss_limit_mb=2048 -dict=$(CURDIR)/tests/fuzz/keys.dict \
-	  -artifact_prefix=artifacts/ $(FUZZ_FLAGS) corpus $(CURDIR)/tests/fuzz/corpus
+	  -artifact_prefix=artifacts/ $(FUZZ_FLAGS) corpus $(CURDIR)/tests/fuzz/corpus \
+	  $(CURDIR)/tests/fuzz/coverage
+
+# Merges what make fuzz collected into the committed coverage corpus, keeping
+# only inputs that add coverage.
+fuzz-merge: fuzz-build
+	mkdir -p $(FUZZ_BUILD)/corpus
+	$(FUZZ_BUILD)/tests/fuzz/fuzz_keys -merge=1 -max_len=1024 -timeout=20 \
+	  $(CURDIR)/tests/fuzz/coverage $(FUZZ_BUILD)/corpus
 
 test: build san fuzz-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -16,9 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> CorpusFiles() {
+std::vector<std::string> FilesIn(const char* folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(TRANSPORT_FUZZ_CORPUS)) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
         if (entry.is_regular_file()) {
             names.push_back(entry.path().filename().string());
         }
@@ -54,6 +54,20 @@ std::string TestName(const testing::TestParamInfo<std::string>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, CorpusReplay, testing::ValuesIn(CorpusFiles()), TestName);
+INSTANTIATE_TEST_SUITE_P(Corpus, CorpusReplay, testing::ValuesIn(FilesIn(TRANSPORT_FUZZ_CORPUS)),
+                         TestName);
+
+// The inputs that the fuzzer kept for the paths they reach, merged down to a
+// small set: each must pass too, under every compiler and sanitizer.
+TEST(CoverageReplay, EveryInputPassesEveryKeyWait) {
+    const std::vector<std::string> names = FilesIn(TRANSPORT_FUZZ_COVERAGE);
+    ASSERT_FALSE(names.empty()) << TRANSPORT_FUZZ_COVERAGE;
+    for (const std::string& name : names) {
+        std::ifstream in(fs::path(TRANSPORT_FUZZ_COVERAGE) / name, std::ios::binary);
+        const std::vector<std::uint8_t> keys((std::istreambuf_iterator<char>(in)),
+                                             std::istreambuf_iterator<char>());
+        EXPECT_EQ(RunChecked(keys).failure, "") << name;
+    }
+}
 
 } // namespace

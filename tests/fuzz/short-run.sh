@@ -12,7 +12,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/fuzz_keys.XXXXXX")
 mkdir "$work/new"
 if "$fuzzer" -runs="$runs" -max_total_time="$seconds" -max_len=1024 -timeout=20 \
     -rss_limit_mb=2048 -dict="$here/keys.dict" -artifact_prefix="$work/" -print_final_stats=1 \
-    "$work/new" "$here/corpus"; then
+    "$work/new" "$here/corpus" "$here/coverage"; then
     rm -rf "$work"
     exit 0
 fi
