@@ -1,12 +1,18 @@
 # make run   builds and starts the program
-# make test  builds and passes every test (plain build and sanitizer build)
+# make test  builds and passes every test (plain build, sanitizer build, and
+#            a replay of the fuzz corpus with a short fuzz run)
+# make fuzz  fuzzes the keys of whole runs for FUZZ_TIME seconds
 PREFIX     ?= /usr/local
 BUILD      ?= build
 SAN_BUILD  ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_TIME  ?= 600
+FUZZ_JOBS  ?= 2
+FUZZ_FLAGS ?=
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
 
-.PHONY: all deps build run test san lint format install clean
+.PHONY: all deps build run test san fuzz-build fuzz fuzz-merge lint format install clean
 
 all: build
 
@@ -24,9 +30,31 @@ san: deps
 	cmake -S . -B $(SAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTRANSPORT_SANITIZE=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 
-test: build san
+fuzz-build: deps
+	cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DTRANSPORT_FUZZ=ON -DTRANSPORT_TESTS=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# New inputs collect in $(FUZZ_BUILD)/corpus, failing ones in
+# $(FUZZ_BUILD)/artifacts (see tests/fuzz/README.md for keeping them).
+fuzz: fuzz-build
+	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/artifacts
+	cd $(FUZZ_BUILD) && ./tests/fuzz/fuzz_keys -fork=$(FUZZ_JOBS) -max_total_time=$(FUZZ_TIME) \
+	  -max_len=1024 -timeout=20 -rss_limit_mb=2048 -dict=$(CURDIR)/tests/fuzz/keys.dict \
+	  -artifact_prefix=artifacts/ $(FUZZ_FLAGS) corpus $(CURDIR)/tests/fuzz/corpus \
+	  $(CURDIR)/tests/fuzz/coverage
+
+# Merges what make fuzz collected into the committed coverage corpus, keeping
+# only inputs that add coverage.
+fuzz-merge: fuzz-build
+	mkdir -p $(FUZZ_BUILD)/corpus
+	$(FUZZ_BUILD)/tests/fuzz/fuzz_keys -merge=1 -max_len=1024 -timeout=20 \
+	  $(CURDIR)/tests/fuzz/coverage $(FUZZ_BUILD)/corpus
+
+test: build san fuzz-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE terminal
+	cd $(FUZZ_BUILD) && ctest --output-on-failure
 
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 
@@ -46,4 +74,4 @@ install: build
 	install -m 644 transport.1 $(DESTDIR)$(PREFIX)/share/man/man1/transport.1
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build make
+  clang libclang-rt-dev
   libncurses-dev
   ncurses-base
   libgtest-dev libgmock-dev

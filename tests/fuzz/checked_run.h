@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/screen_model.h"
+#include "state/problem.h"
+#include "typed_keys.h"
+
+// The checks that a run of the program must pass at every key wait, for any
+// keys at all. The fuzz target and the corpus replay share them.
+
+// What a key wait is for, told from the screen.
+enum class WaitKind {
+    Other, // counts, numbers, the key of an open problem
+    Table, // a plan with its objective and potentials
+    Shift, // the cycle marked and the plan shifted along it
+    Final, // the optimal plan
+};
+
+// Table and Shift waits show "press any key" at (40, 1) in the colour of the
+// waits, Final ones "Sheshim tiimdi" and "(any key)". The colour tells them
+// from the same words typed as a count line, and a "(+)" on the entering
+// cell tells a Shift from a Table.
+WaitKind KindOfWait(const Problem& p, const ScreenModel& s);
+
+// What is wrong with the plan as a basic plan of the balanced problem: the
+// basic cells must be Na + Nb - 1 cells that link every row and column, the
+// rows and columns must ship and receive exactly their amounts, and no
+// amount may be negative. Empty when nothing is.
+std::vector<std::string> PlanFaults(const Problem& p);
+
+class RunChecker {
+  public:
+    explicit RunChecker(std::span<const std::uint8_t> keys) : typed_(ReadTypedProblem(keys)) {}
+
+    // Everything wrong at this wait; empty when it passes.
+    std::vector<std::string> Check(const Problem& p, const ScreenModel& s);
+
+    std::size_t Waits() const { return waits_; }
+    WaitKind LastKind() const { return last_; }
+
+  private:
+    void CheckTyped(const Problem& p, std::vector<std::string>& faults) const;
+    void CheckEntry(const EntryWait& wait, const ScreenModel& s,
+                    std::vector<std::string>& faults) const;
+    void CheckShift(const Problem& p, const ScreenModel& s, std::vector<std::string>& faults) const;
+    void CheckRepeats(const Problem& p, std::vector<std::string>& faults);
+
+    TypedProblem typed_;
+    WaitKind last_ = WaitKind::Other;
+    std::uint32_t lastTable_ = 0;
+    std::int64_t lastF_ = 0;
+    Matrix tableX_{}; // the plan of the latest table, before its shift
+    // The plans shown since the objective last changed, each with how often.
+    std::vector<std::pair<std::uint64_t, int>> plansAtF_;
+    std::size_t waits_ = 0;
+};
+
+struct CheckedRun {
+    std::string failure; // what went wrong at the first failing wait, with its screen
+    std::size_t waits = 0;
+    bool finished = false; // the final key was read
+};
+
+// Runs the program on the keys and checks every wait; stops at the first
+// failing one.
+CheckedRun RunChecked(std::span<const std::uint8_t> keys);
