@@ -19,18 +19,6 @@ struct RunCase {
     std::vector<Screen> screens;
 };
 
-std::string ColoursOf(const ScreenModel& s, int y) {
-    std::string out;
-    for (int x = 1; x <= ScreenWidth; ++x) {
-        const Cell& cell = s.At(x, y);
-        out += cell.ch == U' ' ? ' ' : "0123456789abcdef"[cell.colour];
-    }
-    while (!out.empty() && out.back() == ' ') {
-        out.pop_back();
-    }
-    return out;
-}
-
 const RunCase Runs[] = {
     {"three by three through three tables",
      "3\r3\r50\r20\r10\r20\r40\r20\r1\r1\r6\r5\r8\r8\r8\r2\r8\r",

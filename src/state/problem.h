@@ -14,8 +14,10 @@ inline constexpr int PathSize = MaxN * MaxN;
 // Objective lines that fit between row 3 and row 25 of the screen.
 inline constexpr int VisibleObjectiveLines = 23;
 
-using Vector = std::array<std::int32_t, MaxN + 1>;
-using Matrix = std::array<Vector, MaxN + 1>;
+// Entries 0..MaxN, so that 1..MaxN can be used as on the screen.
+inline constexpr std::size_t Slots = MaxN + 1;
+using Vector = std::array<std::int32_t, Slots>;
+using Matrix = std::array<Vector, Slots>;
 
 struct Problem {
     std::uint8_t Na = 0; // suppliers: table rows
@@ -38,7 +40,7 @@ struct Problem {
     std::uint8_t PivotCol = 0;
     std::uint8_t AlfaCol = 0;
     std::uint8_t BettaRow = 0;
-    std::array<std::uint8_t, PathSize + 1> Path{}; // cycle links by cell number
+    std::array<std::uint8_t, std::size_t{PathSize} + 1> Path{}; // cycle links by cell number
     // Working values of the row-minimum method.
     std::int32_t MinCost = 0;
     std::uint8_t MinPos = 0;

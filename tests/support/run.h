@@ -104,3 +104,17 @@ inline std::string TextAt(const ScreenModel& s, int x, int y, int width) {
     }
     return out;
 }
+
+// The colour of every non-blank cell of row y as a hex digit, trailing
+// blanks removed.
+inline std::string ColoursOf(const ScreenModel& s, int y) {
+    std::string out;
+    for (int x = 1; x <= ScreenWidth; ++x) {
+        const Cell& cell = s.At(x, y);
+        out += cell.ch == U' ' ? ' ' : "0123456789abcdef"[cell.colour];
+    }
+    while (!out.empty() && out.back() == ' ') {
+        out.pop_back();
+    }
+    return out;
+}
