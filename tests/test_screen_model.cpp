@@ -182,7 +182,7 @@ TEST(ScreenModel, TextIsWrittenAsItsCharactersOneByOne) {
         {"Ашык есеп (Кез)", U"Ашык есеп (Кез)"},
         {"a│b\b│\bc", U"a│b\b│\bc"},
         {"\t\x7f~", U"\t\x7f~"},
-        {"\xff" "a\xc3", U"\uFFFDa\uFFFD"},
+        {"\xff!\xc3", U"\uFFFD!\uFFFD"},
     };
     for (const TextCase& t : texts) {
         for (int x : {1, 40, 75, 79, 80}) {
