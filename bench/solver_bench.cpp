@@ -312,27 +312,41 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::map<std::string, double> times_;
 };
 
+// A peer's time over the program's, or blanks when either was not run.
+void PrintRatio(double peer, double program, const char* format) {
+    if (peer > 0.0 && program > 0.0) {
+        std::printf(format, peer / program);
+    } else {
+        std::printf("%12s", "-");
+    }
+}
+
 void PrintRatios(const RatioReporter& reporter, const std::vector<std::string>& sets) {
-    std::printf("\nRatios, CPU time of the peer over the program's (same problems, same run):\n");
-    std::printf("%-6s %12s %12s %12s %12s %12s %12s\n", "set", "program us", "LEMON new",
-                "LEMON run()", "GLPK", "", "");
+    std::printf("\nCPU time per problem, and each peer's time over the program's "
+                "(same problems, same run):\n");
+    std::printf("%-6s %12s %12s %12s %12s %12s %12s %12s\n", "set", "program us", "LEMON us",
+                "LEMON run us", "GLPK us", "LEMON/prog", "LEMONrun/pr", "GLPK/prog");
     for (const std::string& set : sets) {
         const double program = reporter.Time("solve/" + set + "/program");
         const double lemon = reporter.Time("solve/" + set + "/lemon");
         const double lemonRun = reporter.Time("solve/" + set + "/lemon_run_only");
         const double glpk = reporter.Time("solve/" + set + "/glpk");
-        if (program <= 0.0) {
-            continue;
+        // Times are per iteration, a whole set, in microseconds.
+        std::printf("%-6s", set.c_str());
+        for (double t : {program, lemon, lemonRun, glpk}) {
+            std::printf(" %12.3f", t / ProblemsPerSet);
         }
-        // Times are per iteration, i.e. per whole set, in microseconds.
-        std::printf("%-6s %12.3f %11.2fx %11.2fx %11.1fx\n", set.c_str(), program / ProblemsPerSet,
-                    lemon / program, lemonRun / program, glpk / program);
-        std::printf("       goals: faster than LEMON: %s (new object), %s (run() only); "
-                    ">= 100x faster than GLPK: %s\n",
-                    lemon > program ? "met" : "NOT met", lemonRun > program ? "met" : "NOT met",
-                    glpk >= 100.0 * program ? "met" : "NOT met");
+        PrintRatio(lemon, program, " %11.2fx");
+        PrintRatio(lemonRun, program, " %11.2fx");
+        PrintRatio(glpk, program, " %11.1fx");
+        std::printf("\n");
+        if (program > 0.0 && lemon > 0.0 && lemonRun > 0.0 && glpk > 0.0) {
+            std::printf("       faster than LEMON: %s (new solver), %s (run() only); "
+                        "at least 100x faster than GLPK: %s\n",
+                        lemon > program ? "met" : "NOT met", lemonRun > program ? "met" : "NOT met",
+                        glpk >= 100.0 * program ? "met" : "NOT met");
+        }
     }
-    std::printf("(\"program us\" is the program's time per problem in microseconds.)\n");
 }
 
 } // namespace
