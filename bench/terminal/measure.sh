@@ -17,3 +17,5 @@ echo "bytes sent at each key wait of the 3 x 3 run:"
 "$here/bytes.sh" "$build/transport" "$build/bench/terminal_waits" "$work/bytes"
 echo
 "$here/idle.sh" "$build/transport" "$build/bench/terminal_waits"
+echo
+"$here/alloc.sh" "$build/transport" "$build/bench/terminal_waits" "$work/alloc"
