@@ -8,6 +8,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build make
   libncurses-dev
+  ncurses-base
   libgtest-dev libgmock-dev
   tmux
 )

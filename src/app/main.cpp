@@ -1,21 +1,22 @@
-#include "app/main_flow.h"
+#include <cstdio>
 
-// Placeholder until the terminal layer lands: runs on a closed keyboard.
-namespace {
-class NoKeys : public KeySource {
-  public:
-    std::uint8_t NextKey(const ScreenModel&) override { throw InputEnded{InputEndedStatus}; }
-};
-} // namespace
+#include "app/main_flow.h"
+#include "console/terminal.h"
 
 int main() {
-    NoKeys keys;
-    Console con(keys);
+    Terminal terminal;
+    if (!terminal.Open()) {
+        std::fprintf(stderr, "transport: %s\n", terminal.Failure());
+        return 2;
+    }
+    Console con(terminal);
     Problem p;
+    int status = 0;
     try {
         RunProgram(p, con);
     } catch (const InputEnded& ended) {
-        return ended.status;
+        status = ended.status;
     }
-    return 0;
+    terminal.Close();
+    return status;
 }

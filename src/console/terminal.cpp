@@ -1,0 +1,631 @@
+#include "console/terminal.h"
+
+#include <cerrno>
+#include <climits>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <exception>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "console/glyph_fallback.h"
+#include "console/key_translation.h"
+
+// Last: the curses headers define a great many macros.
+#include "console/curses.h"
+
+static_assert(sizeof(attr_t) <= sizeof(unsigned int));
+
+namespace {
+
+// Escape alone has to arrive at once, yet the bytes of one function key sent
+// by a terminal come together well within this time.
+constexpr int EscapeDelayMs = 25;
+
+constexpr int ExitOnSignal = 128;
+
+// Signals come in through a pipe to the one place that waits for input:
+// the handlers only write the signal number to it, and the input loop reads
+// it. That way nothing but write() runs inside a handler, and a signal that
+// comes just before the wait still ends the wait.
+int signal_pipe[2] = {-1, -1};
+
+struct Handled {
+    int signal;
+    // Installed only when the signal is not ignored as the program starts: a
+    // program started with hang-ups ignored (nohup) keeps them ignored.
+    bool unless_ignored;
+};
+constexpr Handled HandledSignals[] = {
+    {SIGINT, true},  {SIGTERM, true},   {SIGHUP, true},
+    {SIGTSTP, true}, {SIGWINCH, false}, {SIGCONT, false},
+};
+constexpr int HandledCount = sizeof HandledSignals / sizeof HandledSignals[0];
+struct sigaction previous_actions[HandledCount];
+bool installed[HandledCount];
+
+extern "C" void OnSignal(int signal) {
+    const int saved = errno;
+    const unsigned char byte = static_cast<unsigned char>(signal);
+    // A full pipe already holds a wake-up; the byte may be lost then.
+    [[maybe_unused]] const ssize_t written = write(signal_pipe[1], &byte, 1);
+    errno = saved;
+}
+
+bool InstallSignals() {
+    if (pipe(signal_pipe) != 0) {
+        return false;
+    }
+    for (int fd : signal_pipe) {
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+        fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    // Restarting keeps the writes of curses whole; poll() is never restarted,
+    // so the wait still wakes up.
+    action.sa_flags = SA_RESTART;
+    for (int k = 0; k < HandledCount; ++k) {
+        struct sigaction current {};
+        sigaction(HandledSignals[k].signal, nullptr, &current);
+        installed[k] = !(HandledSignals[k].unless_ignored && current.sa_handler == SIG_IGN);
+        if (installed[k]) {
+            sigaction(HandledSignals[k].signal, &action, &previous_actions[k]);
+        }
+    }
+    return true;
+}
+
+void RestoreSignals() {
+    for (int k = 0; k < HandledCount; ++k) {
+        if (installed[k]) {
+            sigaction(HandledSignals[k].signal, &previous_actions[k], nullptr);
+            installed[k] = false;
+        }
+    }
+    for (int& fd : signal_pipe) {
+        if (fd >= 0) {
+            close(fd);
+            fd = -1;
+        }
+    }
+}
+
+Terminal* active = nullptr;
+SCREEN* curses_screen = nullptr;
+
+void CloseActiveTerminal() {
+    if (active != nullptr) {
+        active->Close();
+    }
+}
+
+[[noreturn]] void CloseAndTerminate() {
+    CloseActiveTerminal();
+    std::abort();
+}
+
+void WriteAll(const char* text) {
+    std::size_t left = std::strlen(text);
+    while (left > 0) {
+        const ssize_t n = write(STDOUT_FILENO, text, left);
+        if (n <= 0) {
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            return;
+        }
+        text += n;
+        left -= static_cast<std::size_t>(n);
+    }
+}
+
+// Sequences that terminals send for their editing and function keys whether
+// or not the terminal's description says so: a terminal inside a multiplexer,
+// or one that claims to be another, sends these. Where the description has
+// the sequence already, its meaning stands.
+struct KnownSequence {
+    const char* sequence;
+    int key;
+};
+const KnownSequence KnownSequences[] = {
+    {"\033[A", KEY_UP},      {"\033[B", KEY_DOWN},    {"\033[C", KEY_RIGHT},
+    {"\033[D", KEY_LEFT},    {"\033OA", KEY_UP},      {"\033OB", KEY_DOWN},
+    {"\033OC", KEY_RIGHT},   {"\033OD", KEY_LEFT},    {"\033[H", KEY_HOME},
+    {"\033[F", KEY_END},     {"\033OH", KEY_HOME},    {"\033OF", KEY_END},
+    {"\033[1~", KEY_HOME},   {"\033[4~", KEY_END},    {"\033[7~", KEY_HOME},
+    {"\033[8~", KEY_END},    {"\033[2~", KEY_IC},     {"\033[3~", KEY_DC},
+    {"\033[5~", KEY_PPAGE},  {"\033[6~", KEY_NPAGE},  {"\033OP", KEY_F(1)},
+    {"\033OQ", KEY_F(2)},    {"\033OR", KEY_F(3)},    {"\033OS", KEY_F(4)},
+    {"\033[11~", KEY_F(1)},  {"\033[12~", KEY_F(2)},  {"\033[13~", KEY_F(3)},
+    {"\033[14~", KEY_F(4)},  {"\033[15~", KEY_F(5)},  {"\033[17~", KEY_F(6)},
+    {"\033[18~", KEY_F(7)},  {"\033[19~", KEY_F(8)},  {"\033[20~", KEY_F(9)},
+    {"\033[21~", KEY_F(10)}, {"\033[23~", KEY_F(11)}, {"\033[24~", KEY_F(12)},
+};
+
+void AddKnownSequences() {
+    for (const KnownSequence& k : KnownSequences) {
+        if (key_defined(k.sequence) == 0) {
+            define_key(k.sequence, k.key);
+        }
+    }
+}
+
+bool Usable(const char* capability) {
+    return capability != nullptr && capability != reinterpret_cast<char*>(-1) &&
+           capability[0] != '\0';
+}
+
+// curses switches to the terminal's alternate screen while it runs and back
+// at the end, which would take the final table away with it. The switch is
+// already queued in curses' own output once the screen is set up, before the
+// terminal description curses works with can be reached. So that output is
+// sent, the switch back follows it at once, and both switches are emptied so
+// that the end, a suspension and the return from it leave the ordinary screen
+// alone. What curses cleared was the alternate screen: the first
+// presentation clears again.
+// A terminal that has a way in but none out keeps curses' ways.
+void StayOnOrdinaryScreen() {
+    char* enter = tigetstr("smcup");
+    char* leave = tigetstr("rmcup");
+    char back[256];
+    if (!Usable(enter) || !Usable(leave) || std::strlen(leave) >= sizeof back) {
+        return;
+    }
+    std::strcpy(back, leave);
+    enter[0] = '\0';
+    leave[0] = '\0';
+    doupdate();
+    WriteAll(back);
+}
+
+// The curses colour of a palette colour: the palette lists blue before red,
+// curses the other way round (brown is the palette's dark yellow).
+short CursesColour(int palette) {
+    static constexpr short Base[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                      COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+    return static_cast<short>(Base[palette & 7] + (palette & 8));
+}
+
+// Whether the locale's character set has the character, one cell wide.
+bool Showable(char32_t ch) {
+    if (ch >= 0x20 && ch < 0x7F) {
+        return true;
+    }
+    if (ch < 0xA0) {
+        return false;
+    }
+    const auto wide = static_cast<wchar_t>(ch);
+    char bytes[MB_LEN_MAX];
+    std::mbstate_t state{};
+    return std::wcrtomb(bytes, wide, &state) != static_cast<std::size_t>(-1) && wcwidth(wide) == 1;
+}
+
+constexpr Cell Unknown{static_cast<char32_t>(0xFFFFFFFF), 0xFF};
+
+Cell AsShown(const Cell& cell) {
+    return cell.ch == U' ' ? Cell{U' ', 0} : cell;
+}
+
+} // namespace
+
+void Terminal::Fail(const char* format, const char* detail) {
+    std::snprintf(failure_.data(), failure_.size(), format, detail);
+}
+
+bool Terminal::Open() {
+    if (open_) {
+        return true;
+    }
+    if (active != nullptr) {
+        Fail("%s", "the terminal is already in use");
+        return false;
+    }
+    std::setlocale(LC_ALL, "");
+    if (isatty(STDIN_FILENO) == 0) {
+        Fail("%s", "standard input is not a terminal");
+        return false;
+    }
+    if (isatty(STDOUT_FILENO) == 0) {
+        Fail("%s", "standard output is not a terminal");
+        return false;
+    }
+    const char* type = std::getenv("TERM");
+    if (type == nullptr || type[0] == '\0') {
+        Fail("%s", "TERM is not set");
+        return false;
+    }
+
+    // Ask the terminal description first, so that a terminal that cannot be
+    // driven is turned down before anything is sent to it.
+    int error = 0;
+    if (setupterm(type, STDOUT_FILENO, &error) != OK) {
+        Fail(error == -1 ? "no terminal descriptions found (TERM=%.60s)"
+                         : "unknown terminal type (TERM=%.60s)",
+             type);
+        return false;
+    }
+    const bool prints_on_paper = tigetflag("hc") > 0;
+    const bool generic = tigetflag("gn") > 0;
+    const bool addressable = Usable(tigetstr("cup"));
+    del_curterm(cur_term);
+    if (prints_on_paper || generic || !addressable) {
+        Fail("the terminal cannot place the cursor (TERM=%.60s)", type);
+        return false;
+    }
+
+    // Before curses starts: it puts its own handlers only where it finds none.
+    if (!InstallSignals()) {
+        Fail("%s", "cannot set up signal handling");
+        RestoreSignals();
+        return false;
+    }
+    // The size the terminal reports wins over LINES and COLUMNS left in the
+    // environment, which would be wrong after the first resize.
+    use_tioctl(TRUE);
+    curses_screen = newterm(type, stdout, stdin);
+    if (curses_screen == nullptr) {
+        RestoreSignals();
+        Fail("cannot set up the terminal (TERM=%.60s)", type);
+        return false;
+    }
+    StayOnOrdinaryScreen();
+
+    // cbreak, not raw: Ctrl+C and Ctrl+Z keep their signals.
+    cbreak();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    AddKnownSequences();
+    // Reads never block inside curses; the wait is WaitForInput's poll().
+    nodelay(stdscr, TRUE);
+    set_escdelay(EscapeDelayMs);
+    curs_set(1);
+    SetUpColours();
+    FindLineDrawing();
+
+    open_ = true;
+    active = this;
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        std::atexit(CloseActiveTerminal);
+        std::set_terminate(CloseAndTerminate);
+    }
+    SizeChanged(true);
+    queued_ = 0;
+    next_ = 0;
+    rows_in_use_ = 0;
+    return true;
+}
+
+// The line-drawing characters the terminal has: its description lists them
+// in pairs, the letter that names one and the character that shows it. For
+// the others curses would put in a stand-in of its own; ours keeps the
+// fallback in one place.
+void Terminal::FindLineDrawing() {
+    line_drawing_.fill(false);
+    const char* pairs = tigetstr("acsc");
+    if (!Usable(pairs)) {
+        return;
+    }
+    for (std::size_t k = 0; pairs[k] != '\0' && pairs[k + 1] != '\0'; k += 2) {
+        line_drawing_[static_cast<unsigned char>(pairs[k]) & 127] = true;
+    }
+}
+
+void Terminal::SetUpColours() {
+    for (int c = 0; c < 16; ++c) {
+        attrs_[c] = c >= 8 ? A_BOLD : A_NORMAL;
+        pairs_[c] = 0;
+    }
+    if (!has_colors() || start_color() != OK) {
+        return;
+    }
+    // The terminal's own background stays; where it cannot be kept, black
+    // is the background the palette was made for.
+    const short background = use_default_colors() == OK ? -1 : COLOR_BLACK;
+    if (COLORS >= 16 && COLOR_PAIRS > 16) {
+        for (int c = 0; c < 16; ++c) {
+            init_pair(static_cast<short>(c + 1), CursesColour(c), background);
+            attrs_[c] = A_NORMAL;
+            pairs_[c] = static_cast<short>(c + 1);
+        }
+        return;
+    }
+    // Eight colours: the bright half is the base colour in bold, which most
+    // such terminals show brighter.
+    if (COLOR_PAIRS > 8) {
+        for (int c = 0; c < 8; ++c) {
+            init_pair(static_cast<short>(c + 1), CursesColour(c), background);
+        }
+        for (int c = 0; c < 16; ++c) {
+            pairs_[c] = static_cast<short>((c & 7) + 1);
+        }
+    }
+}
+
+void Terminal::Close() {
+    if (!open_) {
+        return;
+    }
+    open_ = false;
+    active = nullptr;
+    // Keys typed ahead were meant for the program, not for the shell.
+    flushinp();
+    const int after_last_row = too_small_ ? LINES : rows_in_use_;
+    endwin();
+    // endwin leaves the cursor on the bottom line; the shell's prompt belongs
+    // on the line below the last one in use, which for a screen that is full
+    // to the bottom means scrolling it up by one line.
+    const char* address = tigetstr("cup");
+    if (Usable(address)) {
+        const int row = after_last_row < LINES ? after_last_row : LINES - 1;
+        WriteAll(tiparm(address, row, 0));
+    }
+    if (after_last_row >= LINES) {
+        WriteAll("\n");
+    }
+    delscreen(curses_screen);
+    curses_screen = nullptr;
+    RestoreSignals();
+}
+
+std::uint8_t Terminal::NextKey(const ScreenModel& screen) {
+    if (!open_) {
+        throw InputEnded{InputEndedStatus};
+    }
+    for (;;) {
+        TakeSignals();
+        if (too_small_) {
+            queued_ = 0;
+        }
+        if (next_ < queued_) {
+            Present(screen);
+            const std::uint8_t code = queue_[next_++];
+            if (next_ == queued_) {
+                next_ = queued_ = 0;
+            }
+            return code;
+        }
+        if (ReadKey()) {
+            continue;
+        }
+        Present(screen);
+        WaitForInput();
+    }
+}
+
+void Terminal::TakeSignals() {
+    int ended = 0;
+    bool suspend = false;
+    bool continued = false;
+    bool resized = false;
+    unsigned char bytes[64];
+    for (;;) {
+        const ssize_t n = read(signal_pipe[0], bytes, sizeof bytes);
+        if (n <= 0) {
+            break;
+        }
+        for (ssize_t k = 0; k < n; ++k) {
+            switch (bytes[k]) {
+            case SIGINT:
+            case SIGTERM:
+            case SIGHUP:
+                if (ended == 0) {
+                    ended = bytes[k];
+                }
+                break;
+            case SIGTSTP:
+                suspend = true;
+                break;
+            case SIGCONT:
+                continued = true;
+                break;
+            default: // SIGWINCH
+                resized = true;
+                break;
+            }
+        }
+    }
+    if (ended != 0) {
+        throw InputEnded{ExitOnSignal + ended};
+    }
+    if (suspend) {
+        Suspend();
+        continued = true;
+    }
+    if (continued) {
+        // Stopped, by Ctrl+Z or otherwise: meanwhile the shell may have set
+        // its own terminal modes and drawn over the screen, and the size may
+        // have changed.
+        reset_prog_mode();
+        resized = true;
+    }
+    if (resized) {
+        Resized();
+    }
+}
+
+void Terminal::Suspend() {
+    // The terminal goes back to the shell as it was, then the default action
+    // of the signal stops the program; raise() returns once it is continued.
+    //
+    // The other processes of the job (a shell around the program, say) stop
+    // at once, and the shell may take the terminal back before endwin() has
+    // set the modes: a change from the background would stop the program
+    // with SIGTTOU before it gets to stop itself, and the resuming SIGCONT
+    // would then be spent on that stop.
+    struct sigaction ignore {};
+    struct sigaction previous {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGTTOU, &ignore, &previous);
+    endwin();
+    sigaction(SIGTTOU, &previous, nullptr);
+
+    struct sigaction stop {};
+    struct sigaction ours {};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGTSTP, &stop, &ours);
+    raise(SIGTSTP);
+    sigaction(SIGTSTP, &ours, nullptr);
+}
+
+void Terminal::Resized() {
+    struct winsize size {};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+        resizeterm(size.ws_row, size.ws_col);
+    }
+    SizeChanged(true);
+}
+
+void Terminal::SizeChanged(bool repaint) {
+    if (!repaint && LINES == size_.first && COLS == size_.second) {
+        return;
+    }
+    size_ = {LINES, COLS};
+    too_small_ = LINES < ScreenHeight || COLS < ScreenWidth;
+    notice_shown_ = false;
+    repaint_all_ = true;
+    // A read refreshes a window changed since its last refresh, as the
+    // resize has changed it: that would paint the screen once more before
+    // the repaint. Noting it as refreshed (nothing is sent) avoids that.
+    wnoutrefresh(stdscr);
+}
+
+bool Terminal::ReadKey() {
+    wint_t value = 0;
+    const int status = wget_wch(stdscr, &value);
+    if (status == ERR) {
+        return false;
+    }
+    if (status == KEY_CODE_YES && value == static_cast<wint_t>(KEY_RESIZE)) {
+        // curses has taken the new size already; after a resize that
+        // Resized() has seen to, this is its echo.
+        SizeChanged(false);
+        return true;
+    }
+    const PcKeys keys = TranslateKey(status, static_cast<std::uint32_t>(value));
+    if (too_small_) {
+        return true; // pressed while the screen cannot be seen: dropped
+    }
+    for (int k = 0; k < keys.count; ++k) {
+        queue_[static_cast<std::size_t>(k)] = keys.codes[static_cast<std::size_t>(k)];
+    }
+    queued_ = keys.count;
+    next_ = 0;
+    return true;
+}
+
+void Terminal::WaitForInput() {
+    pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {signal_pipe[0], POLLIN, 0}};
+    const int ready = poll(waits, 2, -1);
+    if (ready < 0) {
+        if (errno == EINTR || errno == EAGAIN) {
+            return;
+        }
+        throw InputEnded{InputEndedStatus};
+    }
+    if (waits[1].revents != 0) {
+        return; // a signal; TakeSignals sees to it
+    }
+    const short input = waits[0].revents;
+    if ((input & (POLLERR | POLLNVAL)) != 0) {
+        throw InputEnded{InputEndedStatus};
+    }
+    if ((input & (POLLIN | POLLHUP)) != 0) {
+        // A terminal in non-canonical mode is readable with nothing to read
+        // only when it has been closed.
+        int pending = 0;
+        if (ioctl(STDIN_FILENO, FIONREAD, &pending) != 0 || pending <= 0) {
+            throw InputEnded{InputEndedStatus};
+        }
+    }
+}
+
+void Terminal::Present(const ScreenModel& screen) {
+    if (too_small_) {
+        ShowSizeNotice();
+        return;
+    }
+    if (repaint_all_) {
+        repaint_all_ = false;
+        werase(stdscr);
+        for (auto& row : shown_) {
+            row.fill(Unknown);
+        }
+        clearok(curscr, TRUE);
+    }
+    int rows_in_use = 0;
+    for (int y = 1; y <= ScreenHeight; ++y) {
+        for (int x = 1; x <= ScreenWidth; ++x) {
+            const Cell cell = AsShown(screen.At(x, y));
+            if (cell.ch != U' ') {
+                rows_in_use = y;
+            }
+            Cell& shown = shown_[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)];
+            if (cell != shown) {
+                DrawCell(x, y, cell);
+                shown = cell;
+            }
+        }
+    }
+    rows_in_use_ = rows_in_use;
+    const int column = screen.CursorColumn() > ScreenWidth ? ScreenWidth : screen.CursorColumn();
+    wmove(stdscr, screen.CursorRow() - 1, column - 1);
+    wrefresh(stdscr);
+}
+
+void Terminal::DrawCell(int x, int y, const Cell& cell) {
+    const int row = y - 1;
+    const int column = x - 1;
+    if (cell.ch == U' ') {
+        mvwaddch(stdscr, row, column, ' ');
+        return;
+    }
+    const attr_t attr = attrs_[cell.colour & 15];
+    const short pair = pairs_[cell.colour & 15];
+    if (Showable(cell.ch)) {
+        const wchar_t text[2] = {static_cast<wchar_t>(cell.ch), L'\0'};
+        cchar_t wide{};
+        setcchar(&wide, text, attr, pair, nullptr);
+        // The bottom-right cell reports an error since the cursor cannot move
+        // on from it, but the character is placed all the same.
+        mvwadd_wch(stdscr, row, column, &wide);
+        return;
+    }
+    const Fallback glyph = FallbackGlyph(cell.ch);
+    const chtype look = attr | static_cast<chtype>(COLOR_PAIR(pair));
+    if (glyph.line != 0 && line_drawing_[static_cast<unsigned char>(glyph.line) & 127]) {
+        mvwaddch(stdscr, row, column, NCURSES_ACS(glyph.line) | look);
+    } else {
+        mvwaddch(stdscr, row, column, static_cast<unsigned char>(glyph.ascii) | look);
+    }
+}
+
+void Terminal::ShowSizeNotice() {
+    if (!notice_shown_) {
+        notice_shown_ = true;
+        werase(stdscr);
+        char text[64];
+        std::snprintf(text, sizeof text, "Terminal too small: %d x %d", COLS, LINES);
+        mvwaddnstr(stdscr, 0, 0, text, COLS);
+        std::snprintf(text, sizeof text, "Needs at least %d x %d", ScreenWidth, ScreenHeight);
+        if (LINES > 1) {
+            mvwaddnstr(stdscr, 1, 0, text, COLS);
+        }
+        clearok(curscr, TRUE);
+    }
+    wrefresh(stdscr);
+}

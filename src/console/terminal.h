@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <utility>
+
+#include "console/key_source.h"
+#include "console/screen_model.h"
+
+// The real terminal: shows the screen model in the top-left 80 x 25 cells of
+// the terminal and reads its keyboard. Every curses call of the program is
+// made here. One terminal at a time per process: it owns the process's
+// signal handling while open.
+class Terminal : public KeySource {
+  public:
+    Terminal() = default;
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+    ~Terminal() override { Close(); }
+
+    // Takes over the terminal. On failure nothing has been drawn and Failure()
+    // says why in one line.
+    bool Open();
+    const char* Failure() const { return failure_.data(); }
+
+    // Gives the terminal back in the state it was found in, with the last
+    // screen left standing and the cursor on the line below it. Safe to call
+    // at any time and more than once.
+    void Close();
+
+    // Shows what changed in the model since the last call, puts the cursor
+    // where the model has it and waits for a key. Throws InputEnded when no key
+    // will come: 1 at the end of input, 128 + the signal number when the
+    // program is interrupted, terminated or hung up on.
+    std::uint8_t NextKey(const ScreenModel& screen) override;
+
+  private:
+    void Fail(const char* format, const char* detail);
+    void SetUpColours();
+    void FindLineDrawing();
+    void TakeSignals();
+    void Suspend();
+    // Takes the terminal's size from the system and repaints all.
+    void Resized();
+    // Sees to a new size that curses has taken; repaint forces a repaint.
+    void SizeChanged(bool repaint);
+    bool ReadKey();
+    void WaitForInput();
+    void Present(const ScreenModel& screen);
+    void ShowSizeNotice();
+    void DrawCell(int x, int y, const Cell& cell);
+
+    bool open_ = false;
+    bool too_small_ = false;
+    bool notice_shown_ = false;
+    bool repaint_all_ = true;
+    // Lines and columns of the terminal when last seen to.
+    std::pair<int, int> size_{};
+    // Rows from the top down to the last one that is not blank, as last shown.
+    int rows_in_use_ = 0;
+
+    // What the terminal was last given, cell by cell; blanks are stored without
+    // colour since a blank shows none.
+    std::array<std::array<Cell, ScreenWidth>, ScreenHeight> shown_{};
+
+    // The codes of the last key read that are not delivered yet.
+    std::array<std::uint8_t, 2> queue_{};
+    int queued_ = 0;
+    int next_ = 0;
+
+    // Per colour of the palette: the curses attribute and colour pair.
+    std::array<unsigned int, 16> attrs_{};
+    std::array<short, 16> pairs_{};
+    // Which letters of the line-drawing set the terminal can show.
+    std::array<bool, 128> line_drawing_{};
+
+    std::array<char, 160> failure_{};
+};

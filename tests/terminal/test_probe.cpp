@@ -1,0 +1,122 @@
+// The terminal layer on its own, through the probe screen: colours,
+// characters and keys on real terminals of several kinds.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "probe.h"
+#include "tmux_session.h"
+
+namespace {
+
+SessionOptions Probe(const char* term = "xterm-256color", const char* locale = "C.UTF-8") {
+    SessionOptions options;
+    options.program = PROBE_BINARY;
+    options.term = term;
+    options.locale = locale;
+    return options;
+}
+
+ScreenModel ProbeAfter(const std::vector<std::uint8_t>& keys) {
+    return RunScripted(RunProbe, keys).screen;
+}
+
+void Quit(TmuxSession& session) {
+    session.Type("q");
+    const auto end = session.WaitForEnd();
+    ASSERT_TRUE(end.has_value());
+    EXPECT_EQ(end->status, 0);
+    EXPECT_TRUE(SaneStty(end->stty)) << end->stty;
+}
+
+struct Kind {
+    const char* term;
+    const char* locale;
+    Glyphs glyphs;
+};
+
+TEST(Probe, ColoursAndCharactersOnTerminalsOfEveryKind) {
+    const Kind kinds[] = {
+        {"xterm-256color", "C.UTF-8", Glyphs::AsModel}, // 16 colours and more
+        {"tmux-256color", "C.UTF-8", Glyphs::AsModel},
+        {"xterm", "C.UTF-8", Glyphs::AsModel}, // 8 colours: bright is bold
+        {"screen", "C.UTF-8", Glyphs::AsModel},
+        {"xterm-256color", "C", Glyphs::Fallback}, // no Unicode: stand-ins
+        {"xterm", "POSIX", Glyphs::Fallback},
+    };
+    const ScreenModel probe = ProbeAfter({});
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(std::string(kind.term) + " " + kind.locale);
+        TmuxSession session(Probe(kind.term, kind.locale));
+        const PaneScreen pane = session.WaitForModel(probe, kind.glyphs);
+        EXPECT_EQ(DiffPaneAndModel(pane, probe, kind.glyphs), "");
+        // The table's bar is a line on all of these, never a stand-in.
+        EXPECT_EQ(pane.At(1, 1).ch, U'\u2502');
+        EXPECT_EQ(session.Cursor(), std::make_pair(1, 6));
+        Quit(session);
+    }
+}
+
+TEST(Probe, KeysArriveAsPcKeyCodesOneByOne) {
+    struct Key {
+        const char* tmux;
+        std::vector<std::uint8_t> codes;
+    };
+    const Key keys[] = {
+        {"F1", {0, 59}},   {"F10", {0, 68}},  {"F11", {0, 133}},  {"F12", {0, 134}},
+        {"Up", {0, 72}},   {"Down", {0, 80}}, {"Left", {0, 75}},  {"Right", {0, 77}},
+        {"Home", {0, 71}}, {"End", {0, 79}},  {"PPage", {0, 73}}, {"NPage", {0, 81}},
+        {"IC", {0, 82}},   {"DC", {0, 83}},   {"Escape", {27}},   {"Enter", {13}},
+        {"BSpace", {8}},   {"Tab", {9}},      {"a", {'a'}},       {"Space", {' '}},
+        {"C-a", {1}},      {"Escape", {27}},
+    };
+    // tmux sends its own sequences for these keys; with TERM=xterm some are
+    // not the ones the description lists, as with any terminal that claims
+    // to be another.
+    for (const char* term : {"tmux-256color", "xterm-256color"}) {
+        SCOPED_TRACE(term);
+        TmuxSession session(Probe(term));
+        std::vector<std::uint8_t> codes;
+        for (const Key& key : keys) {
+            session.Press(key.tmux);
+            codes.insert(codes.end(), key.codes.begin(), key.codes.end());
+            const ScreenModel want = ProbeAfter(codes);
+            const PaneScreen pane = session.WaitForModel(want);
+            ASSERT_EQ(DiffPaneAndModel(pane, want), "") << "after " << key.tmux;
+        }
+        Quit(session);
+    }
+}
+
+TEST(Probe, NonAsciiKeysArriveInCodePage866) {
+    struct Case {
+        const char* typed;
+        std::vector<std::uint8_t> codes;
+    };
+    const Case cases[] = {
+        {"\u0422\u0430\u2502", {0x92, 0xA0, 0xB3}},
+        {"\u00E9", {'?'}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TmuxSession session(Probe());
+        session.Type(c.typed);
+        const ScreenModel want = ProbeAfter(c.codes);
+        const PaneScreen pane = session.WaitForModel(want);
+        EXPECT_EQ(DiffPaneAndModel(pane, want), "");
+        Quit(session);
+    }
+}
+
+TEST(Probe, APastedBurstArrivesWholeAndInOrder) {
+    const std::string burst = "0123456789abcdefghijklmnopABCDEFGHIJKLMNOP,./;[]-=";
+    TmuxSession session(Probe());
+    session.WaitForModel(ProbeAfter({}));
+    session.Type(burst);
+    const ScreenModel want = ProbeAfter(std::vector<std::uint8_t>(burst.begin(), burst.end()));
+    const PaneScreen pane = session.WaitForModel(want);
+    EXPECT_EQ(DiffPaneAndModel(pane, want), "");
+    Quit(session);
+}
+
+} // namespace
