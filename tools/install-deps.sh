@@ -11,6 +11,7 @@ packages=(
   ncurses-base
   libgtest-dev libgmock-dev
   tmux
+  libglpk-dev
 )
 
 if [ "${1:-}" = "bench" ]; then

@@ -30,8 +30,21 @@ bool IsCount(std::int64_t n) {
     return n >= MinCount && n <= MaxCount;
 }
 
+// The alfa column holds three characters, but a potential can take six
+// (-49995) and then covers the column's right bar and two columns beyond.
+// The three blanks before each value would leave the rest of such a value
+// standing after a shorter one, and the user would read 474 as 47467: so the
+// bar is drawn again and the two columns beyond it are cleared first.
+void ClearAlfaOverflow(const Problem& p, Console& con, int i) {
+    con.screen.SetColour(colour::Frame);
+    con.screen.MoveTo(p.AlfaCol + 4, 3 * i + 3);
+    con.screen.WriteChar(Bar);
+    con.screen.WriteText("  ");
+}
+
 void ShowPotentials(const Problem& p, Console& con) {
     for (int i = 1; i <= p.Na; ++i) {
+        ClearAlfaOverflow(p, con, i);
         WriteNumberAt(con, p.AlfaCol + 1, 3 * i + 3, 3, p.alfa[i], colour::Value);
     }
     for (int j = 1; j <= p.Nb; ++j) {

@@ -37,6 +37,29 @@ int RowsInUse(const ScreenModel& screen) {
     return rows;
 }
 
+// The keys that take a run from accepted counts na x nb to its normal end: a
+// closed problem of unit costs (or one short of supply, which gets a
+// fictitious supplier), then one key for every wait up to the final key.
+std::vector<std::uint8_t> RestOfRun(std::vector<std::uint8_t> keys, int na, int nb,
+                                    bool shortOfSupply = false) {
+    std::string entry;
+    for (int i = 1; i <= na; ++i) {
+        entry += std::to_string(nb) + "\r";
+    }
+    for (int j = 1; j <= nb; ++j) {
+        entry += std::to_string(shortOfSupply ? na + 1 : na) + "\r";
+    }
+    for (int k = 0; k < na * nb; ++k) {
+        entry += std::to_string(k % 7) + "\r";
+    }
+    const std::vector<std::uint8_t> typed = Keys(entry);
+    keys.insert(keys.end(), typed.begin(), typed.end());
+    while (!TransportAfter(keys).ended) {
+        keys.push_back('x');
+    }
+    return keys;
+}
+
 SessionOptions Transport() {
     SessionOptions options;
     options.program = TRANSPORT_BINARY;
@@ -51,9 +74,9 @@ void ExpectRestored(const std::optional<ProgramEnd>& end, int status) {
 
 TEST(CountPrompts, EveryKeyTypedShowsWhatTheModelShows) {
     // A count out of range, an empty line, a typing error mended with
-    // Backspace, then two good counts: the program's normal end for now.
-    const std::vector<std::uint8_t> keys = {'1',       Enter, '3',   Enter, Enter, '3',
-                                            Backspace, '2',   Enter, '4',   Enter};
+    // Backspace, then two good counts and a whole small problem.
+    const std::vector<std::uint8_t> keys = RestOfRun(
+        {'1', Enter, '3', Enter, Enter, '3', Backspace, '2', Enter, '4', Enter}, 2, 4);
     TmuxSession session(Transport());
     for (std::size_t typed = 0; typed < keys.size(); ++typed) {
         const std::span<const std::uint8_t> so_far(keys.data(), typed);
@@ -84,21 +107,19 @@ TEST(NormalEnd, WhatTheShellWritesNextGoesBelowTheLastScreen) {
     struct Case {
         const char* what;
         int width, height;
-        int bad_rounds; // count prompts answered out of range first
+        int na, nb;
+        bool shortOfSupply; // five suppliers and a fictitious one reach row 25
     };
     const Case cases[] = {
-        {"a few lines", 80, 25, 1},
-        {"a larger terminal", 100, 30, 2},
-        {"a screen full to the bottom", 80, 25, 14},
+        {"a few lines", 80, 25, 2, 2, false},
+        {"a larger terminal", 100, 30, 2, 5, false},
+        {"a screen full to the bottom", 80, 25, 5, 3, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string text;
-        for (int k = 0; k < c.bad_rounds; ++k) {
-            text += "9\r9\r";
-        }
-        text += "2\r5\r";
-        const std::vector<std::uint8_t> keys = Keys(text);
+        const std::vector<std::uint8_t> keys = RestOfRun(
+            Keys("9\r9\r" + std::to_string(c.na) + "\r" + std::to_string(c.nb) + "\r"), c.na,
+            c.nb, c.shortOfSupply);
         const ScriptedRun last = TransportAfter(keys);
         ASSERT_TRUE(last.ended);
 
@@ -199,7 +220,9 @@ TEST(Suspension, CtrlZStopsAndFgRepaintsEverything) {
     all.insert(all.end(), more.begin(), more.end());
     pane = session.WaitForModel(TransportAfter(all).screen);
     EXPECT_EQ(DiffPaneAndModel(pane, TransportAfter(all).screen), "");
-    session.Press("Enter");
+    all.push_back(Enter);
+    const std::vector<std::uint8_t> whole = RestOfRun(all, 4, 3);
+    session.TypeCodes(std::span(whole).subspan(all.size() - 1));
     ExpectRestored(session.WaitForEnd(), 0);
 }
 
@@ -222,7 +245,7 @@ TEST(TerminalSize, TooSmallShowsANoticeAndDropsKeysUntilLargeEnough) {
     pane = session.WaitForModel(fresh.screen);
     EXPECT_EQ(DiffPaneAndModel(pane, fresh.screen), "");
 
-    session.TypeCodes(Keys("3\r4\r"));
+    session.TypeCodes(RestOfRun(Keys("3\r4\r"), 3, 4));
     ExpectRestored(session.WaitForEnd(), 0);
 }
 
