@@ -16,18 +16,15 @@
 #include <vector>
 
 #include "app/main_flow.h"
-#include "console/output.h"
 #include "console/script_keys.h"
 #include "problems.h"
-#include "solver/cycle_guard.h"
-#include "solver/solver.h"
 
 namespace {
 
 constexpr int ProblemsPerSet = 200;
 
-// The program's solver, called in the order of the main flow from the
-// balancing to the optimality test, with the screen model it writes to.
+// The program's solver: the main flow's own solving step, from the balancing
+// to the optimality test, with the screen model it writes to.
 struct ProgramSolver {
     // Far more keys than any run takes: balancing waits once, every table
     // twice.
@@ -37,48 +34,11 @@ struct ProgramSolver {
 
     ProgramSolver() { keys.fill(' '); }
 
-    static void ShowTable(Problem& p, Console& con) {
-        ShowPlan(p, con);
-        p.F = ComputeF(p, con);
-        while (ComputePotentials(p, con)) {
-        }
-        for (int i = 1; i <= p.Na; ++i) {
-            WriteNumberAt(con, p.AlfaCol + 1, 3 * i + 3, 3, p.alfa[i], colour::Value);
-        }
-        for (int j = 1; j <= p.Nb; ++j) {
-            WriteNumberAt(con, 8 * j + 3, p.BettaRow, 6, p.betta[j], colour::Value);
-        }
-    }
-
     // p holds the entered problem and ends with the optimal plan.
     std::int64_t Solve(Problem& p) {
         script = ScriptKeys(keys);
-        BalanceProblem(p, con);
-        BuildInitialPlan(p);
-        ShowTable(p, con);
-        PressAnyKey(con);
-        CycleGuard guard;
-        for (;;) {
-            const PivotRule rule = guard.RuleFor(p, p.F);
-            if (FindEnteringCell(p, con, p.PivotRow, p.PivotCol, rule) >= 0) {
-                return p.F;
-            }
-            if (!ShiftAlongCycle(p, con, rule)) {
-                return -1;
-            }
-            PressAnyKey(con);
-            for (int i = 1; i <= p.Na; ++i) {
-                for (int j = 1; j <= p.Nb; ++j) {
-                    WriteAt(con, 8 * j + 6, 3 * i + 3, "   ", colour::Value);
-                }
-            }
-            ++p.TableNo;
-            con.screen.MoveTo(1, 1);
-            con.screen.WriteText("Tablica N");
-            con.screen.WriteInteger(p.TableNo);
-            ShowTable(p, con);
-            PressAnyKey(con);
-        }
+        ::Solve(p, con);
+        return p.F;
     }
 };
 
@@ -202,7 +162,8 @@ std::int64_t RunProgramOn(const std::string& entryKeys) {
 }
 
 // Every solver must reach the same objective on every problem, and the
-// benchmark's copy of the main flow's loop the same as the whole program.
+// solving step started from the prepared state the same as a whole run on
+// the problem's keys.
 bool Check(Workload& w) {
     ProgramSolver program;
     bool ok = true;
