@@ -18,7 +18,6 @@ if [ "${1:-}" = "bench" ]; then
   packages+=(
     libbenchmark-dev
     liblemon-dev
-    libglpk-dev
     valgrind
     bsdutils
     procps
