@@ -2,22 +2,27 @@
 # make test  builds and passes every test (plain build, sanitizer build, and
 #            a replay of the fuzz corpus with a short fuzz run)
 # make fuzz  fuzzes the keys of whole runs for FUZZ_TIME seconds
+# make bench builds the benchmarks (Release) and prints every measurement
 PREFIX     ?= /usr/local
 BUILD      ?= build
 SAN_BUILD  ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+BENCH_BUILD ?= build-bench
 FUZZ_TIME  ?= 600
 FUZZ_JOBS  ?= 2
 FUZZ_FLAGS ?=
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
 
-.PHONY: all deps build run test san fuzz-build fuzz fuzz-merge lint format install clean
+.PHONY: all deps bench-deps build run test san fuzz-build fuzz fuzz-merge bench lint format install clean
 
 all: build
 
 deps:
 	@tools/install-deps.sh
+
+bench-deps:
+	@tools/install-deps.sh bench
 
 build: deps
 	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -56,6 +61,12 @@ test: build san fuzz-build
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE terminal
 	cd $(FUZZ_BUILD) && ctest --output-on-failure
 
+bench: bench-deps
+	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DTRANSPORT_BENCH=ON -DTRANSPORT_TESTS=OFF
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	./$(BENCH_BUILD)/bench/solver_bench
+	bench/terminal/measure.sh $(BENCH_BUILD)
+
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 
 # clang-format, cppcheck and clang-tidy must all be clean.
@@ -74,4 +85,4 @@ install: build
 	install -m 644 transport.1 $(DESTDIR)$(PREFIX)/share/man/man1/transport.1
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

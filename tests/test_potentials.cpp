@@ -188,3 +188,118 @@ TEST(ComputeF, TheLatestObjectiveLinesStayOnTheScreen) {
 }
 
 } // namespace
+
+namespace {
+
+// The potentials by whole-table sweeps, rows then columns, until nothing new
+// is found: the plain form of the method that ComputePotentials must agree
+// with cell for cell, the basic zero it adds included.
+struct Swept {
+    Vector alfa{};
+    Vector betta{};
+    int zeroRow = 0; // the basic zero a degenerate plan gets, or 0
+    int zeroCol = 0;
+};
+
+Swept SweepWholeTable(const Problem& p) {
+    Swept s;
+    s.alfa = p.alfa;
+    s.betta = p.betta;
+    Vector rowKnown{};
+    Vector colKnown{};
+    s.alfa[1] = 0;
+    rowKnown[1] = 1;
+    int known = 1;
+    bool stalled = false;
+    do {
+        stalled = true;
+        for (int i = 1; i <= p.Na; ++i) {
+            for (int j = 1; j <= p.Nb && rowKnown[i] == 1; ++j) {
+                if (p.X[i][j] >= 0 && colKnown[j] == 0) {
+                    colKnown[j] = 1;
+                    s.betta[j] = p.C[i][j] - s.alfa[i];
+                    ++known;
+                    stalled = false;
+                }
+            }
+        }
+        for (int j = 1; j <= p.Nb; ++j) {
+            for (int i = 1; i <= p.Na && colKnown[j] == 1; ++i) {
+                if (p.X[i][j] >= 0 && rowKnown[i] == 0) {
+                    rowKnown[i] = 1;
+                    s.alfa[i] = p.C[i][j] - s.betta[j];
+                    ++known;
+                    stalled = false;
+                }
+            }
+        }
+    } while (known != p.Na + p.Nb && !stalled);
+    if (known == p.Na + p.Nb) {
+        return s;
+    }
+    auto first = [](const Vector& v, int n, int flag) {
+        for (int k = 1; k <= n; ++k) {
+            if (v[k] == flag) {
+                return k;
+            }
+        }
+        return 0;
+    };
+    s.zeroRow = first(rowKnown, p.Na, 0);
+    s.zeroCol = first(colKnown, p.Nb, 1);
+    if (s.zeroRow == 0 || s.zeroCol == 0) {
+        s.zeroRow = first(rowKnown, p.Na, 1);
+        s.zeroCol = first(colKnown, p.Nb, 0);
+    }
+    return s;
+}
+
+} // namespace
+
+TEST(ComputePotentials, AgreesWithWholeTableSweepsOnEveryKindOfPlan) {
+    // Sparse plans (degenerate, split into parts), trees, and plans with
+    // more basic cells than a basis has, where the order of the sweeps
+    // decides which cell gives a potential.
+    std::uint32_t state = 12345;
+    auto next = [&state](std::uint32_t n) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % n;
+    };
+    int repaired = 0;
+    for (int round = 0; round < 3000; ++round) {
+        Problem p;
+        p.Na = static_cast<std::uint8_t>(2 + next(5));
+        p.Nb = static_cast<std::uint8_t>(p.Na == 6 ? 2 + next(4) : 2 + next(5));
+        const std::uint32_t density = 1 + next(9); // basic cells per ten
+        for (int i = 1; i <= MaxN; ++i) {
+            p.alfa[i] = static_cast<std::int32_t>(next(50)) - 25; // left from an earlier table
+            p.betta[i] = static_cast<std::int32_t>(next(50)) - 25;
+            for (int j = 1; j <= MaxN; ++j) {
+                p.C[i][j] = static_cast<std::int32_t>(next(100));
+                p.X[i][j] = next(10) < density ? static_cast<std::int32_t>(next(3)) : Empty;
+            }
+        }
+        ScriptedConsole sc;
+        for (int call = 0; call < p.Na + p.Nb; ++call) {
+            const Swept want = SweepWholeTable(p);
+            const Problem before = p;
+            const bool added = ComputePotentials(p, sc.con);
+            ASSERT_EQ(added, want.zeroRow != 0) << "round " << round;
+            for (int k = 1; k <= MaxN; ++k) {
+                // Potentials that no sweep reached keep what they held.
+                ASSERT_EQ(p.alfa[k], k <= p.Na ? want.alfa[k] : before.alfa[k]) << round;
+                ASSERT_EQ(p.betta[k], k <= p.Nb ? want.betta[k] : before.betta[k]) << round;
+            }
+            Matrix plan = before.X;
+            if (added) {
+                plan[want.zeroRow][want.zeroCol] = 0;
+                ++repaired;
+            }
+            ASSERT_EQ(p.X, plan) << "round " << round;
+            if (!added) {
+                break;
+            }
+        }
+    }
+    EXPECT_GT(repaired, 1000); // the repair was really exercised
+}

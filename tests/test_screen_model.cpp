@@ -142,3 +142,91 @@ TEST(ScreenModel, TextIsOneCellPerCharacter) {
 }
 
 } // namespace
+
+namespace {
+
+// The screen after writing the decoded characters of text one by one, the
+// plain way every faster path must agree with.
+ScreenModel CharByChar(int x, int y, std::u32string_view text) {
+    ScreenModel s;
+    s.SetColour(12);
+    s.MoveTo(x, y);
+    for (char32_t ch : text) {
+        s.WriteChar(ch);
+    }
+    return s;
+}
+
+bool SameScreen(const ScreenModel& a, const ScreenModel& b) {
+    for (int y = 1; y <= ScreenHeight; ++y) {
+        for (int x = 1; x <= ScreenWidth; ++x) {
+            if (!(a.At(x, y) == b.At(x, y))) {
+                return false;
+            }
+        }
+    }
+    return a.CursorColumn() == b.CursorColumn() && a.CursorRow() == b.CursorRow();
+}
+
+} // namespace
+
+TEST(ScreenModel, TextIsWrittenAsItsCharactersOneByOne) {
+    struct TextCase {
+        std::string_view utf8;
+        std::u32string_view chars;
+    };
+    const TextCase texts[] = {
+        {"press any key", U"press any key"},
+        {"ab\bc", U"ab\bc"},
+        {"\b\bxy", U"\b\bxy"},
+        {"Ашык есеп (Кез)", U"Ашык есеп (Кез)"},
+        {"a│b\b│\bc", U"a│b\b│\bc"},
+        {"\t\x7f~", U"\t\x7f~"},
+        {"\xff!\xc3", U"\uFFFD!\uFFFD"},
+    };
+    for (const TextCase& t : texts) {
+        for (int x : {1, 40, 75, 79, 80}) {
+            ScreenModel s;
+            s.SetColour(12);
+            s.MoveTo(x, 7);
+            s.WriteText(t.utf8);
+            EXPECT_TRUE(SameScreen(s, CharByChar(x, 7, t.chars))) << t.utf8 << " from " << x;
+        }
+    }
+}
+
+TEST(ScreenModel, TextFromPastTheRightEdgeIsDroppedUntilABackspace) {
+    ScreenModel s;
+    s.MoveTo(79, 3);
+    s.WriteText("abcd\bZ\b\bYW");
+    EXPECT_EQ(Row(s, 3), std::string(78, ' ') + "YW");
+    EXPECT_EQ(s.CursorColumn(), PastRightEdge);
+}
+
+TEST(ScreenModel, RepeatedCharactersAreTheSameAsSingleWrites) {
+    for (char32_t ch : {U' ', U'-', U'│', U'\b'}) {
+        for (int x : {1, 5, 74, 78, 80}) {
+            for (int times : {0, 1, 3, 7, 90}) {
+                ScreenModel s;
+                s.SetColour(12);
+                s.MoveTo(x, 9);
+                s.WriteRepeated(ch, times);
+                const ScreenModel want = CharByChar(x, 9, std::u32string(times, ch));
+                EXPECT_TRUE(SameScreen(s, want))
+                    << static_cast<unsigned>(ch) << " x" << times << " from " << x;
+            }
+        }
+    }
+}
+
+TEST(ScreenModel, RepeatedCharactersPastTheEdgeLeaveTheCursorThere) {
+    ScreenModel s;
+    s.MoveTo(80, 2);
+    s.WriteRepeated(U'-', 3);
+    EXPECT_EQ(s.CursorColumn(), PastRightEdge);
+    s.WriteRepeated(U'=', 2);
+    EXPECT_EQ(Row(s, 2), std::string(79, ' ') + "-");
+    s.WriteCharInField(U'7', 4);
+    EXPECT_EQ(s.CursorColumn(), PastRightEdge);
+    EXPECT_EQ(Row(s, 2), std::string(79, ' ') + "-");
+}

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
+# With the argument "bench" it also installs what the benchmarks compare
+# against and measure with; the tests never need those.
 # As root it installs them; otherwise it says what to install.
 set -euo pipefail
 
@@ -12,6 +14,16 @@ packages=(
   tmux
   libglpk-dev
 )
+
+if [ "${1:-}" = "bench" ]; then
+  packages+=(
+    libbenchmark-dev
+    liblemon-dev
+    valgrind
+    bsdutils
+    procps
+  )
+fi
 
 missing=()
 for pkg in "${packages[@]}"; do

@@ -109,6 +109,8 @@ void EnterProblem(Problem& p, Console& con) {
     con.screen.WriteText("Tablica N1");
 }
 
+} // namespace
+
 // Table after table until no estimate is negative.
 void Solve(Problem& p, Console& con) {
     BalanceProblem(p, con);
@@ -134,8 +136,6 @@ void Solve(Problem& p, Console& con) {
         PressAnyKey(con);
     }
 }
-
-} // namespace
 
 void ReadCounts(Problem& p, Console& con) {
     for (;;) {

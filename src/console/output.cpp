@@ -9,9 +9,7 @@ void WriteAt(Console& con, int x, int y, std::string_view text, std::uint8_t col
 void WriteNumberAt(Console& con, int x, int y, int width, std::int64_t value, std::uint8_t colour) {
     con.screen.SetColour(colour);
     con.screen.MoveTo(x, y);
-    for (int k = 0; k < width; ++k) {
-        con.screen.WriteChar(U' ');
-    }
+    con.screen.WriteRepeated(U' ', width);
     con.screen.MoveTo(x, y);
     con.screen.WriteInteger(value);
 }

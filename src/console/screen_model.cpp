@@ -10,63 +10,90 @@ void ScreenModel::ClearScreen() {
     y_ = 1;
 }
 
-void ScreenModel::MoveTo(int x, int y) {
-    if (x < 1 || x > ScreenWidth || y < 1 || y > ScreenHeight) {
-        return;
+void ScreenModel::ClearToEndOfRow() {
+    auto& row = cells_[static_cast<std::size_t>(y_ - 1)];
+    for (int x = x_; x <= ScreenWidth; ++x) {
+        row[static_cast<std::size_t>(x - 1)] = Cell{};
+    }
+}
+
+// The cursor and the colour are held in locals: a cell's colour is a byte,
+// and a store through a byte may alias anything, so the members would be
+// read again after every cell.
+std::size_t ScreenModel::WriteAsciiPrefix(const char* text, std::size_t length) {
+    int x = x_;
+    const std::uint8_t colour = colour_;
+    Cell* row = cells_[static_cast<std::size_t>(y_ - 1)].data();
+    std::size_t k = 0;
+    for (; k < length; ++k) {
+        const auto byte = static_cast<unsigned char>(text[k]);
+        if (byte >= 0x80 || byte == '\b') {
+            break;
+        }
+        if (x <= ScreenWidth) {
+            row[x - 1] = Cell{byte, colour};
+            ++x;
+        }
     }
     x_ = x;
-    y_ = y;
+    return k;
 }
 
-void ScreenModel::ClearToEndOfRow() {
-    for (int x = x_; x <= ScreenWidth; ++x) {
-        cells_[y_ - 1][x - 1] = Cell{};
-    }
-}
-
-void ScreenModel::WriteChar(char32_t ch) {
+void ScreenModel::WriteRepeated(char32_t ch, int times) {
     if (ch == U'\b') {
-        if (x_ > 1) {
-            --x_;
+        for (int k = 0; k < times; ++k) {
+            WriteChar(ch);
         }
         return;
     }
-    if (x_ > ScreenWidth) {
+    const int x = x_;
+    const int room = PastRightEdge - x;
+    const int shown = times < room ? times : room;
+    if (shown <= 0) {
         return;
     }
-    cells_[y_ - 1][x_ - 1] = Cell{ch, colour_};
-    ++x_;
+    const Cell filled{ch, colour_};
+    Cell* cell = &cells_[static_cast<std::size_t>(y_ - 1)][static_cast<std::size_t>(x - 1)];
+    for (int k = 0; k < shown; ++k) {
+        cell[k] = filled;
+    }
+    x_ = x + shown;
 }
 
 void ScreenModel::WriteCharInField(char32_t ch, int width) {
-    for (int k = 1; k < width; ++k) {
-        WriteChar(U' ');
-    }
+    WriteRepeated(U' ', width - 1);
     WriteChar(ch);
 }
 
 void ScreenModel::WriteText(std::string_view utf8) {
     std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        WriteChar(DecodeUtf8(utf8, pos));
+    const std::size_t size = utf8.size();
+    while (pos < size) {
+        // Nearly all text is ASCII, which is its own code: it is stored as it
+        // comes, and only the other bytes (and the backspace) take the long
+        // way.
+        const std::size_t before = pos;
+        pos = WriteAsciiPrefix(utf8.data() + pos, size - pos) + before;
+        if (pos < size) {
+            WriteChar(DecodeUtf8(utf8, pos));
+        }
     }
 }
 
 void ScreenModel::WriteInteger(std::int64_t value) {
-    char digits[20];
-    int count = 0;
+    // Filled from the back, the sign last.
+    char text[21];
+    std::size_t start = sizeof text;
     // Work on the negative side so the most negative value needs no special case.
     std::int64_t rest = value < 0 ? value : -value;
     do {
-        digits[count++] = static_cast<char>('0' - rest % 10);
+        text[--start] = static_cast<char>('0' - rest % 10);
         rest /= 10;
     } while (rest != 0);
     if (value < 0) {
-        WriteChar(U'-');
+        text[--start] = '-';
     }
-    while (count > 0) {
-        WriteChar(static_cast<char32_t>(digits[--count]));
-    }
+    WriteAsciiPrefix(text + start, sizeof text - start);
 }
 
 void ScreenModel::LineBreak() {

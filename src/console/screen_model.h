@@ -28,7 +28,13 @@ class ScreenModel {
 
     void ClearScreen();
     // A position outside the screen leaves the cursor where it is.
-    void MoveTo(int x, int y);
+    void MoveTo(int x, int y) {
+        if (x < 1 || x > ScreenWidth || y < 1 || y > ScreenHeight) {
+            return;
+        }
+        x_ = x;
+        y_ = y;
+    }
     void ClearToEndOfRow();
     int CursorColumn() const { return x_; }
     int CursorRow() const { return y_; }
@@ -36,7 +42,23 @@ class ScreenModel {
     std::uint8_t Colour() const { return colour_; }
 
     // One character; U'\b' moves the cursor one column left instead.
-    void WriteChar(char32_t ch);
+    // Defined here: every write of the program comes through it, and a call
+    // into another unit per character was a large part of a solver step.
+    void WriteChar(char32_t ch) {
+        if (ch == U'\b') {
+            if (x_ > 1) {
+                --x_;
+            }
+            return;
+        }
+        if (x_ > ScreenWidth) {
+            return;
+        }
+        cells_[y_ - 1][x_ - 1] = Cell{ch, colour_};
+        ++x_;
+    }
+    // The same character times times, as that many WriteChar calls would.
+    void WriteRepeated(char32_t ch, int times);
     // width - 1 blanks, then the character.
     void WriteCharInField(char32_t ch, int width);
     // UTF-8 text, one cell per character.
@@ -50,6 +72,10 @@ class ScreenModel {
     void RowText(int y, char* out, std::size_t size) const;
 
   private:
+    // Writes the leading characters that need no decoding and are no
+    // backspace; returns how many there were.
+    std::size_t WriteAsciiPrefix(const char* text, std::size_t length);
+
     std::array<std::array<Cell, ScreenWidth>, ScreenHeight> cells_;
     int x_ = 1;
     int y_ = 1;

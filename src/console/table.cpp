@@ -8,9 +8,7 @@ constexpr int CellWidth = 7;
 constexpr int AlfaWidth = 4;
 
 void Repeat(Console& con, char32_t ch, int times) {
-    for (int k = 0; k < times; ++k) {
-        con.screen.WriteChar(ch);
-    }
+    con.screen.WriteRepeated(ch, times);
 }
 
 } // namespace

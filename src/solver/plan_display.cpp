@@ -22,7 +22,7 @@ void ShowPlan(Problem& p, Console& con) {
     for (int i = 1; i <= p.Na; ++i) {
         for (int j = 1; j <= p.Nb; ++j) {
             con.screen.MoveTo(8 * j + 2, 3 * i + 4);
-            con.screen.WriteText("       ");
+            con.screen.WriteRepeated(U' ', 7); // the lower line of the cell
             if (p.X[i][j] >= 0) {
                 ++basicCount;
                 WriteNumberAt(con, 8 * j + 7 - DigitOffset(p.X[i][j]), 3 * i + 4, 1, p.X[i][j],

@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "console/output.h"
 #include "solver/solver.h"
 
@@ -10,53 +12,59 @@ void AddBasicZero(Problem& p, Console& con, int i, int j) {
     WriteNumberAt(con, 8 * j + 7, 3 * i + 4, 1, 0, colour::Message);
 }
 
-int FirstWith(const Vector& known, int n, std::int32_t flag) {
-    for (int k = 1; k <= n; ++k) {
-        if (known[k] == flag) {
-            return k;
-        }
-    }
-    return 0;
+// Rows or columns as bits: bit k stands for row or column k.
+using Bits = unsigned;
+
+// The lowest of 1..n whose bit is set (set = true) or clear, or 0 for none.
+int FirstWith(Bits known, int n, bool set) {
+    const Bits wanted = (set ? known : ~known) & (((Bits{1} << n) - 1) << 1);
+    return wanted == 0 ? 0 : std::countr_zero(wanted);
 }
 
 } // namespace
 
+// The sweeps work on bits: the basic cells of each row and column, and the
+// rows and columns whose potential is known. They assign in the same order as
+// a scan of the whole table would (a row's unknown columns from left to
+// right, rows from the top, then the known columns' unknown rows), so every
+// potential comes from the same cell, yet a sweep looks only at the cells
+// that can give a new potential.
 bool ComputePotentials(Problem& p, Console& con) {
-    Vector rowKnown;
-    Vector colKnown;
-    ClearVector(rowKnown);
-    ClearVector(colKnown);
+    std::array<Bits, MaxN + 1> rowBasic{};
+    std::array<Bits, MaxN + 1> colBasic{};
+    for (int i = 1; i <= p.Na; ++i) {
+        for (int j = 1; j <= p.Nb; ++j) {
+            const Bits basic = p.X[i][j] >= 0 ? 1 : 0;
+            rowBasic[i] |= basic << j;
+            colBasic[j] |= basic << i;
+        }
+    }
     p.alfa[1] = 0;
-    rowKnown[1] = 1;
-    std::uint8_t knownCount = 1;
+    Bits rowKnown = Bits{1} << 1;
+    Bits colKnown = 0;
+    int knownCount = 1;
     const int wanted = p.Na + p.Nb;
     bool stalled = false;
     do {
         stalled = true;
-        for (int i = 1; i <= p.Na; ++i) {
-            if (rowKnown[i] != 1) {
-                continue;
-            }
-            for (int j = 1; j <= p.Nb; ++j) {
-                if (p.X[i][j] >= 0 && colKnown[j] == 0) {
-                    colKnown[j] = 1;
-                    p.betta[j] = p.C[i][j] - p.alfa[i];
-                    ++knownCount;
-                    stalled = false;
-                }
+        for (Bits rows = rowKnown; rows != 0; rows &= rows - 1) {
+            const int i = std::countr_zero(rows);
+            for (Bits fresh = rowBasic[i] & ~colKnown; fresh != 0; fresh &= fresh - 1) {
+                const int j = std::countr_zero(fresh);
+                colKnown |= Bits{1} << j;
+                p.betta[j] = p.C[i][j] - p.alfa[i];
+                ++knownCount;
+                stalled = false;
             }
         }
-        for (int j = 1; j <= p.Nb; ++j) {
-            if (colKnown[j] != 1) {
-                continue;
-            }
-            for (int i = 1; i <= p.Na; ++i) {
-                if (p.X[i][j] >= 0 && rowKnown[i] == 0) {
-                    rowKnown[i] = 1;
-                    p.alfa[i] = p.C[i][j] - p.betta[j];
-                    ++knownCount;
-                    stalled = false;
-                }
+        for (Bits cols = colKnown; cols != 0; cols &= cols - 1) {
+            const int j = std::countr_zero(cols);
+            for (Bits fresh = colBasic[j] & ~rowKnown; fresh != 0; fresh &= fresh - 1) {
+                const int i = std::countr_zero(fresh);
+                rowKnown |= Bits{1} << i;
+                p.alfa[i] = p.C[i][j] - p.betta[j];
+                ++knownCount;
+                stalled = false;
             }
         }
     } while (knownCount != wanted && !stalled);
@@ -69,12 +77,12 @@ bool ComputePotentials(Problem& p, Console& con) {
     // without basic cells), the first determined row takes the first
     // undetermined column. Either cell is empty, or the last sweep would
     // have determined its potential.
-    const int row = FirstWith(rowKnown, p.Na, 0);
-    const int col = FirstWith(colKnown, p.Nb, 1);
+    const int row = FirstWith(rowKnown, p.Na, false);
+    const int col = FirstWith(colKnown, p.Nb, true);
     if (row != 0 && col != 0) {
         AddBasicZero(p, con, row, col);
     } else {
-        AddBasicZero(p, con, FirstWith(rowKnown, p.Na, 1), FirstWith(colKnown, p.Nb, 0));
+        AddBasicZero(p, con, FirstWith(rowKnown, p.Na, true), FirstWith(colKnown, p.Nb, false));
     }
     return true;
 }

@@ -1,0 +1,203 @@
+// Whole runs must not touch the heap: the program keeps one problem state and
+// one screen model for its whole life, so every allocation between the first
+// prompt and the final key is a fault. This file replaces the global
+// allocation functions of its own test program with counting ones.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "support/run.h"
+
+extern "C" {
+// glibc's own entry points, so the counting versions below can forward to
+// them without calling themselves.
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* block, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+void __libc_free(void* block);
+}
+
+namespace {
+
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+
+void Note() {
+    if (counting.load(std::memory_order_relaxed)) {
+        allocations.fetch_add(1, std::memory_order_relaxed);
+    }
+}
+
+void* Allocate(std::size_t size) {
+    Note();
+    if (void* block = __libc_malloc(size == 0 ? 1 : size)) {
+        return block;
+    }
+    throw std::bad_alloc();
+}
+
+void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
+    Note();
+    if (void* block = __libc_memalign(static_cast<std::size_t>(alignment), size == 0 ? 1 : size)) {
+        return block;
+    }
+    throw std::bad_alloc();
+}
+
+} // namespace
+
+// The C allocator too: a library call inside a run could reach it without
+// going through operator new.
+extern "C" void* malloc(std::size_t size) noexcept {
+    Note();
+    return __libc_malloc(size);
+}
+
+extern "C" void* calloc(std::size_t count, std::size_t size) noexcept {
+    Note();
+    return __libc_calloc(count, size);
+}
+
+extern "C" void* realloc(void* block, std::size_t size) noexcept {
+    Note();
+    return __libc_realloc(block, size);
+}
+
+extern "C" void free(void* block) noexcept {
+    __libc_free(block);
+}
+
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    Note();
+    return __libc_malloc(size == 0 ? 1 : size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    Note();
+    return __libc_malloc(size == 0 ? 1 : size);
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    return AllocateAligned(size, alignment);
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+    return AllocateAligned(size, alignment);
+}
+void operator delete(void* block) noexcept {
+    __libc_free(block);
+}
+void operator delete[](void* block) noexcept {
+    __libc_free(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    __libc_free(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
+    __libc_free(block);
+}
+void operator delete(void* block, std::align_val_t) noexcept {
+    __libc_free(block);
+}
+void operator delete[](void* block, std::align_val_t) noexcept {
+    __libc_free(block);
+}
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept {
+    __libc_free(block);
+}
+void operator delete[](void* block, std::size_t, std::align_val_t) noexcept {
+    __libc_free(block);
+}
+
+namespace {
+
+struct CountedRun {
+    long allocations = 0;
+    bool endedNormally = false;
+    std::size_t keysLeft = 0;
+    Problem problem;
+};
+
+// One whole run from the first prompt to the final key, with every
+// allocation counted. The script holds more keys than the run takes, so it
+// ends at the final key and not through InputEnded, whose exception would be
+// an allocation of its own.
+CountedRun CountRun(const std::string& problemKeys) {
+    const std::vector<std::uint8_t> keys = Keys(problemKeys + std::string(300, ' '));
+    CountedRun result;
+    ScriptKeys script(keys);
+    Console con(script);
+    allocations = 0;
+    counting = true;
+    try {
+        RunProgram(result.problem, con);
+        result.endedNormally = true;
+    } catch (const InputEnded&) {
+    }
+    counting = false;
+    result.allocations = allocations;
+    result.keysLeft = keys.size() - script.Used();
+    return result;
+}
+
+struct RunCase {
+    const char* name;
+    std::string keys;
+    // The size after balancing and the objective of the final plan, so a run
+    // that ended early does not pass for one that allocated nothing.
+    int rows;
+    int cols;
+    std::int64_t objective;
+};
+
+const RunCase Runs[] = {
+    {"closed three by three", "3\r3\r50\r20\r10\r20\r40\r20\r1\r1\r6\r5\r8\r8\r8\r2\r8\r", 3, 3,
+     230},
+    {"open with more demand, the counts asked again",
+     "1\r3\r3\r3\r20\r30\r10\r25\r25\r25\r4\r8\r1\r2\r6\r9\r7\r3\r5\r", 4, 3, 130},
+    {"open with more supply, an entry too long and corrected",
+     "2\r2\r10\r25\r15\r155\b\r4\r6\r3\r9\r", 2, 3, 150},
+    {"degenerate", "3\r3\r10\r20\r30\r10\r20\r30\r1\r9\r9\r9\r1\r9\r9\r9\r1\r", 3, 3, 60},
+    {"open five by five balanced to six by five",
+     "5\r5\r10\r20\r30\r40\r50\r35\r35\r35\r35\r35\r3\r5\r7\r2\r9\r4\r4\r4\r4\r4\r1\r2\r3\r4\r5\r9"
+     "\r8\r7\r6\r5\r2\r6\r3\r1\r8\r",
+     6, 5, 435},
+};
+
+TEST(NoAllocation, TheCountingHookSeesAllocations) {
+    // Without this the test below would pass with a hook that never counts.
+    allocations = 0;
+    counting = true;
+    auto* boxed = new std::vector<int>(100);
+    void* raw = std::malloc(64);
+    counting = false;
+    std::free(raw);
+    delete boxed;
+    EXPECT_GE(allocations.load(), 3);
+}
+
+TEST(NoAllocation, WholeRunsAllocateNothing) {
+    for (const RunCase& run : Runs) {
+        const CountedRun counted = CountRun(run.keys);
+        EXPECT_TRUE(counted.endedNormally) << run.name;
+        EXPECT_GT(counted.keysLeft, 0u) << run.name << ": the run took every key";
+        EXPECT_EQ(counted.allocations, 0) << run.name;
+        EXPECT_EQ(counted.problem.Na, run.rows) << run.name;
+        EXPECT_EQ(counted.problem.Nb, run.cols) << run.name;
+        EXPECT_EQ(counted.problem.F, run.objective) << run.name;
+        // %s F=%lld %dx%d\n", run.name, (long long)counted.problem.F, counted.problem.Na,
+        // counted.problem.Nb);
+    }
+}
+
+} // namespace
