@@ -209,8 +209,6 @@ bool Showable(char32_t ch) {
     return std::wcrtomb(bytes, wide, &state) != static_cast<std::size_t>(-1) && wcwidth(wide) == 1;
 }
 
-constexpr Cell Unknown{static_cast<char32_t>(0xFFFFFFFF), 0xFF};
-
 Cell AsShown(const Cell& cell) {
     return cell.ch == U' ' ? Cell{U' ', 0} : cell;
 }
@@ -305,7 +303,32 @@ bool Terminal::Open() {
     queued_ = 0;
     next_ = 0;
     rows_in_use_ = 0;
+    WarmUp();
     return true;
+}
+
+// Curses and the C library set up their character conversion and the
+// buffers of an update on first use, allocating as they go. Converting one
+// wide character, clearing the terminal and making one small update here
+// (a bold blank over a blank, which looks the same) does that during set-up,
+// so that a run allocates nothing from its first prompt to its final key.
+// The terminal is then known to be blank, and the first screen needs only
+// its characters drawn.
+void Terminal::WarmUp() {
+    char bytes[MB_LEN_MAX];
+    std::mbstate_t state{};
+    std::wcrtomb(bytes, L'\u2502', &state);
+    werase(stdscr);
+    clearok(curscr, TRUE);
+    wrefresh(stdscr);
+    mvwaddch(stdscr, 0, 0, ' ' | A_BOLD);
+    wrefresh(stdscr);
+    if (!too_small_) {
+        for (auto& row : shown_) {
+            row.fill(AsShown(Cell{}));
+        }
+        repaint_all_ = false;
+    }
 }
 
 // The line-drawing characters the terminal has: its description lists them
@@ -561,9 +584,11 @@ void Terminal::Present(const ScreenModel& screen) {
     }
     if (repaint_all_) {
         repaint_all_ = false;
+        // The window is blank now and the terminal is cleared on the next
+        // refresh, so only the cells that are not blank need drawing.
         werase(stdscr);
         for (auto& row : shown_) {
-            row.fill(Unknown);
+            row.fill(AsShown(Cell{}));
         }
         clearok(curscr, TRUE);
     }

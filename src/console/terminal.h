@@ -38,6 +38,7 @@ class Terminal : public KeySource {
     void Fail(const char* format, const char* detail);
     void SetUpColours();
     void FindLineDrawing();
+    void WarmUp();
     void TakeSignals();
     void Suspend();
     // Takes the terminal's size from the system and repaints all.
