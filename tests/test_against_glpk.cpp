@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/plain_method.h"
+#include "support/plan_cost.h"
 #include "support/run.h"
 #include "support/typed_problem.h"
 
@@ -114,22 +115,6 @@ std::string RightAligned(std::int64_t value, int width) {
 
 // ---------------------------------------------------------------------------
 // Checking a run as it goes
-
-std::int64_t Estimate(const Problem& p, int i, int j) {
-    return std::int64_t{p.C[i][j]} - p.alfa[i] - p.betta[j];
-}
-
-std::int64_t Objective(const Problem& p) {
-    std::int64_t sum = 0;
-    for (int i = 1; i <= p.Na; ++i) {
-        for (int j = 1; j <= p.Nb; ++j) {
-            if (p.X[i][j] > 0) {
-                sum += std::int64_t{p.C[i][j]} * p.X[i][j];
-            }
-        }
-    }
-    return sum;
-}
 
 // What the program has to make of the typed problem before solving it.
 struct Balanced {

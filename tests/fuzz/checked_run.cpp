@@ -8,6 +8,7 @@
 #include "app/main_flow.h"
 #include "console/console.h"
 #include "console/script_keys.h"
+#include "support/plan_cost.h"
 
 namespace {
 
@@ -65,22 +66,6 @@ const char* NameOf(WaitKind kind) {
 
 bool IsBasic(const Problem& p, int i, int j) {
     return p.X[i][j] >= 0;
-}
-
-std::int64_t Estimate(const Problem& p, int i, int j) {
-    return std::int64_t{p.C[i][j]} - p.alfa[i] - p.betta[j];
-}
-
-std::int64_t Objective(const Problem& p) {
-    std::int64_t sum = 0;
-    for (int i = 1; i <= p.Na; ++i) {
-        for (int j = 1; j <= p.Nb; ++j) {
-            if (p.X[i][j] > 0) {
-                sum += std::int64_t{p.C[i][j]} * p.X[i][j];
-            }
-        }
-    }
-    return sum;
 }
 
 // Rows 0..Na-1 and columns Na..Na+Nb-1 as the nodes of the basic cells' graph.
