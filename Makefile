@@ -71,6 +71,7 @@ SOURCES = $(shell git ls-files '*.cpp' '*.h')
 
 # clang-format, cppcheck and clang-tidy must all be clean.
 lint: build
+	@tools/install-deps.sh lint
 	clang-format --dry-run --Werror $(SOURCES)
 	cppcheck --enable=warning,style,performance,portability --std=c++20 --inline-suppr \
 	  --error-exitcode=1 --quiet -I src src

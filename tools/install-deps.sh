@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
 # With the argument "bench" it also installs what the benchmarks compare
-# against and measure with; the tests never need those.
+# against and measure with, with "lint" the checkers of make lint; the tests
+# need neither.
 # As root it installs them; otherwise it says what to install.
 set -euo pipefail
 
@@ -14,6 +15,10 @@ packages=(
   tmux
   libglpk-dev
 )
+
+if [ "${1:-}" = "lint" ]; then
+  packages+=(clang-format clang-tidy cppcheck)
+fi
 
 if [ "${1:-}" = "bench" ]; then
   packages+=(
