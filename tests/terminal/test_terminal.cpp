@@ -24,19 +24,6 @@ std::vector<std::uint8_t> Keys(std::string_view text) {
     return keys;
 }
 
-// Rows from the top down to the last one that is not blank.
-int RowsInUse(const ScreenModel& screen) {
-    int rows = 0;
-    for (int y = 1; y <= ScreenHeight; ++y) {
-        for (int x = 1; x <= ScreenWidth; ++x) {
-            if (screen.At(x, y).ch != U' ') {
-                rows = y;
-            }
-        }
-    }
-    return rows;
-}
-
 // The keys that take a run from accepted counts na x nb to its normal end: a
 // closed problem of unit costs (or one short of supply, which gets a
 // fictitious supplier), then one key for every wait up to the final key.
@@ -75,8 +62,8 @@ void ExpectRestored(const std::optional<ProgramEnd>& end, int status) {
 TEST(CountPrompts, EveryKeyTypedShowsWhatTheModelShows) {
     // A count out of range, an empty line, a typing error mended with
     // Backspace, then two good counts and a whole small problem.
-    const std::vector<std::uint8_t> keys = RestOfRun(
-        {'1', Enter, '3', Enter, Enter, '3', Backspace, '2', Enter, '4', Enter}, 2, 4);
+    const std::vector<std::uint8_t> keys =
+        RestOfRun({'1', Enter, '3', Enter, Enter, '3', Backspace, '2', Enter, '4', Enter}, 2, 4);
     TmuxSession session(Transport());
     for (std::size_t typed = 0; typed < keys.size(); ++typed) {
         const std::span<const std::uint8_t> so_far(keys.data(), typed);
@@ -117,9 +104,9 @@ TEST(NormalEnd, WhatTheShellWritesNextGoesBelowTheLastScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<std::uint8_t> keys = RestOfRun(
-            Keys("9\r9\r" + std::to_string(c.na) + "\r" + std::to_string(c.nb) + "\r"), c.na,
-            c.nb, c.shortOfSupply);
+        const std::vector<std::uint8_t> keys =
+            RestOfRun(Keys("9\r9\r" + std::to_string(c.na) + "\r" + std::to_string(c.nb) + "\r"),
+                      c.na, c.nb, c.shortOfSupply);
         const ScriptedRun last = TransportAfter(keys);
         ASSERT_TRUE(last.ended);
 
