@@ -43,8 +43,11 @@ struct Handled {
     // program started with hang-ups ignored (nohup) keeps them ignored.
     bool unless_ignored;
 };
+// Every signal that would end the program by default is taken, so that the
+// terminal is given back whichever of them comes: Ctrl+\ sends SIGQUIT.
 constexpr Handled HandledSignals[] = {
-    {SIGINT, true},  {SIGTERM, true},   {SIGHUP, true},
+    {SIGINT, true},  {SIGQUIT, true},   {SIGTERM, true},  {SIGHUP, true},
+    {SIGUSR1, true}, {SIGUSR2, true},   {SIGALRM, true},  {SIGPIPE, true},
     {SIGTSTP, true}, {SIGWINCH, false}, {SIGCONT, false},
 };
 constexpr int HandledCount = sizeof HandledSignals / sizeof HandledSignals[0];
@@ -418,21 +421,19 @@ void Terminal::TakeSignals() {
         }
         for (ssize_t k = 0; k < n; ++k) {
             switch (bytes[k]) {
-            case SIGINT:
-            case SIGTERM:
-            case SIGHUP:
-                if (ended == 0) {
-                    ended = bytes[k];
-                }
-                break;
             case SIGTSTP:
                 suspend = true;
                 break;
             case SIGCONT:
                 continued = true;
                 break;
-            default: // SIGWINCH
+            case SIGWINCH:
                 resized = true;
+                break;
+            default: // one of those that end the program
+                if (ended == 0) {
+                    ended = bytes[k];
+                }
                 break;
             }
         }

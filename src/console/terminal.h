@@ -31,7 +31,8 @@ class Terminal : public KeySource {
     // Shows what changed in the model since the last call, puts the cursor
     // where the model has it and waits for a key. Throws InputEnded when no key
     // will come: 1 at the end of input, 128 + the signal number when the
-    // program is interrupted, terminated or hung up on.
+    // program is interrupted, terminated, hung up on or sent any other signal
+    // that would end it.
     std::uint8_t NextKey(const ScreenModel& screen) override;
 
   private:
