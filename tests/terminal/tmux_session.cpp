@@ -469,9 +469,10 @@ TmuxSession::TmuxSession(SessionOptions options) : options_(std::move(options)) 
 
 // The program, then its status and the terminal's modes written to files.
 std::string TmuxSession::Script() const {
-    // The shell outlives an interrupt from the keyboard, which reaches its
-    // whole process group; the program starts with the default action again.
-    std::string script = "trap : INT; ";
+    // The shell outlives an interrupt or a quit from the keyboard, which
+    // reach its whole process group; the program starts with the default
+    // actions again.
+    std::string script = "trap : INT QUIT; ";
     if (options_.ignore_hangup) {
         script += "trap '' HUP; ";
     }
