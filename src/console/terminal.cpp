@@ -363,6 +363,18 @@ void Terminal::Close() {
     }
     open_ = false;
     active = nullptr;
+    // Ended while stopped, the terminal is the shell's already, and as it
+    // was found.
+    if (!given_up_) {
+        GiveBack();
+    }
+    given_up_ = false;
+    delscreen(curses_screen);
+    curses_screen = nullptr;
+    RestoreSignals();
+}
+
+void Terminal::GiveBack() {
     // Keys typed ahead were meant for the program, not for the shell.
     flushinp();
     const int after_last_row = too_small_ ? LINES : rows_in_use_;
@@ -378,9 +390,6 @@ void Terminal::Close() {
     if (after_last_row >= LINES) {
         WriteAll("\n");
     }
-    delscreen(curses_screen);
-    curses_screen = nullptr;
-    RestoreSignals();
 }
 
 std::uint8_t Terminal::NextKey(const ScreenModel& screen) {
@@ -408,58 +417,88 @@ std::uint8_t Terminal::NextKey(const ScreenModel& screen) {
     }
 }
 
-void Terminal::TakeSignals() {
-    int ended = 0;
+namespace {
+
+// What the signal handlers have reported and is not seen to yet.
+struct Pending {
+    int ended = 0; // the first signal that ends the program
     bool suspend = false;
     bool continued = false;
     bool resized = false;
+};
+
+void ReadSignals(Pending& pending) {
     unsigned char bytes[64];
     for (;;) {
         const ssize_t n = read(signal_pipe[0], bytes, sizeof bytes);
         if (n <= 0) {
-            break;
+            return;
         }
         for (ssize_t k = 0; k < n; ++k) {
             switch (bytes[k]) {
             case SIGTSTP:
-                suspend = true;
+                pending.suspend = true;
                 break;
             case SIGCONT:
-                continued = true;
+                pending.continued = true;
                 break;
             case SIGWINCH:
-                resized = true;
+                pending.resized = true;
                 break;
             default: // one of those that end the program
-                if (ended == 0) {
-                    ended = bytes[k];
+                if (pending.ended == 0) {
+                    pending.ended = bytes[k];
                 }
                 break;
             }
         }
     }
-    if (ended != 0) {
-        throw InputEnded{ExitOnSignal + ended};
-    }
-    if (suspend) {
+}
+
+// Stops the program as the signal's default action does; returns once it is
+// continued, or at once when the kernel does not stop it (a process group
+// without a shell to continue it).
+void StopBy(int signal) {
+    struct sigaction stop {};
+    struct sigaction ours {};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    sigaction(signal, &stop, &ours);
+    raise(signal);
+    sigaction(signal, &ours, nullptr);
+}
+
+} // namespace
+
+void Terminal::TakeSignals() {
+    Pending pending;
+    ReadSignals(pending);
+    if (pending.ended == 0 && pending.suspend) {
         Suspend();
-        continued = true;
+        // What came while the program was stopped: the shell continues a
+        // job it kills (kill %1, or hanging up), and then the program has to
+        // end without taking the terminal back.
+        ReadSignals(pending);
+        pending.continued = true;
     }
-    if (continued) {
+    if (pending.ended != 0) {
+        throw InputEnded{ExitOnSignal + pending.ended};
+    }
+    if (pending.continued) {
         // Stopped, by Ctrl+Z or otherwise: meanwhile the shell may have set
         // its own terminal modes and drawn over the screen, and the size may
         // have changed.
-        reset_prog_mode();
-        resized = true;
+        Resume();
+        pending.resized = true;
     }
-    if (resized) {
+    if (pending.resized) {
         Resized();
     }
 }
 
 void Terminal::Suspend() {
     // The terminal goes back to the shell as it was, then the default action
-    // of the signal stops the program; raise() returns once it is continued.
+    // of the signal stops the program; StopBy returns once it is continued.
     //
     // The other processes of the job (a shell around the program, say) stop
     // at once, and the shell may take the terminal back before endwin() has
@@ -473,14 +512,38 @@ void Terminal::Suspend() {
     sigaction(SIGTTOU, &ignore, &previous);
     endwin();
     sigaction(SIGTTOU, &previous, nullptr);
+    given_up_ = true;
+    StopBy(SIGTSTP);
+}
 
-    struct sigaction stop {};
-    struct sigaction ours {};
-    stop.sa_handler = SIG_DFL;
-    sigemptyset(&stop.sa_mask);
-    sigaction(SIGTSTP, &stop, &ours);
-    raise(SIGTSTP);
-    sigaction(SIGTSTP, &ours, nullptr);
+void Terminal::Resume() {
+    // Continued in the background (bg), the program may not touch the
+    // terminal: it stops again, as a program that sets the terminal's modes
+    // from the background is stopped, until fg. Stopped that way inside
+    // curses, a signal that should end it would find it stopped once more.
+    for (;;) {
+        const pid_t foreground = tcgetpgrp(STDIN_FILENO);
+        if (foreground == getpgrp()) {
+            break;
+        }
+        if (foreground < 0 && errno == ENOTTY) {
+            break; // not the controlling terminal: no job control to heed
+        }
+        if (foreground < 0) {
+            throw InputEnded{InputEndedStatus}; // hung up: the terminal has gone
+        }
+        StopBy(SIGTTOU);
+        Pending pending;
+        ReadSignals(pending);
+        if (pending.ended != 0) {
+            throw InputEnded{ExitOnSignal + pending.ended};
+        }
+        if (!pending.continued) {
+            throw InputEnded{InputEndedStatus}; // nobody left to bring it back
+        }
+    }
+    reset_prog_mode();
+    given_up_ = false;
 }
 
 void Terminal::Resized() {

@@ -39,8 +39,14 @@ class Terminal : public KeySource {
     void Fail(const char* format, const char* detail);
     void SetUpColours();
     void FindLineDrawing();
+    // Ends the terminal's use in Close: curses' end and the cursor below
+    // the last screen.
+    void GiveBack();
     void TakeSignals();
     void Suspend();
+    // Takes the terminal back after a stop, once the program is in the
+    // foreground.
+    void Resume();
     // Takes the terminal's size from the system and repaints all.
     void Resized();
     // Sees to a new size that curses has taken; repaint forces a repaint.
@@ -55,6 +61,8 @@ class Terminal : public KeySource {
     bool too_small_ = false;
     bool notice_shown_ = false;
     bool repaint_all_ = true;
+    // Given to the shell for a stop, and not taken back yet.
+    bool given_up_ = false;
     // Lines and columns of the terminal when last seen to.
     std::pair<int, int> size_{};
     // Rows from the top down to the last one that is not blank, as last shown.
