@@ -263,6 +263,98 @@ TEST(Suspension, CtrlZStopsAndFgRepaintsEverything) {
     }
 }
 
+TEST(Suspension, AStoppedRunEndsWhenKilledOrHungUp) {
+    // The shell sends a stopped job SIGCONT after SIGTERM or SIGHUP; the
+    // program wakes up in the background, where the terminal is the shell's.
+    struct Way {
+        const char* command; // typed at the shell's prompt, or else the window closed
+        int status;
+    };
+    const Way ways[] = {
+        {"kill %1", 128 + SIGTERM},
+        {"kill -HUP %1", 128 + SIGHUP},
+        {nullptr, 0},
+    };
+    const Moment moment = Moments()[2];
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.command != nullptr ? way.command : "the window closed");
+        TmuxSession session(TransportFromShell());
+        Reach(session, moment);
+        session.Press("C-z");
+        const PaneScreen stopped =
+            session.WaitUntil([](const PaneScreen& p) { return p.Contains("Stopped"); });
+        ASSERT_TRUE(stopped.Contains("Stopped")) << stopped.Text();
+        if (way.command == nullptr) {
+            const std::vector<int> processes = session.Processes();
+            ASSERT_GE(processes.size(), 3u);
+            session.Close();
+            EXPECT_TRUE(AllEnd(processes));
+            continue;
+        }
+        session.Type(way.command);
+        session.Press("Enter");
+        const auto end = session.WaitForEnd();
+        ASSERT_TRUE(end.has_value()) << "the program did not end:\n" << session.Capture().Text();
+        EXPECT_EQ(end->status, way.status);
+        // The job ended in the background, its terminal the shell's, in the
+        // modes of the shell's line editing: that the shell takes a command
+        // tells that the program left it alone.
+        EXPECT_TRUE(session.CursorVisible());
+        EXPECT_TRUE(session.ShellAnswers()) << session.Capture().Text();
+    }
+}
+
+TEST(Suspension, InTheBackgroundTheRunStopsAgainUntilFgOrKill) {
+    // bg continues the stopped program where the terminal is the shell's: it
+    // stops again without touching the terminal. fg brings it back; kill %1
+    // (SIGTERM, then SIGCONT) ends it.
+    const Moment moment = Moments()[2];
+    for (const bool fg : {true, false}) {
+        SCOPED_TRACE(fg ? "fg" : "kill %1");
+        SessionOptions options = TransportFromShell();
+        options.bare = true;
+        TmuxSession session(options);
+        Reach(session, moment);
+        auto stops = [](const PaneScreen& p) {
+            const std::string text = p.Text();
+            int n = 0;
+            for (std::size_t at = text.find("Stopped"); at != std::string::npos;
+                 at = text.find("Stopped", at + 1)) {
+                ++n;
+            }
+            return n;
+        };
+        session.Press("C-z");
+        ASSERT_EQ(stops(session.WaitUntil([&](const PaneScreen& p) { return stops(p) == 1; })), 1);
+        session.Type("bg");
+        session.Press("Enter");
+        PaneScreen pane = session.WaitUntil([&](const PaneScreen& p) { return stops(p) == 2; });
+        ASSERT_EQ(stops(pane), 2) << pane.Text();
+        if (fg) {
+            session.Type("clear; fg");
+            session.Press("Enter");
+            const ScreenModel want = moment.Screen();
+            EXPECT_EQ(DiffPaneAndModel(session.WaitForModel(want), want), "");
+            Paste(session, moment.After());
+            const int prompt_row = RowsInUse(moment.Last()) + 1;
+            pane = session.WaitUntil(
+                [&](const PaneScreen& p) { return p.Row(prompt_row).starts_with("$"); });
+            EXPECT_EQ(DiffLastScreen(pane, moment.Last()), "");
+            session.Type("echo \"status $?\"");
+            session.Press("Enter");
+            pane = session.WaitUntil([](const PaneScreen& p) { return p.Contains("status 0"); });
+            EXPECT_TRUE(pane.Contains("status 0")) << pane.Text();
+        } else {
+            session.Type("kill %1");
+            session.Press("Enter");
+            pane = session.WaitUntil([](const PaneScreen& p) { return p.Contains("Exit 143"); });
+            EXPECT_TRUE(pane.Contains("Exit 143")) << pane.Text();
+        }
+        EXPECT_TRUE(session.CursorVisible());
+        EXPECT_TRUE(session.ShellAnswers()) << session.Capture().Text();
+    }
+}
+
 TEST(TerminalSize, TooSmallShowsANoticeAndDropsKeysUntilLargeEnough) {
     SessionOptions options = Transport();
     options.height = 24;

@@ -462,7 +462,11 @@ TmuxSession::TmuxSession(SessionOptions options) : options_(std::move(options)) 
         if (options_.record) {
             Record();
         }
-        Type("(" + Script() + ")");
+        if (options_.bare) {
+            Type("set -b; " + Quote(options_.program) + " 2> " + Quote(Path("stderr")));
+        } else {
+            Type("(" + Script() + ")");
+        }
         Press("Enter");
     }
 }
@@ -470,9 +474,11 @@ TmuxSession::TmuxSession(SessionOptions options) : options_(std::move(options)) 
 // The program, then its status and the terminal's modes written to files.
 std::string TmuxSession::Script() const {
     // The shell outlives an interrupt or a quit from the keyboard, which
-    // reach its whole process group; the program starts with the default
+    // reach its whole process group, and in a job the signals that the
+    // interactive shell sends the whole job (kill %1, a hang-up), so that it
+    // writes down how the program ended. The program starts with the default
     // actions again.
-    std::string script = "trap : INT QUIT; ";
+    std::string script = options_.job_control ? "trap : INT QUIT TERM HUP; " : "trap : INT QUIT; ";
     if (options_.ignore_hangup) {
         script += "trap '' HUP; ";
     }

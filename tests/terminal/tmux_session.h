@@ -103,6 +103,11 @@ struct SessionOptions {
     // Records what is sent to the terminal from before the program starts
     // (see Record); with job_control only.
     bool record = false;
+    // With job_control: the program typed in as the command line itself, a
+    // job of its own as a user starts it, with nothing around it to write
+    // down its end (WaitForEnd does not see it; the shell's $? has the
+    // status). The shell tells of the job's stops as they happen.
+    bool bare = false;
 };
 
 // What the program left behind once it ended.
