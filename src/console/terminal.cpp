@@ -154,10 +154,43 @@ const KnownSequence KnownSequences[] = {
     {"\033[21~", KEY_F(10)}, {"\033[23~", KEY_F(11)}, {"\033[24~", KEY_F(12)},
 };
 
+// The same keys with Shift, Alt or Ctrl, as terminals that follow xterm send
+// them: ESC [ 1 ; m and a letter, or ESC [ n ; m ~, m from 2 (Shift) to 8.
+// Unknown to the description, their bytes would come one by one, and the
+// digits in them would be typed into an entry field. Shifted cursor and
+// editing keys are the plain ones, as on a PC; the others have no use here,
+// as on a terminal whose description lists them.
+struct ModifiedKey {
+    int number;
+    char last;
+    int shifted; // 0: no use with any modifier
+};
+constexpr ModifiedKey ModifiedKeys[] = {
+    {1, 'A', KEY_SR},    {1, 'B', KEY_SF},    {1, 'C', KEY_SRIGHT},
+    {1, 'D', KEY_SLEFT}, {1, 'H', KEY_SHOME}, {1, 'F', KEY_SEND},
+    {2, '~', KEY_SIC},   {3, '~', KEY_SDC},   {5, '~', KEY_SPREVIOUS},
+    {6, '~', KEY_SNEXT}, {1, 'P', 0},         {1, 'Q', 0},
+    {1, 'R', 0},         {1, 'S', 0},         {15, '~', 0},
+    {17, '~', 0},        {18, '~', 0},        {19, '~', 0},
+    {20, '~', 0},        {21, '~', 0},        {23, '~', 0},
+    {24, '~', 0},
+};
+// A key code past curses' own, which no key translates to anything.
+constexpr int UnusedKey = KEY_MAX + 1;
+
 void AddKnownSequences() {
     for (const KnownSequence& k : KnownSequences) {
         if (key_defined(k.sequence) == 0) {
             define_key(k.sequence, k.key);
+        }
+    }
+    for (const ModifiedKey& k : ModifiedKeys) {
+        for (int modifier = 2; modifier <= 8; ++modifier) {
+            char sequence[16];
+            std::snprintf(sequence, sizeof sequence, "\033[%d;%d%c", k.number, modifier, k.last);
+            if (key_defined(sequence) == 0) {
+                define_key(sequence, modifier == 2 && k.shifted != 0 ? k.shifted : UnusedKey);
+            }
         }
     }
 }
