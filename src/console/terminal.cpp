@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include "console/glyph_fallback.h"
@@ -223,6 +224,19 @@ void StayOnOrdinaryScreen() {
     WriteAll(back);
 }
 
+// Ctrl+S and Ctrl+Q are keys like the others: as the terminal's flow
+// control, Ctrl+S would freeze the screen, and the run at its next write,
+// until Ctrl+Q. curses keeps the modes as those of the program, to set them
+// again after a stop; the shell's come back at the end.
+void TakeFlowControlKeys() {
+    termios modes{};
+    if (tcgetattr(STDIN_FILENO, &modes) == 0) {
+        modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        tcsetattr(STDIN_FILENO, TCSADRAIN, &modes);
+        def_prog_mode();
+    }
+}
+
 // The curses colour of a palette colour: the palette lists blue before red,
 // curses the other way round (brown is the palette's dark yellow).
 short CursesColour(int palette) {
@@ -319,6 +333,7 @@ bool Terminal::Open() {
     cbreak();
     noecho();
     nonl();
+    TakeFlowControlKeys();
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
     AddKnownSequences();

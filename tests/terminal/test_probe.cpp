@@ -103,6 +103,12 @@ TEST(Probe, KeysArriveAsPcKeyCodesOneByOne) {
         {"M-F5", {}},
         {"C-S-F12", {}},
         {"a", {'a'}},
+        // Keys like the others, not the terminal's flow control: Ctrl+S
+        // would freeze the screen until Ctrl+Q.
+        {"C-s", {19}},
+        {"b", {'b'}},
+        {"C-q", {17}},
+        {"c", {'c'}},
     };
     // tmux sends its own sequences for these keys, the same whatever TERM
     // says: often not the ones the description lists, as with any terminal

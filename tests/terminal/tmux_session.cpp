@@ -721,6 +721,6 @@ bool SaneStty(std::string_view stty) {
         }
         return false;
     };
-    return has("echo") && has("icanon") && has("isig") && has("icrnl") && !has("-echo") &&
-           !has("-icanon");
+    return has("echo") && has("icanon") && has("isig") && has("icrnl") && has("ixon") &&
+           !has("-echo") && !has("-icanon");
 }

@@ -181,6 +181,6 @@ class TmuxSession {
 // Whether the process has ended: gone, or a zombie that nobody reaps.
 bool ProcessEnded(int pid);
 
-// Whether `stty -a` output shows a terminal fit for a shell: echo and
-// canonical input on.
+// Whether `stty -a` output shows a terminal fit for a shell: echo, canonical
+// input, signal keys, carriage returns as line ends and flow control on.
 bool SaneStty(std::string_view stty);
