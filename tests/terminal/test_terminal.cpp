@@ -249,10 +249,15 @@ TEST(Suspension, CtrlZStopsAndFgRepaintsEverything) {
         const PaneScreen stopped =
             session.WaitUntil([](const PaneScreen& p) { return p.Contains("Stopped"); });
         ASSERT_TRUE(stopped.Contains("Stopped")) << stopped.Text();
+        // A new size meanwhile is seen to on the way back.
+        session.Resize(100, 30);
         session.Type("clear; fg");
         session.Press("Enter");
         const ScreenModel want = moment.Screen();
-        EXPECT_EQ(DiffPaneAndModel(session.WaitForModel(want), want), "");
+        const PaneScreen back = session.WaitForModel(want);
+        EXPECT_EQ(DiffPaneAndModel(back, want), "");
+        EXPECT_EQ(back.width, 100);
+        EXPECT_TRUE(back.BlankBeyond(ScreenWidth, ScreenHeight)) << back.Text();
 
         // The keyboard works as before, to the end of the run.
         session.TypeCodes(moment.After().first(1));
@@ -399,13 +404,9 @@ TEST(TerminalSize, EveryResizeRepaintsTheModelAndTheRunGoesOn) {
                 // The top-left 80 x 25 as the model, the rest blank.
                 const PaneScreen pane = session.WaitForModel(want);
                 EXPECT_EQ(DiffPaneAndModel(pane, want), "");
-                ASSERT_EQ(pane.width, size.width);
-                ASSERT_EQ(pane.height, size.height);
-                for (int y = 1; y <= pane.height; ++y) {
-                    for (int x = y <= ScreenHeight ? ScreenWidth + 1 : 1; x <= pane.width; ++x) {
-                        ASSERT_EQ(pane.At(x, y).ch, U' ') << "(" << x << "," << y << ")";
-                    }
-                }
+                EXPECT_EQ(pane.width, size.width);
+                EXPECT_EQ(pane.height, size.height);
+                EXPECT_TRUE(pane.BlankBeyond(ScreenWidth, ScreenHeight)) << pane.Text();
             } else {
                 const PaneScreen pane =
                     session.WaitUntil([&](const PaneScreen& p) { return p.Contains(have); });

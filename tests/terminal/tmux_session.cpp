@@ -272,6 +272,17 @@ bool PaneScreen::Blank() const {
     return true;
 }
 
+bool PaneScreen::BlankBeyond(int columns, int rows) const {
+    for (int y = 1; y <= height; ++y) {
+        for (int x = y <= rows ? columns + 1 : 1; x <= width; ++x) {
+            if (At(x, y).ch != U' ') {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool PaneScreen::Contains(std::string_view text) const {
     for (int y = 1; y <= height; ++y) {
         if (Row(y).find(text) != std::string::npos) {

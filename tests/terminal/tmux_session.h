@@ -38,6 +38,8 @@ struct PaneScreen {
     // The whole pane as text, one row a line.
     std::string Text() const;
     bool Blank() const;
+    // Whether every cell outside the top-left width x height is blank.
+    bool BlankBeyond(int columns, int rows) const;
     bool Contains(std::string_view text) const;
 };
 
