@@ -513,6 +513,8 @@ void StopBy(int signal) {
     sigemptyset(&stop.sa_mask);
     sigaction(signal, &stop, &ours);
     raise(signal);
+    // raise() returns here once the program is continued.
+    // cppcheck-suppress unreachableCode
     sigaction(signal, &ours, nullptr);
 }
 
