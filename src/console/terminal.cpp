@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include "console/glyph_fallback.h"
@@ -43,8 +44,11 @@ struct Handled {
     // program started with hang-ups ignored (nohup) keeps them ignored.
     bool unless_ignored;
 };
+// Every signal that would end the program by default is taken, so that the
+// terminal is given back whichever of them comes: Ctrl+\ sends SIGQUIT.
 constexpr Handled HandledSignals[] = {
-    {SIGINT, true},  {SIGTERM, true},   {SIGHUP, true},
+    {SIGINT, true},  {SIGQUIT, true},   {SIGTERM, true},  {SIGHUP, true},
+    {SIGUSR1, true}, {SIGUSR2, true},   {SIGALRM, true},  {SIGPIPE, true},
     {SIGTSTP, true}, {SIGWINCH, false}, {SIGCONT, false},
 };
 constexpr int HandledCount = sizeof HandledSignals / sizeof HandledSignals[0];
@@ -151,10 +155,43 @@ const KnownSequence KnownSequences[] = {
     {"\033[21~", KEY_F(10)}, {"\033[23~", KEY_F(11)}, {"\033[24~", KEY_F(12)},
 };
 
+// The same keys with Shift, Alt or Ctrl, as terminals that follow xterm send
+// them: ESC [ 1 ; m and a letter, or ESC [ n ; m ~, m from 2 (Shift) to 8.
+// Unknown to the description, their bytes would come one by one, and the
+// digits in them would be typed into an entry field. Shifted cursor and
+// editing keys are the plain ones, as on a PC; the others have no use here,
+// as on a terminal whose description lists them.
+struct ModifiedKey {
+    int number;
+    char last;
+    int shifted; // 0: no use with any modifier
+};
+constexpr ModifiedKey ModifiedKeys[] = {
+    {1, 'A', KEY_SR},    {1, 'B', KEY_SF},    {1, 'C', KEY_SRIGHT},
+    {1, 'D', KEY_SLEFT}, {1, 'H', KEY_SHOME}, {1, 'F', KEY_SEND},
+    {2, '~', KEY_SIC},   {3, '~', KEY_SDC},   {5, '~', KEY_SPREVIOUS},
+    {6, '~', KEY_SNEXT}, {1, 'P', 0},         {1, 'Q', 0},
+    {1, 'R', 0},         {1, 'S', 0},         {15, '~', 0},
+    {17, '~', 0},        {18, '~', 0},        {19, '~', 0},
+    {20, '~', 0},        {21, '~', 0},        {23, '~', 0},
+    {24, '~', 0},
+};
+// A key code past curses' own, which no key translates to anything.
+constexpr int UnusedKey = KEY_MAX + 1;
+
 void AddKnownSequences() {
     for (const KnownSequence& k : KnownSequences) {
         if (key_defined(k.sequence) == 0) {
             define_key(k.sequence, k.key);
+        }
+    }
+    for (const ModifiedKey& k : ModifiedKeys) {
+        for (int modifier = 2; modifier <= 8; ++modifier) {
+            char sequence[16];
+            std::snprintf(sequence, sizeof sequence, "\033[%d;%d%c", k.number, modifier, k.last);
+            if (key_defined(sequence) == 0) {
+                define_key(sequence, modifier == 2 && k.shifted != 0 ? k.shifted : UnusedKey);
+            }
         }
     }
 }
@@ -185,6 +222,19 @@ void StayOnOrdinaryScreen() {
     leave[0] = '\0';
     doupdate();
     WriteAll(back);
+}
+
+// Ctrl+S and Ctrl+Q are keys like the others: as the terminal's flow
+// control, Ctrl+S would freeze the screen, and the run at its next write,
+// until Ctrl+Q. curses keeps the modes as those of the program, to set them
+// again after a stop; the shell's come back at the end.
+void TakeFlowControlKeys() {
+    termios modes{};
+    if (tcgetattr(STDIN_FILENO, &modes) == 0) {
+        modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        tcsetattr(STDIN_FILENO, TCSADRAIN, &modes);
+        def_prog_mode();
+    }
 }
 
 // The curses colour of a palette colour: the palette lists blue before red,
@@ -281,6 +331,7 @@ bool Terminal::Open() {
     cbreak();
     noecho();
     nonl();
+    TakeFlowControlKeys();
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
     AddKnownSequences();
@@ -383,6 +434,18 @@ void Terminal::Close() {
     }
     open_ = false;
     active = nullptr;
+    // Ended while stopped, the terminal is the shell's already, and as it
+    // was found.
+    if (!given_up_) {
+        GiveBack();
+    }
+    given_up_ = false;
+    delscreen(curses_screen);
+    curses_screen = nullptr;
+    RestoreSignals();
+}
+
+void Terminal::GiveBack() {
     // Keys typed ahead were meant for the program, not for the shell.
     flushinp();
     const int after_last_row = too_small_ ? LINES : rows_in_use_;
@@ -398,9 +461,6 @@ void Terminal::Close() {
     if (after_last_row >= LINES) {
         WriteAll("\n");
     }
-    delscreen(curses_screen);
-    curses_screen = nullptr;
-    RestoreSignals();
 }
 
 std::uint8_t Terminal::NextKey(const ScreenModel& screen) {
@@ -428,60 +488,90 @@ std::uint8_t Terminal::NextKey(const ScreenModel& screen) {
     }
 }
 
-void Terminal::TakeSignals() {
-    int ended = 0;
+namespace {
+
+// What the signal handlers have reported and is not seen to yet.
+struct Pending {
+    int ended = 0; // the first signal that ends the program
     bool suspend = false;
     bool continued = false;
     bool resized = false;
+};
+
+void ReadSignals(Pending& pending) {
     unsigned char bytes[64];
     for (;;) {
         const ssize_t n = read(signal_pipe[0], bytes, sizeof bytes);
         if (n <= 0) {
-            break;
+            return;
         }
         for (ssize_t k = 0; k < n; ++k) {
             switch (bytes[k]) {
-            case SIGINT:
-            case SIGTERM:
-            case SIGHUP:
-                if (ended == 0) {
-                    ended = bytes[k];
-                }
-                break;
             case SIGTSTP:
-                suspend = true;
+                pending.suspend = true;
                 break;
             case SIGCONT:
-                continued = true;
+                pending.continued = true;
                 break;
-            default: // SIGWINCH
-                resized = true;
+            case SIGWINCH:
+                pending.resized = true;
+                break;
+            default: // one of those that end the program
+                if (pending.ended == 0) {
+                    pending.ended = bytes[k];
+                }
                 break;
             }
         }
     }
-    if (ended != 0) {
-        throw InputEnded{ExitOnSignal + ended};
-    }
-    if (suspend) {
+}
+
+// Stops the program as the signal's default action does; returns once it is
+// continued, or at once when the kernel does not stop it (a process group
+// without a shell to continue it).
+void StopBy(int signal) {
+    struct sigaction stop {};
+    struct sigaction ours {};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    sigaction(signal, &stop, &ours);
+    raise(signal);
+    // raise() returns here once the program is continued.
+    // cppcheck-suppress unreachableCode
+    sigaction(signal, &ours, nullptr);
+}
+
+} // namespace
+
+void Terminal::TakeSignals() {
+    Pending pending;
+    ReadSignals(pending);
+    if (pending.ended == 0 && pending.suspend) {
         Suspend();
-        continued = true;
+        // What came while the program was stopped: the shell continues a
+        // job it kills (kill %1, or hanging up), and then the program has to
+        // end without taking the terminal back.
+        ReadSignals(pending);
+        pending.continued = true;
     }
-    if (continued) {
+    if (pending.ended != 0) {
+        throw InputEnded{ExitOnSignal + pending.ended};
+    }
+    if (pending.continued) {
         // Stopped, by Ctrl+Z or otherwise: meanwhile the shell may have set
         // its own terminal modes and drawn over the screen, and the size may
         // have changed.
-        reset_prog_mode();
-        resized = true;
+        Resume();
+        pending.resized = true;
     }
-    if (resized) {
+    if (pending.resized) {
         Resized();
     }
 }
 
 void Terminal::Suspend() {
     // The terminal goes back to the shell as it was, then the default action
-    // of the signal stops the program; raise() returns once it is continued.
+    // of the signal stops the program; StopBy returns once it is continued.
     //
     // The other processes of the job (a shell around the program, say) stop
     // at once, and the shell may take the terminal back before endwin() has
@@ -495,14 +585,38 @@ void Terminal::Suspend() {
     sigaction(SIGTTOU, &ignore, &previous);
     endwin();
     sigaction(SIGTTOU, &previous, nullptr);
+    given_up_ = true;
+    StopBy(SIGTSTP);
+}
 
-    struct sigaction stop {};
-    struct sigaction ours {};
-    stop.sa_handler = SIG_DFL;
-    sigemptyset(&stop.sa_mask);
-    sigaction(SIGTSTP, &stop, &ours);
-    raise(SIGTSTP);
-    sigaction(SIGTSTP, &ours, nullptr);
+void Terminal::Resume() {
+    // Continued in the background (bg), the program may not touch the
+    // terminal: it stops again, as a program that sets the terminal's modes
+    // from the background is stopped, until fg. Stopped that way inside
+    // curses, a signal that should end it would find it stopped once more.
+    for (;;) {
+        const pid_t foreground = tcgetpgrp(STDIN_FILENO);
+        if (foreground == getpgrp()) {
+            break;
+        }
+        if (foreground < 0 && errno == ENOTTY) {
+            break; // not the controlling terminal: no job control to heed
+        }
+        if (foreground < 0) {
+            throw InputEnded{InputEndedStatus}; // hung up: the terminal has gone
+        }
+        StopBy(SIGTTOU);
+        Pending pending;
+        ReadSignals(pending);
+        if (pending.ended != 0) {
+            throw InputEnded{ExitOnSignal + pending.ended};
+        }
+        if (!pending.continued) {
+            throw InputEnded{InputEndedStatus}; // nobody left to bring it back
+        }
+    }
+    reset_prog_mode();
+    given_up_ = false;
 }
 
 void Terminal::Resized() {

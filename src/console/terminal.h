@@ -31,7 +31,8 @@ class Terminal : public KeySource {
     // Shows what changed in the model since the last call, puts the cursor
     // where the model has it and waits for a key. Throws InputEnded when no key
     // will come: 1 at the end of input, 128 + the signal number when the
-    // program is interrupted, terminated or hung up on.
+    // program is interrupted, terminated, hung up on or sent any other signal
+    // that would end it.
     std::uint8_t NextKey(const ScreenModel& screen) override;
 
   private:
@@ -39,8 +40,14 @@ class Terminal : public KeySource {
     void SetUpColours();
     void FindLineDrawing();
     void WarmUp();
+    // Ends the terminal's use in Close: curses' end and the cursor below
+    // the last screen.
+    void GiveBack();
     void TakeSignals();
     void Suspend();
+    // Takes the terminal back after a stop, once the program is in the
+    // foreground.
+    void Resume();
     // Takes the terminal's size from the system and repaints all.
     void Resized();
     // Sees to a new size that curses has taken; repaint forces a repaint.
@@ -55,6 +62,8 @@ class Terminal : public KeySource {
     bool too_small_ = false;
     bool notice_shown_ = false;
     bool repaint_all_ = true;
+    // Given to the shell for a stop, and not taken back yet.
+    bool given_up_ = false;
     // Lines and columns of the terminal when last seen to.
     std::pair<int, int> size_{};
     // Rows from the top down to the last one that is not blank, as last shown.

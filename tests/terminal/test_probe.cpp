@@ -63,17 +63,57 @@ TEST(Probe, KeysArriveAsPcKeyCodesOneByOne) {
         std::vector<std::uint8_t> codes;
     };
     const Key keys[] = {
-        {"F1", {0, 59}},   {"F10", {0, 68}},  {"F11", {0, 133}},  {"F12", {0, 134}},
-        {"Up", {0, 72}},   {"Down", {0, 80}}, {"Left", {0, 75}},  {"Right", {0, 77}},
-        {"Home", {0, 71}}, {"End", {0, 79}},  {"PPage", {0, 73}}, {"NPage", {0, 81}},
-        {"IC", {0, 82}},   {"DC", {0, 83}},   {"Escape", {27}},   {"Enter", {13}},
-        {"BSpace", {8}},   {"Tab", {9}},      {"a", {'a'}},       {"Space", {' '}},
-        {"C-a", {1}},      {"Escape", {27}},
+        {"F1", {0, 59}},
+        {"F10", {0, 68}},
+        {"F11", {0, 133}},
+        {"F12", {0, 134}},
+        {"Up", {0, 72}},
+        {"Down", {0, 80}},
+        {"Left", {0, 75}},
+        {"Right", {0, 77}},
+        {"Home", {0, 71}},
+        {"End", {0, 79}},
+        {"PPage", {0, 73}},
+        {"NPage", {0, 81}},
+        {"IC", {0, 82}},
+        {"DC", {0, 83}},
+        {"Escape", {27}},
+        {"Enter", {13}},
+        {"BSpace", {8}},
+        {"Tab", {9}},
+        {"a", {'a'}},
+        {"Space", {' '}},
+        {"C-a", {1}},
+        {"Escape", {27}},
+        // With Shift, Ctrl or Alt: shifted cursor and editing keys are the
+        // plain ones, the rest have no use and must not come through as
+        // the bytes of their sequence, digits among them.
+        {"S-Left", {0, 75}},
+        {"S-Up", {0, 72}},
+        {"S-Home", {0, 71}},
+        {"S-DC", {0, 83}},
+        {"C-Right", {}},
+        {"M-Left", {}},
+        {"C-S-Up", {}},
+        {"C-End", {}},
+        {"C-PPage", {}},
+        {"M-DC", {}},
+        {"S-F1", {}},
+        {"C-F4", {}},
+        {"M-F5", {}},
+        {"C-S-F12", {}},
+        {"a", {'a'}},
+        // Keys like the others, not the terminal's flow control: Ctrl+S
+        // would freeze the screen until Ctrl+Q.
+        {"C-s", {19}},
+        {"b", {'b'}},
+        {"C-q", {17}},
+        {"c", {'c'}},
     };
-    // tmux sends its own sequences for these keys; with TERM=xterm some are
-    // not the ones the description lists, as with any terminal that claims
-    // to be another.
-    for (const char* term : {"tmux-256color", "xterm-256color"}) {
+    // tmux sends its own sequences for these keys, the same whatever TERM
+    // says: often not the ones the description lists, as with any terminal
+    // that claims to be another.
+    for (const char* term : {"tmux-256color", "xterm-256color", "screen"}) {
         SCOPED_TRACE(term);
         TmuxSession session(Probe(term));
         std::vector<std::uint8_t> codes;

@@ -2,40 +2,21 @@
 // the same keys, and the terminal is given back whole on every way out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <thread>
 #include <vector>
 
-#include "tmux_session.h"
+#include "runs.h"
 
 namespace {
 
 constexpr std::uint8_t Enter = 13;
 constexpr std::uint8_t Backspace = 8;
-
-std::vector<std::uint8_t> Keys(std::string_view text) {
-    std::vector<std::uint8_t> keys;
-    for (char c : text) {
-        keys.push_back(c == '\r' ? Enter : static_cast<std::uint8_t>(c));
-    }
-    return keys;
-}
-
-// Rows from the top down to the last one that is not blank.
-int RowsInUse(const ScreenModel& screen) {
-    int rows = 0;
-    for (int y = 1; y <= ScreenHeight; ++y) {
-        for (int x = 1; x <= ScreenWidth; ++x) {
-            if (screen.At(x, y).ch != U' ') {
-                rows = y;
-            }
-        }
-    }
-    return rows;
-}
 
 // The keys that take a run from accepted counts na x nb to its normal end: a
 // closed problem of unit costs (or one short of supply, which gets a
@@ -54,16 +35,7 @@ std::vector<std::uint8_t> RestOfRun(std::vector<std::uint8_t> keys, int na, int 
     }
     const std::vector<std::uint8_t> typed = Keys(entry);
     keys.insert(keys.end(), typed.begin(), typed.end());
-    while (!TransportAfter(keys).ended) {
-        keys.push_back('x');
-    }
-    return keys;
-}
-
-SessionOptions Transport() {
-    SessionOptions options;
-    options.program = TRANSPORT_BINARY;
-    return options;
+    return ToTheEnd(keys);
 }
 
 void ExpectRestored(const std::optional<ProgramEnd>& end, int status) {
@@ -72,11 +44,64 @@ void ExpectRestored(const std::optional<ProgramEnd>& end, int status) {
     EXPECT_TRUE(SaneStty(end->stty)) << end->stty;
 }
 
+// A moment in a whole run: the keys of the run to its end, and how many of
+// them take it there.
+struct Moment {
+    const char* what;
+    std::vector<std::uint8_t> keys;
+    std::size_t at;
+
+    std::span<const std::uint8_t> Before() const { return std::span(keys).first(at); }
+    std::span<const std::uint8_t> After() const { return std::span(keys).subspan(at); }
+    ScreenModel Screen() const { return TransportAfter(Before()).screen; }
+    ScreenModel Last() const { return TransportAfter(keys).screen; }
+};
+
+std::vector<Moment> Moments() {
+    const std::string closed = ClosedThreeByThree();
+    const std::string open = OpenFiveByFive();
+    const std::vector<std::uint8_t> closed_run = ToTheEnd(Keys(closed));
+    const std::vector<std::uint8_t> open_run = ToTheEnd(Keys(open));
+    return {
+        {"at a count", closed_run, 2},
+        // The first digit of the first demand typed.
+        {"in the entry", closed_run, closed.find("20\r40") + 1},
+        // The estimates and the cycle of the first table.
+        {"at a table", closed_run, closed.size() + 1},
+        // After the key for the open problem and the first table's key.
+        {"at a table down to row 25", open_run, open.size() + 2},
+    };
+}
+
+// Starts the run and takes it to the moment, its keys pasted.
+void Reach(TmuxSession& session, const Moment& moment) {
+    session.WaitForModel(TransportAfter({}).screen);
+    const auto before = moment.Before();
+    session.Paste(std::string(before.begin(), before.end()));
+    const ScreenModel want = moment.Screen();
+    ASSERT_EQ(DiffPaneAndModel(session.WaitForModel(want), want), "");
+}
+
+void Paste(TmuxSession& session, std::span<const std::uint8_t> keys) {
+    session.Paste(std::string(keys.begin(), keys.end()));
+}
+
+// Whether every one of the processes has ended within the polls.
+bool AllEnd(const std::vector<int>& pids) {
+    for (int k = 0; k < 250; ++k) {
+        if (std::all_of(pids.begin(), pids.end(), ProcessEnded)) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
 TEST(CountPrompts, EveryKeyTypedShowsWhatTheModelShows) {
     // A count out of range, an empty line, a typing error mended with
     // Backspace, then two good counts and a whole small problem.
-    const std::vector<std::uint8_t> keys = RestOfRun(
-        {'1', Enter, '3', Enter, Enter, '3', Backspace, '2', Enter, '4', Enter}, 2, 4);
+    const std::vector<std::uint8_t> keys =
+        RestOfRun({'1', Enter, '3', Enter, Enter, '3', Backspace, '2', Enter, '4', Enter}, 2, 4);
     TmuxSession session(Transport());
     for (std::size_t typed = 0; typed < keys.size(); ++typed) {
         const std::span<const std::uint8_t> so_far(keys.data(), typed);
@@ -117,9 +142,9 @@ TEST(NormalEnd, WhatTheShellWritesNextGoesBelowTheLastScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<std::uint8_t> keys = RestOfRun(
-            Keys("9\r9\r" + std::to_string(c.na) + "\r" + std::to_string(c.nb) + "\r"), c.na,
-            c.nb, c.shortOfSupply);
+        const std::vector<std::uint8_t> keys =
+            RestOfRun(Keys("9\r9\r" + std::to_string(c.na) + "\r" + std::to_string(c.nb) + "\r"),
+                      c.na, c.nb, c.shortOfSupply);
         const ScriptedRun last = TransportAfter(keys);
         ASSERT_TRUE(last.ended);
 
@@ -153,77 +178,186 @@ TEST(NormalEnd, WhatTheShellWritesNextGoesBelowTheLastScreen) {
     }
 }
 
-TEST(Interruption, CtrlCEndsTheRunWithTheTerminalRestored) {
-    TmuxSession session(Transport());
-    const std::vector<std::uint8_t> keys = Keys("3\r");
-    session.TypeCodes(keys);
-    const ScriptedRun want = TransportAfter(keys);
-    session.WaitForModel(want.screen);
-    session.Press("C-c");
-    ExpectRestored(session.WaitForEnd(), 130);
-    EXPECT_EQ(DiffPaneAndModel(session.Capture(), want.screen), "");
+TEST(Interruption, EndsTheRunAnywhereAndGivesTheTerminalBack) {
+    // The keys that signal, and every signal whose default would end the
+    // program with the terminal still set up for it.
+    struct Way {
+        const char* key; // typed, or else the signal sent
+        int signal;
+    };
+    const Way ways[] = {
+        {"C-c", SIGINT},    {"C-\\", SIGQUIT},  {nullptr, SIGTERM}, {nullptr, SIGHUP},
+        {nullptr, SIGUSR1}, {nullptr, SIGUSR2}, {nullptr, SIGALRM}, {nullptr, SIGPIPE},
+    };
+    for (const Moment& moment : Moments()) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(way.key != nullptr ? way.key : strsignal(way.signal)) + " " +
+                         moment.what);
+            TmuxSession session(TransportFromShell());
+            Reach(session, moment);
+            if (way.key != nullptr) {
+                session.Press(way.key);
+            } else {
+                const int pid = session.ProgramPid();
+                ASSERT_GT(pid, 0);
+                kill(pid, way.signal);
+            }
+            ExpectGivenBack(session, session.WaitForEnd(), 128 + way.signal, moment.Screen());
+        }
+    }
 }
 
-TEST(Interruption, SignalsEndTheRunWith128PlusTheirNumber) {
-    struct Case {
-        int signal;
-        int status;
-    };
-    const Case cases[] = {{SIGINT, 130}, {SIGTERM, 143}, {SIGHUP, 129}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.signal);
-        TmuxSession session(Transport());
-        session.WaitForModel(TransportAfter({}).screen);
-        const int pid = session.ProgramPid();
-        ASSERT_GT(pid, 0);
-        kill(pid, c.signal);
-        ExpectRestored(session.WaitForEnd(), c.status);
+TEST(Hangup, ClosingTheWindowEndsTheRunAndLeavesNoProcessBehind) {
+    for (const bool interactive : {false, true}) {
+        for (const Moment& moment : Moments()) {
+            SCOPED_TRACE(std::string(interactive ? "interactive shell " : "plain shell ") +
+                         moment.what);
+            TmuxSession session(interactive ? TransportFromShell() : Transport());
+            Reach(session, moment);
+            const std::vector<int> processes = session.Processes();
+            ASSERT_GE(processes.size(), 2u);
+            session.Close();
+            EXPECT_TRUE(AllEnd(processes));
+        }
     }
 }
 
 TEST(EndOfInput, ClosingTheTerminalEndsTheRunWithStatus1) {
     // With hang-ups ignored it is the end of input that ends the run.
-    SessionOptions options = Transport();
-    options.ignore_hangup = true;
-    TmuxSession session(options);
-    session.TypeCodes(Keys("3\r"));
-    session.WaitForModel(TransportAfter(Keys("3\r")).screen);
-    session.Close();
-    const auto end = session.WaitForEnd();
-    ASSERT_TRUE(end.has_value());
-    EXPECT_EQ(end->status, 1);
+    for (const Moment& moment : Moments()) {
+        SCOPED_TRACE(moment.what);
+        SessionOptions options = Transport();
+        options.ignore_hangup = true;
+        TmuxSession session(options);
+        Reach(session, moment);
+        const int pid = session.ProgramPid();
+        ASSERT_GT(pid, 0);
+        session.Close();
+        const auto end = session.WaitForEnd();
+        ASSERT_TRUE(end.has_value());
+        EXPECT_EQ(end->status, 1);
+        EXPECT_TRUE(AllEnd({pid}));
+    }
 }
 
 TEST(Suspension, CtrlZStopsAndFgRepaintsEverything) {
-    SessionOptions options = Transport();
-    options.job_control = true;
-    TmuxSession session(options);
-    const std::vector<std::uint8_t> keys = Keys("4\r");
-    session.WaitForModel(TransportAfter({}).screen);
-    session.TypeCodes(keys);
-    const ScriptedRun want = TransportAfter(keys);
-    session.WaitForModel(want.screen);
+    for (const Moment& moment : Moments()) {
+        SCOPED_TRACE(moment.what);
+        TmuxSession session(TransportFromShell());
+        Reach(session, moment);
+        session.Press("C-z");
+        const PaneScreen stopped =
+            session.WaitUntil([](const PaneScreen& p) { return p.Contains("Stopped"); });
+        ASSERT_TRUE(stopped.Contains("Stopped")) << stopped.Text();
+        // A new size meanwhile is seen to on the way back.
+        session.Resize(100, 30);
+        session.Type("clear; fg");
+        session.Press("Enter");
+        const ScreenModel want = moment.Screen();
+        const PaneScreen back = session.WaitForModel(want);
+        EXPECT_EQ(DiffPaneAndModel(back, want), "");
+        EXPECT_EQ(back.width, 100);
+        EXPECT_TRUE(back.BlankBeyond(ScreenWidth, ScreenHeight)) << back.Text();
 
-    session.Press("C-z");
-    const PaneScreen stopped =
-        session.WaitUntil([](const PaneScreen& p) { return p.Contains("Stopped"); });
-    ASSERT_TRUE(stopped.Contains("Stopped")) << stopped.Text();
-    session.Type("clear; fg");
-    session.Press("Enter");
-    PaneScreen pane = session.WaitForModel(want.screen);
-    EXPECT_EQ(DiffPaneAndModel(pane, want.screen), "");
+        // The keyboard works as before, to the end of the run.
+        session.TypeCodes(moment.After().first(1));
+        const ScreenModel next = TransportAfter(std::span(moment.keys).first(moment.at + 1)).screen;
+        EXPECT_EQ(DiffPaneAndModel(session.WaitForModel(next), next), "");
+        Paste(session, moment.After().subspan(1));
+        ExpectGivenBack(session, session.WaitForEnd(), 0, moment.Last());
+    }
+}
 
-    // The keyboard works as before.
-    const std::vector<std::uint8_t> more = Keys("3");
-    session.TypeCodes(more);
-    std::vector<std::uint8_t> all = keys;
-    all.insert(all.end(), more.begin(), more.end());
-    pane = session.WaitForModel(TransportAfter(all).screen);
-    EXPECT_EQ(DiffPaneAndModel(pane, TransportAfter(all).screen), "");
-    all.push_back(Enter);
-    const std::vector<std::uint8_t> whole = RestOfRun(all, 4, 3);
-    session.TypeCodes(std::span(whole).subspan(all.size() - 1));
-    ExpectRestored(session.WaitForEnd(), 0);
+TEST(Suspension, AStoppedRunEndsWhenKilledOrHungUp) {
+    // The shell sends a stopped job SIGCONT after SIGTERM or SIGHUP; the
+    // program wakes up in the background, where the terminal is the shell's.
+    struct Way {
+        const char* command; // typed at the shell's prompt, or else the window closed
+        int status;
+    };
+    const Way ways[] = {
+        {"kill %1", 128 + SIGTERM},
+        {"kill -HUP %1", 128 + SIGHUP},
+        {nullptr, 0},
+    };
+    const Moment moment = Moments()[2];
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.command != nullptr ? way.command : "the window closed");
+        TmuxSession session(TransportFromShell());
+        Reach(session, moment);
+        session.Press("C-z");
+        const PaneScreen stopped =
+            session.WaitUntil([](const PaneScreen& p) { return p.Contains("Stopped"); });
+        ASSERT_TRUE(stopped.Contains("Stopped")) << stopped.Text();
+        if (way.command == nullptr) {
+            const std::vector<int> processes = session.Processes();
+            ASSERT_GE(processes.size(), 3u);
+            session.Close();
+            EXPECT_TRUE(AllEnd(processes));
+            continue;
+        }
+        session.Type(way.command);
+        session.Press("Enter");
+        const auto end = session.WaitForEnd();
+        ASSERT_TRUE(end.has_value()) << "the program did not end:\n" << session.Capture().Text();
+        EXPECT_EQ(end->status, way.status);
+        // The job ended in the background, its terminal the shell's, in the
+        // modes of the shell's line editing: that the shell takes a command
+        // tells that the program left it alone.
+        EXPECT_TRUE(session.CursorVisible());
+        EXPECT_TRUE(session.ShellAnswers()) << session.Capture().Text();
+    }
+}
+
+TEST(Suspension, InTheBackgroundTheRunStopsAgainUntilFgOrKill) {
+    // bg continues the stopped program where the terminal is the shell's: it
+    // stops again without touching the terminal. fg brings it back; kill %1
+    // (SIGTERM, then SIGCONT) ends it.
+    const Moment moment = Moments()[2];
+    for (const bool fg : {true, false}) {
+        SCOPED_TRACE(fg ? "fg" : "kill %1");
+        SessionOptions options = TransportFromShell();
+        options.bare = true;
+        TmuxSession session(options);
+        Reach(session, moment);
+        auto stops = [](const PaneScreen& p) {
+            const std::string text = p.Text();
+            int n = 0;
+            for (std::size_t at = text.find("Stopped"); at != std::string::npos;
+                 at = text.find("Stopped", at + 1)) {
+                ++n;
+            }
+            return n;
+        };
+        session.Press("C-z");
+        ASSERT_EQ(stops(session.WaitUntil([&](const PaneScreen& p) { return stops(p) == 1; })), 1);
+        session.Type("bg");
+        session.Press("Enter");
+        PaneScreen pane = session.WaitUntil([&](const PaneScreen& p) { return stops(p) == 2; });
+        ASSERT_EQ(stops(pane), 2) << pane.Text();
+        if (fg) {
+            session.Type("clear; fg");
+            session.Press("Enter");
+            const ScreenModel want = moment.Screen();
+            EXPECT_EQ(DiffPaneAndModel(session.WaitForModel(want), want), "");
+            Paste(session, moment.After());
+            const int prompt_row = RowsInUse(moment.Last()) + 1;
+            pane = session.WaitUntil(
+                [&](const PaneScreen& p) { return p.Row(prompt_row).starts_with("$"); });
+            EXPECT_EQ(DiffLastScreen(pane, moment.Last()), "");
+            session.Type("echo \"status $?\"");
+            session.Press("Enter");
+            pane = session.WaitUntil([](const PaneScreen& p) { return p.Contains("status 0"); });
+            EXPECT_TRUE(pane.Contains("status 0")) << pane.Text();
+        } else {
+            session.Type("kill %1");
+            session.Press("Enter");
+            pane = session.WaitUntil([](const PaneScreen& p) { return p.Contains("Exit 143"); });
+            EXPECT_TRUE(pane.Contains("Exit 143")) << pane.Text();
+        }
+        EXPECT_TRUE(session.CursorVisible());
+        EXPECT_TRUE(session.ShellAnswers()) << session.Capture().Text();
+    }
 }
 
 TEST(TerminalSize, TooSmallShowsANoticeAndDropsKeysUntilLargeEnough) {
@@ -249,35 +383,38 @@ TEST(TerminalSize, TooSmallShowsANoticeAndDropsKeysUntilLargeEnough) {
     ExpectRestored(session.WaitForEnd(), 0);
 }
 
-TEST(TerminalSize, EveryResizeRepaintsTheModel) {
+TEST(TerminalSize, EveryResizeRepaintsTheModelAndTheRunGoesOn) {
     struct Size {
         int width, height;
         bool large_enough;
     };
-    const Size sizes[] = {{100, 30, true}, {80, 25, true},  {60, 20, false},
-                          {120, 40, true}, {80, 24, false}, {81, 25, true}};
-    TmuxSession session(Transport());
-    const std::vector<std::uint8_t> keys = Keys("3\r2");
-    session.TypeCodes(keys);
-    const ScriptedRun want = TransportAfter(keys);
-    session.WaitForModel(want.screen);
-    for (const Size& size : sizes) {
-        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
-        session.Resize(size.width, size.height);
-        if (size.large_enough) {
-            const PaneScreen pane = session.WaitForModel(want.screen);
-            EXPECT_EQ(DiffPaneAndModel(pane, want.screen), "");
-            EXPECT_EQ(pane.width, size.width);
-            for (int y = ScreenHeight + 1; y <= pane.height; ++y) {
-                EXPECT_EQ(pane.Row(y), "") << "row " << y;
-            }
-        } else {
+    const Size sizes[] = {{100, 40, true}, {80, 25, true}, {60, 20, false}, {120, 40, true},
+                          {80, 24, false}, {80, 25, true}, {80, 24, false}, {81, 25, true}};
+    for (const Moment& moment : Moments()) {
+        SCOPED_TRACE(moment.what);
+        TmuxSession session(TransportFromShell());
+        Reach(session, moment);
+        const ScreenModel want = moment.Screen();
+        for (const Size& size : sizes) {
             const std::string have =
                 std::to_string(size.width) + " x " + std::to_string(size.height);
-            const PaneScreen pane =
-                session.WaitUntil([&](const PaneScreen& p) { return p.Contains(have); });
-            EXPECT_TRUE(pane.Contains(have)) << pane.Text();
+            SCOPED_TRACE(have);
+            session.Resize(size.width, size.height);
+            if (size.large_enough) {
+                // The top-left 80 x 25 as the model, the rest blank.
+                const PaneScreen pane = session.WaitForModel(want);
+                EXPECT_EQ(DiffPaneAndModel(pane, want), "");
+                EXPECT_EQ(pane.width, size.width);
+                EXPECT_EQ(pane.height, size.height);
+                EXPECT_TRUE(pane.BlankBeyond(ScreenWidth, ScreenHeight)) << pane.Text();
+            } else {
+                const PaneScreen pane =
+                    session.WaitUntil([&](const PaneScreen& p) { return p.Contains(have); });
+                EXPECT_TRUE(pane.Contains(have)) << pane.Text();
+            }
         }
+        Paste(session, moment.After());
+        ExpectGivenBack(session, session.WaitForEnd(), 0, moment.Last());
     }
 }
 
@@ -359,6 +496,7 @@ TEST(Refusal, ATerminalThatCannotBeDrivenGetsOneLineAndNothingDrawn) {
         EXPECT_EQ(end->status, 2);
         EXPECT_EQ(end->stderr_text, c.line);
         EXPECT_TRUE(SaneStty(end->stty)) << end->stty;
+        EXPECT_TRUE(session.CursorVisible());
         EXPECT_TRUE(session.Capture().Blank()) << session.Capture().Text();
     }
 }

@@ -80,7 +80,8 @@ TEST(SaneStty, WantsEchoAndCanonicalInput) {
     EXPECT_TRUE(SaneStty(sane));
     EXPECT_FALSE(SaneStty("isig icanon iexten -echo echoe icrnl"));
     EXPECT_FALSE(SaneStty("isig -icanon iexten echo echoe icrnl"));
-    EXPECT_FALSE(SaneStty("isig icanon iexten echo echoe -icrnl"));
+    EXPECT_FALSE(SaneStty("isig icanon iexten echo echoe -icrnl ixon"));
+    EXPECT_FALSE(SaneStty("isig icanon iexten echo echoe icrnl -ixon"));
     EXPECT_FALSE(SaneStty(""));
 }
 

@@ -272,6 +272,17 @@ bool PaneScreen::Blank() const {
     return true;
 }
 
+bool PaneScreen::BlankBeyond(int columns, int rows) const {
+    for (int y = 1; y <= height; ++y) {
+        for (int x = y <= rows ? columns + 1 : 1; x <= width; ++x) {
+            if (At(x, y).ch != U' ') {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool PaneScreen::Contains(std::string_view text) const {
     for (int y = 1; y <= height; ++y) {
         if (Row(y).find(text) != std::string::npos) {
@@ -397,6 +408,38 @@ ScriptedRun TransportAfter(std::span<const std::uint8_t> keys) {
         keys);
 }
 
+std::pair<int, int> CursorOf(const ScreenModel& model) {
+    const int column = model.CursorColumn() > ScreenWidth ? ScreenWidth : model.CursorColumn();
+    return {column, model.CursorRow()};
+}
+
+int RowsInUse(const ScreenModel& model) {
+    int rows = 0;
+    for (int y = 1; y <= ScreenHeight; ++y) {
+        for (int x = 1; x <= ScreenWidth; ++x) {
+            if (model.At(x, y).ch != U' ') {
+                rows = y;
+            }
+        }
+    }
+    return rows;
+}
+
+std::string DiffLastScreen(const PaneScreen& pane, const ScreenModel& model, Glyphs glyphs) {
+    ScreenModel want = model;
+    int rows = RowsInUse(model);
+    if (rows >= pane.height) {
+        want.MoveTo(1, ScreenHeight);
+        want.LineBreak();
+        rows = pane.height - 1;
+    }
+    PaneScreen got = pane;
+    for (std::size_t k = static_cast<std::size_t>(rows * pane.width); k < got.cells.size(); ++k) {
+        got.cells[k] = PaneCell{};
+    }
+    return DiffPaneAndModel(got, want, glyphs);
+}
+
 TmuxSession::TmuxSession(SessionOptions options) : options_(std::move(options)) {
     char dir[] = "/tmp/transport-tmux-XXXXXX";
     if (mkdtemp(dir) != nullptr) {
@@ -427,16 +470,26 @@ TmuxSession::TmuxSession(SessionOptions options) : options_(std::move(options)) 
     shell_pid_ = std::atoi(Tmux({"display-message", "-p", "#{pane_pid}"}).c_str());
     if (options_.job_control) {
         WaitUntil([](const PaneScreen& pane) { return pane.Contains("$"); });
-        Type("(" + Script() + ")");
+        if (options_.record) {
+            Record();
+        }
+        if (options_.bare) {
+            Type("set -b; " + Quote(options_.program) + " 2> " + Quote(Path("stderr")));
+        } else {
+            Type("(" + Script() + ")");
+        }
         Press("Enter");
     }
 }
 
 // The program, then its status and the terminal's modes written to files.
 std::string TmuxSession::Script() const {
-    // The shell outlives an interrupt from the keyboard, which reaches its
-    // whole process group; the program starts with the default action again.
-    std::string script = "trap : INT; ";
+    // The shell outlives an interrupt or a quit from the keyboard, which
+    // reach its whole process group, and in a job the signals that the
+    // interactive shell sends the whole job (kill %1, a hang-up), so that it
+    // writes down how the program ended. The program starts with the default
+    // actions again.
+    std::string script = options_.job_control ? "trap : INT QUIT TERM HUP; " : "trap : INT QUIT; ";
     if (options_.ignore_hangup) {
         script += "trap '' HUP; ";
     }
@@ -491,6 +544,12 @@ std::string TmuxSession::ReadFile(const std::string& name) const {
 
 void TmuxSession::Type(std::string_view text) {
     Tmux({"send-keys", "-l", "--", std::string(text)});
+}
+
+void TmuxSession::Paste(std::string_view text) {
+    Tmux({"set-buffer", "-b", "paste", "--", std::string(text)});
+    // -r: the text goes as it is, line feeds are not made carriage returns.
+    Tmux({"paste-buffer", "-d", "-r", "-b", "paste"});
 }
 
 void TmuxSession::Press(std::string_view key) {
@@ -558,17 +617,64 @@ bool TmuxSession::AlternateScreen() {
     return Tmux({"display-message", "-p", "#{alternate_on}"}).starts_with("1");
 }
 
-int TmuxSession::ProgramPid() {
-    const std::string shell = Tmux({"display-message", "-p", "#{pane_pid}"});
-    const int pid = std::atoi(shell.c_str());
-    if (pid <= 0) {
-        return 0;
-    }
-    std::ifstream children("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) +
-                           "/children");
+bool TmuxSession::CursorVisible() {
+    return Tmux({"display-message", "-p", "#{cursor_flag}"}).starts_with("1");
+}
+
+namespace {
+
+// The children of a single-threaded process (shells and the program are).
+std::vector<int> ChildrenOf(int pid) {
+    std::vector<int> children;
+    const std::string id = std::to_string(pid);
+    std::ifstream in("/proc/" + id + "/task/" + id + "/children");
     int child = 0;
-    children >> child;
-    return child;
+    while (in >> child) {
+        children.push_back(child);
+    }
+    return children;
+}
+
+// The program's path as it was started, from the process's command line.
+std::string CommandOf(int pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
+    std::string first;
+    std::getline(in, first, '\0');
+    return first;
+}
+
+} // namespace
+
+std::vector<int> TmuxSession::Processes() {
+    std::vector<int> all;
+    if (shell_pid_ <= 0) {
+        return all;
+    }
+    all.push_back(shell_pid_);
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        for (int child : ChildrenOf(all[k])) {
+            all.push_back(child);
+        }
+    }
+    return all;
+}
+
+int TmuxSession::ProgramPid() {
+    for (int pid : Processes()) {
+        if (CommandOf(pid) == options_.program) {
+            return pid;
+        }
+    }
+    return 0;
+}
+
+bool TmuxSession::ShellAnswers() {
+    // The command line holds the sum, the output its value: only a shell
+    // that ran the command shows the value.
+    Type("echo \"shell $((6 * 7))\"");
+    Press("Enter");
+    return WaitUntil([](const PaneScreen& pane) { return pane.Contains("shell 42"); })
+        .Contains("shell 42");
 }
 
 PaneScreen TmuxSession::WaitUntil(const std::function<bool(const PaneScreen&)>& done) {
@@ -584,8 +690,7 @@ PaneScreen TmuxSession::WaitUntil(const std::function<bool(const PaneScreen&)>& 
 }
 
 PaneScreen TmuxSession::WaitForModel(const ScreenModel& model, Glyphs glyphs) {
-    const int column = model.CursorColumn() > ScreenWidth ? ScreenWidth : model.CursorColumn();
-    const std::pair<int, int> cursor{column, model.CursorRow()};
+    const std::pair<int, int> cursor = CursorOf(model);
     return WaitUntil([&](const PaneScreen& pane) {
         return DiffPaneAndModel(pane, model, glyphs).empty() && Cursor() == cursor;
     });
@@ -605,6 +710,14 @@ std::optional<ProgramEnd> TmuxSession::WaitForEnd() {
     return std::nullopt;
 }
 
+bool ProcessEnded(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t name_end = text.rfind(')');
+    return name_end == std::string::npos || name_end + 2 >= text.size() ||
+           text[name_end + 2] == 'Z';
+}
+
 bool SaneStty(std::string_view stty) {
     auto has = [&](std::string_view word) {
         std::size_t from = 0;
@@ -619,6 +732,6 @@ bool SaneStty(std::string_view stty) {
         }
         return false;
     };
-    return has("echo") && has("icanon") && has("isig") && has("icrnl") && !has("-echo") &&
-           !has("-icanon");
+    return has("echo") && has("icanon") && has("isig") && has("icrnl") && has("ixon") &&
+           !has("-echo") && !has("-icanon");
 }

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -37,6 +38,8 @@ struct PaneScreen {
     // The whole pane as text, one row a line.
     std::string Text() const;
     bool Blank() const;
+    // Whether every cell outside the top-left width x height is blank.
+    bool BlankBeyond(int columns, int rows) const;
     bool Contains(std::string_view text) const;
 };
 
@@ -69,6 +72,19 @@ ScriptedRun RunScripted(Run run, std::span<const std::uint8_t> keys);
 // The same for the whole program, RunProgram on a fresh problem.
 ScriptedRun TransportAfter(std::span<const std::uint8_t> keys);
 
+// Where the terminal shows the model's cursor: one past the right edge is on
+// the last column.
+std::pair<int, int> CursorOf(const ScreenModel& model);
+
+// Rows from the top down to the last one of the model that is not blank.
+int RowsInUse(const ScreenModel& model);
+
+// The differences between a pane after the program has ended and the model
+// of its last screen. The shell writes on the rows below that screen; one
+// that was full to the terminal's last row has moved up by one line for it.
+std::string DiffLastScreen(const PaneScreen& pane, const ScreenModel& model,
+                           Glyphs glyphs = Glyphs::AsModel);
+
 struct SessionOptions {
     std::string program;
     int width = ScreenWidth;
@@ -83,8 +99,17 @@ struct SessionOptions {
     // on the terminal: where it lands shows where the program left the cursor.
     std::string then;
     // Runs the program from an interactive shell with job control (for
-    // Ctrl+Z and fg), typed in as a command line once the shell is up.
+    // Ctrl+Z and fg, and to see the shell take commands after it), typed in
+    // as a command line once the shell is up.
     bool job_control = false;
+    // Records what is sent to the terminal from before the program starts
+    // (see Record); with job_control only.
+    bool record = false;
+    // With job_control: the program typed in as the command line itself, a
+    // job of its own as a user starts it, with nothing around it to write
+    // down its end (WaitForEnd does not see it; the shell's $? has the
+    // status). The shell tells of the job's stops as they happen.
+    bool bare = false;
 };
 
 // What the program left behind once it ended.
@@ -104,6 +129,8 @@ class TmuxSession {
 
     // Literal text, each character a key.
     void Type(std::string_view text);
+    // The text as one paste: its bytes reach the program all at once.
+    void Paste(std::string_view text);
     // One key by its tmux name: Enter, BSpace, Escape, C-c, F1, Up, ...
     void Press(std::string_view key);
     // Starts recording what the program sends to the terminal; Recorded()
@@ -120,8 +147,15 @@ class TmuxSession {
     // The terminal's cursor, 1-based column and row.
     std::pair<int, int> Cursor();
     bool AlternateScreen();
+    bool CursorVisible();
     // pid of the program under the pane's shell, 0 if there is none (yet).
     int ProgramPid();
+    // The pane's shell and every process under it.
+    std::vector<int> Processes();
+
+    // With job_control, once the program has ended: whether the shell runs a
+    // command typed in and its output shows.
+    bool ShellAnswers();
 
     // Captures until the pane satisfies the condition or the tries run out,
     // and returns the last capture.
@@ -146,6 +180,9 @@ class TmuxSession {
     int shell_pid_ = 0;
 };
 
-// Whether `stty -a` output shows a terminal fit for a shell: echo and
-// canonical input on.
+// Whether the process has ended: gone, or a zombie that nobody reaps.
+bool ProcessEnded(int pid);
+
+// Whether `stty -a` output shows a terminal fit for a shell: echo, canonical
+// input, signal keys, carriage returns as line ends and flow control on.
 bool SaneStty(std::string_view stty);
