@@ -112,9 +112,7 @@ TEST(CountPrompts, EveryKeyTypedShowsWhatTheModelShows) {
         ASSERT_FALSE(want.ended);
         const PaneScreen pane = session.WaitForModel(want.screen);
         ASSERT_EQ(DiffPaneAndModel(pane, want.screen), "") << "after " << typed << " keys";
-        const int column =
-            want.screen.CursorColumn() > ScreenWidth ? ScreenWidth : want.screen.CursorColumn();
-        EXPECT_EQ(session.Cursor(), std::make_pair(column, want.screen.CursorRow()));
+        EXPECT_EQ(session.Cursor(), CursorOf(want.screen));
         EXPECT_FALSE(session.AlternateScreen());
     }
     session.TypeCodes(std::span(keys).last(1));
@@ -194,7 +192,7 @@ TEST(Interruption, EndsTheRunAnywhereAndGivesTheTerminalBack) {
             SCOPED_TRACE(std::string(way.key != nullptr ? way.key : strsignal(way.signal)) + " " +
                          moment.what);
             TmuxSession session(TransportFromShell());
-            Reach(session, moment);
+            ASSERT_NO_FATAL_FAILURE(Reach(session, moment));
             if (way.key != nullptr) {
                 session.Press(way.key);
             } else {
@@ -213,7 +211,7 @@ TEST(Hangup, ClosingTheWindowEndsTheRunAndLeavesNoProcessBehind) {
             SCOPED_TRACE(std::string(interactive ? "interactive shell " : "plain shell ") +
                          moment.what);
             TmuxSession session(interactive ? TransportFromShell() : Transport());
-            Reach(session, moment);
+            ASSERT_NO_FATAL_FAILURE(Reach(session, moment));
             const std::vector<int> processes = session.Processes();
             ASSERT_GE(processes.size(), 2u);
             session.Close();
@@ -229,7 +227,7 @@ TEST(EndOfInput, ClosingTheTerminalEndsTheRunWithStatus1) {
         SessionOptions options = Transport();
         options.ignore_hangup = true;
         TmuxSession session(options);
-        Reach(session, moment);
+        ASSERT_NO_FATAL_FAILURE(Reach(session, moment));
         const int pid = session.ProgramPid();
         ASSERT_GT(pid, 0);
         session.Close();
@@ -244,7 +242,7 @@ TEST(Suspension, CtrlZStopsAndFgRepaintsEverything) {
     for (const Moment& moment : Moments()) {
         SCOPED_TRACE(moment.what);
         TmuxSession session(TransportFromShell());
-        Reach(session, moment);
+        ASSERT_NO_FATAL_FAILURE(Reach(session, moment));
         session.Press("C-z");
         const PaneScreen stopped =
             session.WaitUntil([](const PaneScreen& p) { return p.Contains("Stopped"); });
@@ -284,7 +282,7 @@ TEST(Suspension, AStoppedRunEndsWhenKilledOrHungUp) {
     for (const Way& way : ways) {
         SCOPED_TRACE(way.command != nullptr ? way.command : "the window closed");
         TmuxSession session(TransportFromShell());
-        Reach(session, moment);
+        ASSERT_NO_FATAL_FAILURE(Reach(session, moment));
         session.Press("C-z");
         const PaneScreen stopped =
             session.WaitUntil([](const PaneScreen& p) { return p.Contains("Stopped"); });
@@ -319,7 +317,7 @@ TEST(Suspension, InTheBackgroundTheRunStopsAgainUntilFgOrKill) {
         SessionOptions options = TransportFromShell();
         options.bare = true;
         TmuxSession session(options);
-        Reach(session, moment);
+        ASSERT_NO_FATAL_FAILURE(Reach(session, moment));
         auto stops = [](const PaneScreen& p) {
             const std::string text = p.Text();
             int n = 0;
@@ -393,7 +391,7 @@ TEST(TerminalSize, EveryResizeRepaintsTheModelAndTheRunGoesOn) {
     for (const Moment& moment : Moments()) {
         SCOPED_TRACE(moment.what);
         TmuxSession session(TransportFromShell());
-        Reach(session, moment);
+        ASSERT_NO_FATAL_FAILURE(Reach(session, moment));
         const ScreenModel want = moment.Screen();
         for (const Size& size : sizes) {
             const std::string have =
