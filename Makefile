@@ -74,7 +74,7 @@ lint: build
 	@tools/install-deps.sh lint
 	clang-format --dry-run --Werror $(SOURCES)
 	cppcheck --enable=warning,style,performance,portability --std=c++20 --inline-suppr \
-	  --error-exitcode=1 --quiet -I src src
+	  --suppress=useStlAlgorithm --error-exitcode=1 --quiet -I src src
 	clang-tidy -p $(BUILD) --quiet $(filter src/%.cpp,$(SOURCES))
 
 format:

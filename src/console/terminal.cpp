@@ -197,8 +197,9 @@ void AddKnownSequences() {
 }
 
 bool Usable(const char* capability) {
-    return capability != nullptr && capability != reinterpret_cast<char*>(-1) &&
-           capability[0] != '\0';
+    // tigetstr's answer for a name that is not a string capability.
+    const char* notAString = reinterpret_cast<char*>(-1); // NOLINT(performance-no-int-to-ptr)
+    return capability != nullptr && capability != notAString && capability[0] != '\0';
 }
 
 // curses switches to the terminal's alternate screen while it runs and back
@@ -207,8 +208,8 @@ bool Usable(const char* capability) {
 // terminal description curses works with can be reached. So that output is
 // sent, the switch back follows it at once, and both switches are emptied so
 // that the end, a suspension and the return from it leave the ordinary screen
-// alone. What curses cleared was the alternate screen: the first
-// presentation clears again.
+// alone. What curses cleared was the alternate screen: the set-up clears the
+// ordinary one afterwards.
 // A terminal that has a way in but none out keeps curses' ways.
 void StayOnOrdinaryScreen() {
     char* enter = tigetstr("smcup");
@@ -217,7 +218,7 @@ void StayOnOrdinaryScreen() {
     if (!Usable(enter) || !Usable(leave) || std::strlen(leave) >= sizeof back) {
         return;
     }
-    std::strcpy(back, leave);
+    std::memcpy(back, leave, std::strlen(leave) + 1);
     enter[0] = '\0';
     leave[0] = '\0';
     doupdate();
