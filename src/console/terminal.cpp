@@ -592,9 +592,12 @@ void Terminal::Suspend() {
 
 void Terminal::Resume() {
     // Continued in the background (bg), the program may not touch the
-    // terminal: it stops again, as a program that sets the terminal's modes
-    // from the background is stopped, until fg. Stopped that way inside
-    // curses, a signal that should end it would find it stopped once more.
+    // terminal. It waits, away from the terminal, for the shell's fg (which
+    // continues the job) or for a signal that ends it. Stopping itself there
+    // instead would race with a kill arriving as it stops, and the kill
+    // would find it stopped once more. The wait looks again each second, for
+    // a terminal that has gone while nothing was sent to the program.
+    constexpr int LookAgainMs = 1000;
     for (;;) {
         const pid_t foreground = tcgetpgrp(STDIN_FILENO);
         if (foreground == getpgrp()) {
@@ -606,14 +609,15 @@ void Terminal::Resume() {
         if (foreground < 0) {
             throw InputEnded{InputEndedStatus}; // hung up: the terminal has gone
         }
-        StopBy(SIGTTOU);
+        pollfd wait{signal_pipe[0], POLLIN, 0};
+        poll(&wait, 1, LookAgainMs);
         Pending pending;
         ReadSignals(pending);
         if (pending.ended != 0) {
             throw InputEnded{ExitOnSignal + pending.ended};
         }
-        if (!pending.continued) {
-            throw InputEnded{InputEndedStatus}; // nobody left to bring it back
+        if (pending.suspend) {
+            StopBy(SIGTSTP);
         }
     }
     reset_prog_mode();

@@ -307,10 +307,9 @@ TEST(Suspension, AStoppedRunEndsWhenKilledOrHungUp) {
     }
 }
 
-TEST(Suspension, InTheBackgroundTheRunStopsAgainUntilFgOrKill) {
+TEST(Suspension, InTheBackgroundTheRunWaitsUntilFgOrKill) {
     // bg continues the stopped program where the terminal is the shell's: it
-    // stops again without touching the terminal. fg brings it back; kill %1
-    // (SIGTERM, then SIGCONT) ends it.
+    // waits without touching the terminal. fg brings it back; kill %1 ends it.
     const Moment moment = Moments()[2];
     for (const bool fg : {true, false}) {
         SCOPED_TRACE(fg ? "fg" : "kill %1");
@@ -329,10 +328,12 @@ TEST(Suspension, InTheBackgroundTheRunStopsAgainUntilFgOrKill) {
         };
         session.Press("C-z");
         ASSERT_EQ(stops(session.WaitUntil([&](const PaneScreen& p) { return stops(p) == 1; })), 1);
-        session.Type("bg");
+        session.Type("bg; jobs");
         session.Press("Enter");
-        PaneScreen pane = session.WaitUntil([&](const PaneScreen& p) { return stops(p) == 2; });
-        ASSERT_EQ(stops(pane), 2) << pane.Text();
+        PaneScreen pane =
+            session.WaitUntil([](const PaneScreen& p) { return p.Contains("Running"); });
+        ASSERT_TRUE(pane.Contains("Running")) << pane.Text();
+        EXPECT_EQ(stops(pane), 1) << pane.Text();
         if (fg) {
             session.Type("clear; fg");
             session.Press("Enter");
@@ -348,10 +349,10 @@ TEST(Suspension, InTheBackgroundTheRunStopsAgainUntilFgOrKill) {
             pane = session.WaitUntil([](const PaneScreen& p) { return p.Contains("status 0"); });
             EXPECT_TRUE(pane.Contains("status 0")) << pane.Text();
         } else {
-            session.Type("kill %1");
+            session.Type("kill %1; wait %1; echo \"status $?\"");
             session.Press("Enter");
-            pane = session.WaitUntil([](const PaneScreen& p) { return p.Contains("Exit 143"); });
-            EXPECT_TRUE(pane.Contains("Exit 143")) << pane.Text();
+            pane = session.WaitUntil([](const PaneScreen& p) { return p.Contains("status 143"); });
+            EXPECT_TRUE(pane.Contains("status 143")) << pane.Text();
         }
         EXPECT_TRUE(session.CursorVisible());
         EXPECT_TRUE(session.ShellAnswers()) << session.Capture().Text();
