@@ -187,8 +187,20 @@ void AddKnownSequences() {
     }
     for (const ModifiedKey& k : ModifiedKeys) {
         for (int modifier = 2; modifier <= 8; ++modifier) {
+            // ESC [ number ; modifier last, spelled out by hand: formatting
+            // over a hundred of them was a tenth of the start-up.
             char sequence[16];
-            std::snprintf(sequence, sizeof sequence, "\033[%d;%d%c", k.number, modifier, k.last);
+            std::size_t n = 0;
+            sequence[n++] = '\033';
+            sequence[n++] = '[';
+            if (k.number >= 10) {
+                sequence[n++] = static_cast<char>('0' + k.number / 10);
+            }
+            sequence[n++] = static_cast<char>('0' + k.number % 10);
+            sequence[n++] = ';';
+            sequence[n++] = static_cast<char>('0' + modifier);
+            sequence[n++] = k.last;
+            sequence[n] = '\0';
             if (key_defined(sequence) == 0) {
                 define_key(sequence, modifier == 2 && k.shifted != 0 ? k.shifted : UnusedKey);
             }
