@@ -238,15 +238,20 @@ TEST(EndOfInput, ClosingTheTerminalEndsTheRunWithStatus1) {
     }
 }
 
+// Ctrl+Z, and the shell's word that the job has stopped.
+void StopWithCtrlZ(TmuxSession& session) {
+    session.Press("C-z");
+    const PaneScreen stopped =
+        session.WaitUntil([](const PaneScreen& p) { return p.Contains("Stopped"); });
+    ASSERT_TRUE(stopped.Contains("Stopped")) << stopped.Text();
+}
+
 TEST(Suspension, CtrlZStopsAndFgRepaintsEverything) {
     for (const Moment& moment : Moments()) {
         SCOPED_TRACE(moment.what);
         TmuxSession session(TransportFromShell());
         ASSERT_NO_FATAL_FAILURE(Reach(session, moment));
-        session.Press("C-z");
-        const PaneScreen stopped =
-            session.WaitUntil([](const PaneScreen& p) { return p.Contains("Stopped"); });
-        ASSERT_TRUE(stopped.Contains("Stopped")) << stopped.Text();
+        ASSERT_NO_FATAL_FAILURE(StopWithCtrlZ(session));
         // A new size meanwhile is seen to on the way back.
         session.Resize(100, 30);
         session.Type("clear; fg");
@@ -283,10 +288,7 @@ TEST(Suspension, AStoppedRunEndsWhenKilledOrHungUp) {
         SCOPED_TRACE(way.command != nullptr ? way.command : "the window closed");
         TmuxSession session(TransportFromShell());
         ASSERT_NO_FATAL_FAILURE(Reach(session, moment));
-        session.Press("C-z");
-        const PaneScreen stopped =
-            session.WaitUntil([](const PaneScreen& p) { return p.Contains("Stopped"); });
-        ASSERT_TRUE(stopped.Contains("Stopped")) << stopped.Text();
+        ASSERT_NO_FATAL_FAILURE(StopWithCtrlZ(session));
         if (way.command == nullptr) {
             const std::vector<int> processes = session.Processes();
             ASSERT_GE(processes.size(), 3u);
@@ -317,6 +319,7 @@ TEST(Suspension, InTheBackgroundTheRunWaitsUntilFgOrKill) {
         options.bare = true;
         TmuxSession session(options);
         ASSERT_NO_FATAL_FAILURE(Reach(session, moment));
+        // Stopped once by Ctrl+Z, and not again in the background.
         auto stops = [](const PaneScreen& p) {
             const std::string text = p.Text();
             int n = 0;
@@ -326,8 +329,7 @@ TEST(Suspension, InTheBackgroundTheRunWaitsUntilFgOrKill) {
             }
             return n;
         };
-        session.Press("C-z");
-        ASSERT_EQ(stops(session.WaitUntil([&](const PaneScreen& p) { return stops(p) == 1; })), 1);
+        ASSERT_NO_FATAL_FAILURE(StopWithCtrlZ(session));
         session.Type("bg; jobs");
         session.Press("Enter");
         PaneScreen pane =
