@@ -1,7 +1,9 @@
 // The program's solver against two general solvers on the same problems in
 // the same run: LEMON's network simplex and GLPK's primal simplex. One
 // benchmark iteration solves a whole fixed set of problems; the figures that
-// matter are the ratios printed at the end.
+// matter are the ratios printed at the end. The program's solver is timed
+// twice: alone, from the balancing to the optimal plan, and as the main
+// flow's solving step that also writes every table into the screen model.
 
 #include <benchmark/benchmark.h>
 #include <glpk.h>
@@ -18,21 +20,22 @@
 #include "app/main_flow.h"
 #include "console/script_keys.h"
 #include "problems.h"
+#include "solver/method.h"
 
 namespace {
 
 constexpr int ProblemsPerSet = 200;
 
-// The program's solver: the main flow's own solving step, from the balancing
-// to the optimality test, with the screen model it writes to.
-struct ProgramSolver {
+// The main flow's own solving step, from the balancing to the optimality
+// test, with the screen model it writes to.
+struct ProgramWithTables {
     // Far more keys than any run takes: balancing waits once, every table
     // twice.
     std::array<std::uint8_t, 4096> keys;
     ScriptKeys script{keys};
     Console con{script};
 
-    ProgramSolver() { keys.fill(' '); }
+    ProgramWithTables() { keys.fill(' '); }
 
     // p holds the entered problem and ends with the optimal plan.
     std::int64_t Solve(Problem& p) {
@@ -41,6 +44,12 @@ struct ProgramSolver {
         return p.F;
     }
 };
+
+// The program's solver without any screen work.
+std::int64_t SolveAlone(Problem& p) {
+    OptimisePlan(p);
+    return p.F;
+}
 
 // LEMON: one bipartite digraph per problem, supplies positive, demands
 // negative.
@@ -165,23 +174,27 @@ std::int64_t RunProgramOn(const std::string& entryKeys) {
 // solving step started from the prepared state the same as a whole run on
 // the problem's keys.
 bool Check(Workload& w) {
-    ProgramSolver program;
+    ProgramWithTables program;
     bool ok = true;
     for (std::size_t k = 0; k < w.set.entered.size(); ++k) {
         Problem p = w.set.entered[k];
-        const std::int64_t ours = program.Solve(p);
+        const std::int64_t ours = SolveAlone(p);
         w.tables += p.TableNo;
+        Problem shown = w.set.entered[k];
+        const std::int64_t withTables = program.Solve(shown);
         const std::int64_t whole = RunProgramOn(w.set.keys[k]);
         const std::int64_t lemon = w.networks[k]->Solve();
         const std::int64_t reused = w.reused[k]->Solve();
         const std::int64_t glpk = SolveWithGlpk(w.set.balanced[k]);
-        if (ours != whole || ours != lemon || ours != reused || ours != glpk) {
+        if (ours != withTables || ours != whole || ours != lemon || ours != reused ||
+            ours != glpk || shown.TableNo != p.TableNo) {
             std::fprintf(stderr,
-                         "%s problem %zu: program %lld, whole run %lld, LEMON %lld/%lld, "
-                         "GLPK %lld\n",
+                         "%s problem %zu: program %lld, with tables %lld, whole run %lld, "
+                         "LEMON %lld/%lld, GLPK %lld\n",
                          w.set.name.c_str(), k, static_cast<long long>(ours),
-                         static_cast<long long>(whole), static_cast<long long>(lemon),
-                         static_cast<long long>(reused), static_cast<long long>(glpk));
+                         static_cast<long long>(withTables), static_cast<long long>(whole),
+                         static_cast<long long>(lemon), static_cast<long long>(reused),
+                         static_cast<long long>(glpk));
             ok = false;
         }
         w.optimum.push_back(ours);
@@ -200,7 +213,19 @@ Workload MakeWorkload(const std::string& name, int rows, int cols, bool moreDema
 }
 
 void BenchProgram(benchmark::State& state, Workload* w) {
-    ProgramSolver program;
+    for (auto _ : state) {
+        std::int64_t total = 0;
+        for (const Problem& entered : w->set.entered) {
+            Problem p = entered;
+            total += SolveAlone(p);
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(state.iterations() * ProblemsPerSet);
+}
+
+void BenchProgramWithTables(benchmark::State& state, Workload* w) {
+    ProgramWithTables program;
     for (auto _ : state) {
         std::int64_t total = 0;
         for (const Problem& entered : w->set.entered) {
@@ -307,6 +332,12 @@ void PrintRatios(const RatioReporter& reporter, const std::vector<std::string>& 
                         lemon > program ? "met" : "NOT met", lemonRun > program ? "met" : "NOT met",
                         glpk >= 100.0 * program ? "met" : "NOT met");
         }
+        const double withTables = reporter.Time("solve/" + set + "/program_with_tables");
+        if (withTables > 0.0) {
+            std::printf("       the solving step with its tables in the screen model: %.3f us "
+                        "per problem\n",
+                        withTables / ProblemsPerSet);
+        }
     }
 }
 
@@ -335,6 +366,9 @@ int main(int argc, char** argv) {
         names.push_back(w.set.name);
         const std::string prefix = "solve/" + w.set.name + "/";
         benchmark::RegisterBenchmark((prefix + "program").c_str(), BenchProgram, &w)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((prefix + "program_with_tables").c_str(),
+                                     BenchProgramWithTables, &w)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark((prefix + "lemon").c_str(), BenchLemon, &w)
             ->Unit(benchmark::kMicrosecond);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/method.h"
 #include "support/plain_method.h"
 #include "support/plan_cost.h"
 #include "support/run.h"
@@ -515,6 +516,14 @@ std::vector<std::string> Faults(const TypedProblem& t) {
     if (!plain.repeated && (!plain.optimal || plain.tables != p.TableNo || plain.F != p.F)) {
         w.Fault("the solver alone took " + std::to_string(plain.tables) + " tables to " +
                 std::to_string(plain.F));
+    }
+    // The solver without the screen must end where the run ended.
+    Problem quiet = EnteredProblem(t);
+    OptimisePlan(quiet);
+    if (quiet.Na != p.Na || quiet.Nb != p.Nb || quiet.X != p.X || quiet.alfa != p.alfa ||
+        quiet.betta != p.betta || quiet.F != p.F || quiet.TableNo != p.TableNo) {
+        w.Fault("without the screen the solver ended on F = " + std::to_string(quiet.F) +
+                " after " + std::to_string(quiet.TableNo) + " tables, not on the run's plan");
     }
     const Reference ref = GlpkOptimum(t);
     if (!ref.solved) {

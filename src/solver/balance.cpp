@@ -1,20 +1,18 @@
 #include "console/output.h"
 #include "console/table.h"
+#include "solver/method.h"
 #include "solver/solver.h"
 
-void BalanceProblem(Problem& p, Console& con) {
+void SumSupplyAndDemand(Problem& p) {
     for (int i = 1; i <= p.Na; ++i) {
         p.SumA += p.A[i];
     }
     for (int j = 1; j <= p.Nb; ++j) {
         p.SumB += p.B[j];
     }
-    if (p.SumA == p.SumB) {
-        WriteAt(con, 20, 1, "Tuik esep", colour::Message);
-        return;
-    }
-    WriteAt(con, 20, 1, "Ашык есеп (Кез-келген клавишаны басыныз)", colour::Message);
-    con.ReadKey();
+}
+
+void AddFictitiousParty(Problem& p) {
     if (p.SumA > p.SumB) {
         ++p.Nb;
         p.B[p.Nb] = p.SumA - p.SumB;
@@ -28,6 +26,17 @@ void BalanceProblem(Problem& p, Console& con) {
             p.C[p.Na][j] = 0;
         }
     }
+}
+
+void BalanceProblem(Problem& p, Console& con) {
+    SumSupplyAndDemand(p);
+    if (p.SumA == p.SumB) {
+        WriteAt(con, 20, 1, "Tuik esep", colour::Message);
+        return;
+    }
+    WriteAt(con, 20, 1, "Ашык есеп (Кез-келген клавишаны басыныз)", colour::Message);
+    con.ReadKey();
+    AddFictitiousParty(p);
     DrawTable(p, con);
     for (int i = 1; i <= p.Na; ++i) {
         for (int j = 1; j <= p.Nb; ++j) {

@@ -1,4 +1,5 @@
 #include "console/output.h"
+#include "solver/method.h"
 #include "solver/solver.h"
 
 namespace {
@@ -38,7 +39,7 @@ void ShowPlan(Problem& p, Console& con) {
     }
 }
 
-std::int64_t ComputeF(Problem& p, Console& con) {
+std::int64_t PlanCost(const Problem& p) {
     std::int64_t sum = 0;
     for (int i = 1; i <= p.Na; ++i) {
         for (int j = 1; j <= p.Nb; ++j) {
@@ -47,6 +48,11 @@ std::int64_t ComputeF(Problem& p, Console& con) {
             }
         }
     }
+    return sum;
+}
+
+std::int64_t ComputeF(Problem& p, Console& con) {
+    const std::int64_t sum = PlanCost(p);
     // One line per table from row 3 down; once the tables no longer fit,
     // the column shows the latest ones and the older lines move up.
     const std::uint32_t table = p.TableNo;

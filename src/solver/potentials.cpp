@@ -1,15 +1,14 @@
 #include <bit>
 
 #include "console/output.h"
+#include "solver/method.h"
 #include "solver/solver.h"
 
 namespace {
 
-// Makes (i, j) a basic zero and shows it where the plan value's last digit
-// stands.
-void AddBasicZero(Problem& p, Console& con, int i, int j) {
+std::uint8_t AddBasicZero(Problem& p, int i, int j) {
     p.X[i][j] = 0;
-    WriteNumberAt(con, 8 * j + 7, 3 * i + 4, 1, 0, colour::Message);
+    return CellNo(p, i, j);
 }
 
 // Rows or columns as bits: bit k stands for row or column k.
@@ -29,7 +28,7 @@ int FirstWith(Bits known, int n, bool set) {
 // right, rows from the top, then the known columns' unknown rows), so every
 // potential comes from the same cell, yet a sweep looks only at the cells
 // that can give a new potential.
-bool ComputePotentials(Problem& p, Console& con) {
+std::uint8_t DeterminePotentials(Problem& p) {
     std::array<Bits, MaxN + 1> rowBasic{};
     std::array<Bits, MaxN + 1> colBasic{};
     for (int i = 1; i <= p.Na; ++i) {
@@ -69,7 +68,7 @@ bool ComputePotentials(Problem& p, Console& con) {
         }
     } while (knownCount != wanted && !stalled);
     if (knownCount == wanted) {
-        return false;
+        return 0;
     }
     // Join an undetermined potential to the determined ones with a basic
     // zero. The usual choice is the first undetermined row with the first
@@ -80,9 +79,20 @@ bool ComputePotentials(Problem& p, Console& con) {
     const int row = FirstWith(rowKnown, p.Na, false);
     const int col = FirstWith(colKnown, p.Nb, true);
     if (row != 0 && col != 0) {
-        AddBasicZero(p, con, row, col);
-    } else {
-        AddBasicZero(p, con, FirstWith(rowKnown, p.Na, true), FirstWith(colKnown, p.Nb, false));
+        return AddBasicZero(p, row, col);
     }
+    return AddBasicZero(p, FirstWith(rowKnown, p.Na, true), FirstWith(colKnown, p.Nb, false));
+}
+
+// The new basic zero stands where a plan value's last digit would.
+bool ComputePotentials(Problem& p, Console& con) {
+    const std::uint8_t zero = DeterminePotentials(p);
+    if (zero == 0) {
+        return false;
+    }
+    std::uint8_t row = 0;
+    std::uint8_t col = 0;
+    DecodeCell(p, zero, row, col);
+    WriteNumberAt(con, 8 * col + 7, 3 * row + 4, 1, 0, colour::Message);
     return true;
 }

@@ -1,4 +1,5 @@
 #include "console/output.h"
+#include "solver/method.h"
 #include "solver/solver.h"
 
 namespace {
@@ -13,7 +14,7 @@ bool IsEnteringCell(const Problem& p, int row, int col) {
 
 } // namespace
 
-bool ShiftAlongCycle(Problem& p, Console& con, PivotRule rule) {
+bool MoveAlongCycle(Problem& p, PivotRule rule) {
     for (int n = 1; n <= PathSize; ++n) {
         p.Path[n] = 0;
     }
@@ -50,13 +51,7 @@ bool ShiftAlongCycle(Problem& p, Console& con, PivotRule rule) {
     col = p.PivotCol;
     position = 0;
     do {
-        if (position % 2 == 0) {
-            p.X[row][col] += theta;
-            WriteAt(con, 8 * col + 6, 3 * row + 3, "(+)", colour::Alert);
-        } else {
-            p.X[row][col] -= theta;
-            WriteAt(con, 8 * col + 6, 3 * row + 3, "(-)", colour::Alert);
-        }
+        p.X[row][col] += position % 2 == 0 ? theta : -theta;
         if (position == 0) {
             p.X[row][col] += 1; // the entering cell held Empty
         }
@@ -64,5 +59,21 @@ bool ShiftAlongCycle(Problem& p, Console& con, PivotRule rule) {
         ++position;
     } while (!IsEnteringCell(p, row, col));
     p.X[leaveRow][leaveCol] = Empty;
+    return true;
+}
+
+// The marks follow the cycle as Path still links it after the move.
+bool ShiftAlongCycle(Problem& p, Console& con, PivotRule rule) {
+    if (!MoveAlongCycle(p, rule)) {
+        return false;
+    }
+    std::uint8_t row = p.PivotRow;
+    std::uint8_t col = p.PivotCol;
+    int position = 0;
+    do {
+        WriteAt(con, 8 * col + 6, 3 * row + 3, position % 2 == 0 ? "(+)" : "(-)", colour::Alert);
+        NextOnChain(p, row, col);
+        ++position;
+    } while (!IsEnteringCell(p, row, col));
     return true;
 }

@@ -64,9 +64,8 @@ inline PlainOutcome ContinuePlainMethod(Problem& p, Console& con, std::uint32_t 
     }
 }
 
-// The whole solve of a typed problem, on a screen model.
-inline PlainOutcome RunPlainMethod(const TypedProblem& t, std::uint32_t tableLimit,
-                                   PivotRule rule = PivotRule::SteepestEstimate) {
+// The problem state as the entry leaves it.
+inline Problem EnteredProblem(const TypedProblem& t) {
     Problem p;
     p.Na = static_cast<std::uint8_t>(t.supplies.size());
     p.Nb = static_cast<std::uint8_t>(t.demands.size());
@@ -79,6 +78,13 @@ inline PlainOutcome RunPlainMethod(const TypedProblem& t, std::uint32_t tableLim
     for (int j = 1; j <= p.Nb; ++j) {
         p.B[j] = t.demands[static_cast<std::size_t>(j - 1)];
     }
+    return p;
+}
+
+// The whole solve of a typed problem, on a screen model.
+inline PlainOutcome RunPlainMethod(const TypedProblem& t, std::uint32_t tableLimit,
+                                   PivotRule rule = PivotRule::SteepestEstimate) {
+    Problem p = EnteredProblem(t);
     const std::uint8_t key[] = {'x'}; // the open-problem message waits for one key
     ScriptKeys keys(key);
     Console con(keys);
