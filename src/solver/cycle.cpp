@@ -1,3 +1,6 @@
+#include <bit>
+
+#include "solver/basic_cells.h"
 #include "solver/solver.h"
 
 namespace {
@@ -5,42 +8,45 @@ namespace {
 constexpr std::uint8_t AlongColumn = 1;
 constexpr std::uint8_t AlongRow = 2;
 
-} // namespace
-
-void DecodeCell(const Problem& p, int n, std::uint8_t& row, std::uint8_t& col) {
-    col = static_cast<std::uint8_t>(n % p.Nb);
-    row = static_cast<std::uint8_t>(n / p.Nb + 1);
-    if (col == 0) {
-        col = p.Nb;
-        --row;
-    }
-}
-
-void SearchCycle(Problem& p, int row, int col, bool& found, std::uint8_t& direction) {
+// The search of SearchCycle over the basic cells as bits: along a line it
+// visits the same cells in the same order as a scan of the line would, the
+// basic cells and the entering cell, without looking at the others.
+void SearchFrom(Problem& p, const BasicCells& basic, int row, int col, bool& found,
+                std::uint8_t& direction) {
     found = false;
     const bool alongColumn = direction == AlongColumn;
-    const int count = alongColumn ? p.Na : p.Nb;
-    for (int k = 1; k <= count; ++k) {
+    const Bits lineBasic = alongColumn ? basic.inColumn[col] : basic.inRow[row];
+    const int here = alongColumn ? row : col;
+    Bits candidates = lineBasic;
+    if (alongColumn ? col == p.PivotCol : row == p.PivotRow) {
+        candidates |= Bits{1} << (alongColumn ? p.PivotRow : p.PivotCol);
+    }
+    candidates &= ~(Bits{1} << here);
+    for (; candidates != 0; candidates &= candidates - 1) {
+        const int k = std::countr_zero(candidates);
         const int r = alongColumn ? k : row;
         const int c = alongColumn ? col : k;
-        if ((alongColumn ? r == row : c == col)) {
-            continue;
-        }
-        if (p.X[r][c] >= 0) {
+        if ((lineBasic >> k & 1) != 0) {
             if (p.Path[CellNo(p, r, c)] != 0) {
                 continue;
             }
             p.Path[CellNo(p, row, col)] = CellNo(p, r, c);
             direction = alongColumn ? AlongRow : AlongColumn;
-            SearchCycle(p, r, c, found, direction);
+            SearchFrom(p, basic, r, c, found, direction);
             if (found) {
                 return;
             }
-        } else if (r == p.PivotRow && c == p.PivotCol) {
-            p.Path[CellNo(p, row, col)] = CellNo(p, p.PivotRow, p.PivotCol);
+        } else { // the entering cell
+            p.Path[CellNo(p, row, col)] = CellNo(p, r, c);
             found = true;
             return;
         }
     }
     p.Path[CellNo(p, row, col)] = 0;
+}
+
+} // namespace
+
+void SearchCycle(Problem& p, int row, int col, bool& found, std::uint8_t& direction) {
+    SearchFrom(p, BasicCellsOf(p), row, col, found, direction);
 }

@@ -2,11 +2,10 @@
 
 std::uint64_t BasisOf(const Problem& p) {
     std::uint64_t basis = 0;
+    int bit = 0; // cell numbers run along the rows
     for (int i = 1; i <= p.Na; ++i) {
         for (int j = 1; j <= p.Nb; ++j) {
-            if (p.X[i][j] >= 0) {
-                basis |= std::uint64_t{1} << (CellNo(p, i, j) - 1);
-            }
+            basis |= std::uint64_t{p.X[i][j] >= 0} << bit++;
         }
     }
     return basis;

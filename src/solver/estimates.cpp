@@ -1,9 +1,38 @@
+#include <algorithm>
+#include <cstdint>
+
 #include "console/output.h"
 #include "solver/method.h"
 #include "solver/solver.h"
 
+namespace {
+
+// The smallest estimate, the first in row order among equals: as one key of
+// estimate, row and column, so that the minimum needs no branch.
+std::int32_t SteepestEstimate(const Problem& p, std::uint8_t& row, std::uint8_t& col) {
+    constexpr std::int64_t None = INT64_MAX;
+    std::int64_t best = None;
+    for (int i = 1; i <= p.Na; ++i) {
+        for (int j = 1; j <= p.Nb; ++j) {
+            const std::int64_t key = std::int64_t{EstimateOf(p, i, j)} * 256 + i * 16 + j;
+            best = std::min(best, p.X[i][j] == Empty ? key : None);
+        }
+    }
+    if (best == None) {
+        return 0;
+    }
+    row = static_cast<std::uint8_t>((best >> 4) & 15);
+    col = static_cast<std::uint8_t>(best & 15);
+    return static_cast<std::int32_t>(best >> 8);
+}
+
+} // namespace
+
 std::int32_t ChooseEnteringCell(const Problem& p, std::uint8_t& row, std::uint8_t& col,
                                 PivotRule rule) {
+    if (rule == PivotRule::SteepestEstimate) {
+        return SteepestEstimate(p, row, col);
+    }
     bool first = true;
     std::int32_t chosen = 0;
     for (int i = 1; i <= p.Na; ++i) {
@@ -12,9 +41,7 @@ std::int32_t ChooseEnteringCell(const Problem& p, std::uint8_t& row, std::uint8_
                 continue;
             }
             const std::int32_t d = EstimateOf(p, i, j);
-            const bool better =
-                rule == PivotRule::SteepestEstimate ? d < chosen : chosen >= 0 && d < 0;
-            if (first || better) {
+            if (first || (chosen >= 0 && d < 0)) {
                 first = false;
                 chosen = d;
                 row = static_cast<std::uint8_t>(i);

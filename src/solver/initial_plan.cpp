@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "solver/solver.h"
 
 namespace {
@@ -9,20 +11,26 @@ void SortRowByCost(Problem& p, int i) {
     for (int q = 1; q <= p.Nb; ++q) {
         p.Order[q] = q;
     }
+    // The working values stay in registers and reach the state once the row
+    // is sorted: every store to the state may alias the rest of it.
+    std::int32_t minCost = p.MinCost;
+    int minPos = p.MinPos;
     for (int q = 1; q < p.Nb; ++q) {
-        p.MinCost = p.C[i][p.Order[q]];
-        p.MinPos = static_cast<std::uint8_t>(q);
+        minCost = p.C[i][p.Order[q]];
+        minPos = q;
         for (int r = q + 1; r <= p.Nb; ++r) {
             const std::int32_t c = p.C[i][p.Order[r]];
-            if (c < p.MinCost || (c == p.MinCost && p.B[p.Order[r]] > p.B[p.Order[p.MinPos]])) {
-                p.MinCost = c;
-                p.MinPos = static_cast<std::uint8_t>(r);
+            if (c < minCost || (c == minCost && p.B[p.Order[r]] > p.B[p.Order[minPos]])) {
+                minCost = c;
+                minPos = r;
             }
         }
-        const std::int32_t chosen = p.Order[p.MinPos];
-        p.Order[p.MinPos] = p.Order[q];
+        const std::int32_t chosen = p.Order[minPos];
+        p.Order[minPos] = p.Order[q];
         p.Order[q] = chosen;
     }
+    p.MinCost = minCost;
+    p.MinPos = static_cast<std::uint8_t>(minPos);
 }
 
 } // namespace
@@ -33,23 +41,19 @@ void BuildInitialPlan(Problem& p) {
     }
     for (int i = 1; i <= p.Na; ++i) {
         SortRowByCost(p, i);
-        p.Shipped = 0;
+        std::int32_t shipped = 0;
         for (int q = 1; q <= p.Nb; ++q) {
             const int col = p.Order[q];
-            std::int32_t amount = p.RestB[col];
-            if (amount > p.A[i] - p.Shipped) {
-                amount = p.A[i] - p.Shipped;
-            }
+            const std::int32_t amount = std::min(p.RestB[col], p.A[i] - shipped);
             p.X[i][col] = amount;
-            p.Shipped += amount;
+            shipped += amount;
             p.RestB[col] -= amount;
         }
+        p.Shipped = shipped;
     }
     for (int i = 1; i <= p.Na; ++i) {
         for (int j = 1; j <= p.Nb; ++j) {
-            if (p.X[i][j] == 0) {
-                p.X[i][j] = Empty;
-            }
+            p.X[i][j] = p.X[i][j] == 0 ? Empty : p.X[i][j];
         }
     }
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "console/output.h"
 #include "solver/method.h"
 #include "solver/solver.h"
@@ -43,9 +45,9 @@ std::int64_t PlanCost(const Problem& p) {
     std::int64_t sum = 0;
     for (int i = 1; i <= p.Na; ++i) {
         for (int j = 1; j <= p.Nb; ++j) {
-            if (p.X[i][j] > 0) {
-                sum += std::int64_t{p.C[i][j]} * p.X[i][j];
-            }
+            // Empty cells count as 0, without a branch the processor
+            // would mispredict.
+            sum += std::int64_t{p.C[i][j]} * std::max(p.X[i][j], 0);
         }
     }
     return sum;

@@ -1,6 +1,7 @@
 #include <bit>
 
 #include "console/output.h"
+#include "solver/basic_cells.h"
 #include "solver/method.h"
 #include "solver/solver.h"
 
@@ -10,9 +11,6 @@ std::uint8_t AddBasicZero(Problem& p, int i, int j) {
     p.X[i][j] = 0;
     return CellNo(p, i, j);
 }
-
-// Rows or columns as bits: bit k stands for row or column k.
-using Bits = unsigned;
 
 // The lowest of 1..n whose bit is set (set = true) or clear, or 0 for none.
 int FirstWith(Bits known, int n, bool set) {
@@ -29,15 +27,7 @@ int FirstWith(Bits known, int n, bool set) {
 // potential comes from the same cell, yet a sweep looks only at the cells
 // that can give a new potential.
 std::uint8_t DeterminePotentials(Problem& p) {
-    std::array<Bits, MaxN + 1> rowBasic{};
-    std::array<Bits, MaxN + 1> colBasic{};
-    for (int i = 1; i <= p.Na; ++i) {
-        for (int j = 1; j <= p.Nb; ++j) {
-            const Bits basic = p.X[i][j] >= 0 ? 1 : 0;
-            rowBasic[i] |= basic << j;
-            colBasic[j] |= basic << i;
-        }
-    }
+    const BasicCells basic = BasicCellsOf(p);
     p.alfa[1] = 0;
     Bits rowKnown = Bits{1} << 1;
     Bits colKnown = 0;
@@ -48,7 +38,7 @@ std::uint8_t DeterminePotentials(Problem& p) {
         stalled = true;
         for (Bits rows = rowKnown; rows != 0; rows &= rows - 1) {
             const int i = std::countr_zero(rows);
-            for (Bits fresh = rowBasic[i] & ~colKnown; fresh != 0; fresh &= fresh - 1) {
+            for (Bits fresh = basic.inRow[i] & ~colKnown; fresh != 0; fresh &= fresh - 1) {
                 const int j = std::countr_zero(fresh);
                 colKnown |= Bits{1} << j;
                 p.betta[j] = p.C[i][j] - p.alfa[i];
@@ -58,7 +48,7 @@ std::uint8_t DeterminePotentials(Problem& p) {
         }
         for (Bits cols = colKnown; cols != 0; cols &= cols - 1) {
             const int j = std::countr_zero(cols);
-            for (Bits fresh = colBasic[j] & ~rowKnown; fresh != 0; fresh &= fresh - 1) {
+            for (Bits fresh = basic.inColumn[j] & ~rowKnown; fresh != 0; fresh &= fresh - 1) {
                 const int i = std::countr_zero(fresh);
                 rowKnown |= Bits{1} << i;
                 p.alfa[i] = p.C[i][j] - p.betta[j];

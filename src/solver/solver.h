@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "console/console.h"
@@ -44,8 +45,36 @@ std::int32_t FindEnteringCell(Problem& p, Console& con, std::uint8_t& row, std::
 // Depth-first search of the cycle of the entering cell, linked in Path.
 void SearchCycle(Problem& p, int row, int col, bool& found, std::uint8_t& direction);
 
+namespace detail {
+struct CellPlace {
+    std::uint8_t row;
+    std::uint8_t col;
+};
+// Row and column of every cell number 0..PathSize for every row length,
+// so that following a cycle needs no division.
+inline constexpr auto CellPlaces = [] {
+    std::array<std::array<CellPlace, PathSize + 1>, MaxN + 1> places{};
+    for (int nb = 1; nb <= MaxN; ++nb) {
+        for (int n = 0; n <= PathSize; ++n) {
+            int col = n % nb;
+            int row = n / nb + 1;
+            if (col == 0) {
+                col = nb;
+                --row;
+            }
+            places[nb][n] = {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)};
+        }
+    }
+    return places;
+}();
+} // namespace detail
+
 // The row and column of cell number n.
-void DecodeCell(const Problem& p, int n, std::uint8_t& row, std::uint8_t& col);
+inline void DecodeCell(const Problem& p, int n, std::uint8_t& row, std::uint8_t& col) {
+    const detail::CellPlace place = detail::CellPlaces[p.Nb][static_cast<std::size_t>(n)];
+    row = place.row;
+    col = place.col;
+}
 
 // One step of the method: marks the cycle "(+)" / "(-)" and moves Theta
 // around it. Returns false, changing nothing, when the entering cell has no
