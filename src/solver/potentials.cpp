@@ -25,18 +25,24 @@ int FirstWith(Bits known, int n, bool set) {
 // a scan of the whole table would (a row's unknown columns from left to
 // right, rows from the top, then the known columns' unknown rows), so every
 // potential comes from the same cell, yet a sweep looks only at the cells
-// that can give a new potential.
+// that can give a new potential: those of the rows and columns that became
+// known since the last sweep, as every other known line has given all its
+// potentials already.
 std::uint8_t DeterminePotentials(Problem& p) {
     const BasicCells basic = BasicCellsOf(p);
     p.alfa[1] = 0;
     Bits rowKnown = Bits{1} << 1;
     Bits colKnown = 0;
+    Bits rowsSwept = 0;
+    Bits colsSwept = 0;
     int knownCount = 1;
     const int wanted = p.Na + p.Nb;
     bool stalled = false;
     do {
         stalled = true;
-        for (Bits rows = rowKnown; rows != 0; rows &= rows - 1) {
+        const Bits newRows = rowKnown & ~rowsSwept;
+        rowsSwept = rowKnown;
+        for (Bits rows = newRows; rows != 0; rows &= rows - 1) {
             const int i = std::countr_zero(rows);
             for (Bits fresh = basic.inRow[i] & ~colKnown; fresh != 0; fresh &= fresh - 1) {
                 const int j = std::countr_zero(fresh);
@@ -46,7 +52,9 @@ std::uint8_t DeterminePotentials(Problem& p) {
                 stalled = false;
             }
         }
-        for (Bits cols = colKnown; cols != 0; cols &= cols - 1) {
+        const Bits newCols = colKnown & ~colsSwept;
+        colsSwept = colKnown;
+        for (Bits cols = newCols; cols != 0; cols &= cols - 1) {
             const int j = std::countr_zero(cols);
             for (Bits fresh = basic.inColumn[j] & ~rowKnown; fresh != 0; fresh &= fresh - 1) {
                 const int i = std::countr_zero(fresh);
