@@ -16,13 +16,10 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "console/glyph_fallback.h"
 #include "console/key_translation.h"
 
 // Last: the curses headers define a great many macros.
 #include "console/curses.h"
-
-static_assert(sizeof(attr_t) <= sizeof(unsigned int));
 
 namespace {
 
@@ -250,32 +247,6 @@ void TakeFlowControlKeys() {
     }
 }
 
-// The curses colour of a palette colour: the palette lists blue before red,
-// curses the other way round (brown is the palette's dark yellow).
-short CursesColour(int palette) {
-    static constexpr short Base[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                      COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-    return static_cast<short>(Base[palette & 7] + (palette & 8));
-}
-
-// Whether the locale's character set has the character, one cell wide.
-bool Showable(char32_t ch) {
-    if (ch >= 0x20 && ch < 0x7F) {
-        return true;
-    }
-    if (ch < 0xA0) {
-        return false;
-    }
-    const auto wide = static_cast<wchar_t>(ch);
-    char bytes[MB_LEN_MAX];
-    std::mbstate_t state{};
-    return std::wcrtomb(bytes, wide, &state) != static_cast<std::size_t>(-1) && wcwidth(wide) == 1;
-}
-
-Cell AsShown(const Cell& cell) {
-    return cell.ch == U' ' ? Cell{U' ', 0} : cell;
-}
-
 } // namespace
 
 void Terminal::Fail(const char* format, const char* detail) {
@@ -353,7 +324,6 @@ bool Terminal::Open() {
     set_escdelay(EscapeDelayMs);
     curs_set(1);
     SetUpColours();
-    FindLineDrawing();
 
     open_ = true;
     active = this;
@@ -366,79 +336,34 @@ bool Terminal::Open() {
     SizeChanged(true);
     queued_ = 0;
     next_ = 0;
-    rows_in_use_ = 0;
     WarmUp();
     return true;
 }
 
-// Curses and the C library set up their character conversion and the
-// buffers of an update on first use, allocating as they go. Converting one
-// wide character, clearing the terminal and making one small update here
-// (a bold blank over a blank, which looks the same) does that during set-up,
-// so that a run allocates nothing from its first prompt to its final key.
-// The terminal is then known to be blank, and the first screen needs only
-// its characters drawn.
+// The C library loads its character conversion on the first conversion, and
+// allocates as it does; one conversion here does that during set-up, so that
+// a run allocates nothing from its first prompt to its final key.
+// curses draws nothing: the writer does. Noting the window as refreshed
+// keeps a read from refreshing it, which would move the cursor.
 void Terminal::WarmUp() {
     char bytes[MB_LEN_MAX];
     std::mbstate_t state{};
     std::wcrtomb(bytes, L'\u2502', &state);
-    werase(stdscr);
-    clearok(curscr, TRUE);
-    wrefresh(stdscr);
-    mvwaddch(stdscr, 0, 0, ' ' | A_BOLD);
-    wrefresh(stdscr);
-    if (!too_small_) {
-        for (auto& row : shown_) {
-            row.fill(AsShown(Cell{}));
-        }
-        repaint_all_ = false;
-    }
-}
-
-// The line-drawing characters the terminal has: its description lists them
-// in pairs, the letter that names one and the character that shows it. For
-// the others curses would put in a stand-in of its own; ours keeps the
-// fallback in one place.
-void Terminal::FindLineDrawing() {
-    line_drawing_.fill(false);
-    const char* pairs = tigetstr("acsc");
-    if (!Usable(pairs)) {
-        return;
-    }
-    for (std::size_t k = 0; pairs[k] != '\0' && pairs[k + 1] != '\0'; k += 2) {
-        line_drawing_[static_cast<unsigned char>(pairs[k]) & 127] = true;
-    }
+    wnoutrefresh(stdscr);
 }
 
 void Terminal::SetUpColours() {
-    for (int c = 0; c < 16; ++c) {
-        attrs_[c] = c >= 8 ? A_BOLD : A_NORMAL;
-        pairs_[c] = 0;
+    TerminalWriter::Colours colours = TerminalWriter::Colours::None;
+    bool blackBackground = false;
+    if (has_colors() && start_color() == OK) {
+        // The terminal's own background stays; where it cannot be kept,
+        // black is the background the palette was made for.
+        blackBackground = use_default_colors() != OK;
+        // Eight colours: the bright half is the base colour in bold, which
+        // most such terminals show brighter.
+        colours = COLORS >= 16 ? TerminalWriter::Colours::Sixteen : TerminalWriter::Colours::Eight;
     }
-    if (!has_colors() || start_color() != OK) {
-        return;
-    }
-    // The terminal's own background stays; where it cannot be kept, black
-    // is the background the palette was made for.
-    const short background = use_default_colors() == OK ? -1 : COLOR_BLACK;
-    if (COLORS >= 16 && COLOR_PAIRS > 16) {
-        for (int c = 0; c < 16; ++c) {
-            init_pair(static_cast<short>(c + 1), CursesColour(c), background);
-            attrs_[c] = A_NORMAL;
-            pairs_[c] = static_cast<short>(c + 1);
-        }
-        return;
-    }
-    // Eight colours: the bright half is the base colour in bold, which most
-    // such terminals show brighter.
-    if (COLOR_PAIRS > 8) {
-        for (int c = 0; c < 8; ++c) {
-            init_pair(static_cast<short>(c + 1), CursesColour(c), background);
-        }
-        for (int c = 0; c < 16; ++c) {
-            pairs_[c] = static_cast<short>((c & 7) + 1);
-        }
-    }
+    writer_.SetUp(colours, blackBackground);
 }
 
 void Terminal::Close() {
@@ -461,7 +386,8 @@ void Terminal::Close() {
 void Terminal::GiveBack() {
     // Keys typed ahead were meant for the program, not for the shell.
     flushinp();
-    const int after_last_row = too_small_ ? LINES : rows_in_use_;
+    const int after_last_row = too_small_ ? LINES : writer_.RowsInUse();
+    writer_.Finish();
     endwin();
     // endwin leaves the cursor on the bottom line; the shell's prompt belongs
     // on the line below the last one in use, which for a screen that is full
@@ -596,6 +522,7 @@ void Terminal::Suspend() {
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     sigaction(SIGTTOU, &ignore, &previous);
+    writer_.Finish();
     endwin();
     sigaction(SIGTTOU, &previous, nullptr);
     given_up_ = true;
@@ -645,17 +572,17 @@ void Terminal::Resized() {
 }
 
 void Terminal::SizeChanged(bool repaint) {
+    // A read refreshes a window changed since its last refresh, as a resize
+    // changes it: curses would then draw its own idea of the screen. Noting
+    // it as refreshed (nothing is sent) avoids that.
+    wnoutrefresh(stdscr);
     if (!repaint && LINES == size_.first && COLS == size_.second) {
         return;
     }
     size_ = {LINES, COLS};
     too_small_ = LINES < ScreenHeight || COLS < ScreenWidth;
     notice_shown_ = false;
-    repaint_all_ = true;
-    // A read refreshes a window changed since its last refresh, as the
-    // resize has changed it: that would paint the screen once more before
-    // the repaint. Noting it as refreshed (nothing is sent) avoids that.
-    wnoutrefresh(stdscr);
+    writer_.Forget();
 }
 
 bool Terminal::ReadKey() {
@@ -713,75 +640,18 @@ void Terminal::Present(const ScreenModel& screen) {
         ShowSizeNotice();
         return;
     }
-    if (repaint_all_) {
-        repaint_all_ = false;
-        // The window is blank now and the terminal is cleared on the next
-        // refresh, so only the cells that are not blank need drawing.
-        werase(stdscr);
-        for (auto& row : shown_) {
-            row.fill(AsShown(Cell{}));
-        }
-        clearok(curscr, TRUE);
-    }
-    int rows_in_use = 0;
-    for (int y = 1; y <= ScreenHeight; ++y) {
-        for (int x = 1; x <= ScreenWidth; ++x) {
-            const Cell cell = AsShown(screen.At(x, y));
-            if (cell.ch != U' ') {
-                rows_in_use = y;
-            }
-            Cell& shown = shown_[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)];
-            if (cell != shown) {
-                DrawCell(x, y, cell);
-                shown = cell;
-            }
-        }
-    }
-    rows_in_use_ = rows_in_use;
-    const int column = screen.CursorColumn() > ScreenWidth ? ScreenWidth : screen.CursorColumn();
-    wmove(stdscr, screen.CursorRow() - 1, column - 1);
-    wrefresh(stdscr);
-}
-
-void Terminal::DrawCell(int x, int y, const Cell& cell) {
-    const int row = y - 1;
-    const int column = x - 1;
-    if (cell.ch == U' ') {
-        mvwaddch(stdscr, row, column, ' ');
-        return;
-    }
-    const attr_t attr = attrs_[cell.colour & 15];
-    const short pair = pairs_[cell.colour & 15];
-    if (Showable(cell.ch)) {
-        const wchar_t text[2] = {static_cast<wchar_t>(cell.ch), L'\0'};
-        cchar_t wide{};
-        setcchar(&wide, text, attr, pair, nullptr);
-        // The bottom-right cell reports an error since the cursor cannot move
-        // on from it, but the character is placed all the same.
-        mvwadd_wch(stdscr, row, column, &wide);
-        return;
-    }
-    const Fallback glyph = FallbackGlyph(cell.ch);
-    const chtype look = attr | static_cast<chtype>(COLOR_PAIR(pair));
-    if (glyph.line != 0 && line_drawing_[static_cast<unsigned char>(glyph.line) & 127]) {
-        mvwaddch(stdscr, row, column, NCURSES_ACS(glyph.line) | look);
-    } else {
-        mvwaddch(stdscr, row, column, static_cast<unsigned char>(glyph.ascii) | look);
-    }
+    writer_.Present(screen, LINES, COLS);
 }
 
 void Terminal::ShowSizeNotice() {
-    if (!notice_shown_) {
-        notice_shown_ = true;
-        werase(stdscr);
-        char text[64];
-        std::snprintf(text, sizeof text, "Terminal too small: %d x %d", COLS, LINES);
-        mvwaddnstr(stdscr, 0, 0, text, COLS);
-        std::snprintf(text, sizeof text, "Needs at least %d x %d", ScreenWidth, ScreenHeight);
-        if (LINES > 1) {
-            mvwaddnstr(stdscr, 1, 0, text, COLS);
-        }
-        clearok(curscr, TRUE);
+    if (notice_shown_) {
+        return;
     }
-    wrefresh(stdscr);
+    notice_shown_ = true;
+    char size[64];
+    std::snprintf(size, sizeof size, "Terminal too small: %d x %d", COLS, LINES);
+    char needs[64];
+    std::snprintf(needs, sizeof needs, "Needs at least %d x %d", ScreenWidth, ScreenHeight);
+    const char* const texts[] = {size, needs};
+    writer_.ShowLines(texts, LINES > 1 ? 2 : 1, COLS);
 }

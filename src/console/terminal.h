@@ -6,6 +6,7 @@
 
 #include "console/key_source.h"
 #include "console/screen_model.h"
+#include "console/terminal_writer.h"
 
 // The real terminal: shows the screen model in the top-left 80 x 25 cells of
 // the terminal and reads its keyboard. Every curses call of the program is
@@ -38,7 +39,6 @@ class Terminal : public KeySource {
   private:
     void Fail(const char* format, const char* detail);
     void SetUpColours();
-    void FindLineDrawing();
     void WarmUp();
     // Ends the terminal's use in Close: curses' end and the cursor below
     // the last screen.
@@ -56,33 +56,20 @@ class Terminal : public KeySource {
     void WaitForInput();
     void Present(const ScreenModel& screen);
     void ShowSizeNotice();
-    void DrawCell(int x, int y, const Cell& cell);
 
     bool open_ = false;
     bool too_small_ = false;
     bool notice_shown_ = false;
-    bool repaint_all_ = true;
     // Given to the shell for a stop, and not taken back yet.
     bool given_up_ = false;
     // Lines and columns of the terminal when last seen to.
     std::pair<int, int> size_{};
-    // Rows from the top down to the last one that is not blank, as last shown.
-    int rows_in_use_ = 0;
-
-    // What the terminal was last given, cell by cell; blanks are stored without
-    // colour since a blank shows none.
-    std::array<std::array<Cell, ScreenWidth>, ScreenHeight> shown_{};
-
     // The codes of the last key read that are not delivered yet.
     std::array<std::uint8_t, 2> queue_{};
     int queued_ = 0;
     int next_ = 0;
 
-    // Per colour of the palette: the curses attribute and colour pair.
-    std::array<unsigned int, 16> attrs_{};
-    std::array<short, 16> pairs_{};
-    // Which letters of the line-drawing set the terminal can show.
-    std::array<bool, 128> line_drawing_{};
+    TerminalWriter writer_;
 
     std::array<char, 160> failure_{};
 };
