@@ -10,8 +10,8 @@
 
 // The real terminal: shows the screen model in the top-left 80 x 25 cells of
 // the terminal and reads its keyboard. Every curses call of the program is
-// made here. One terminal at a time per process: it owns the process's
-// signal handling while open.
+// made here or by its TerminalWriter. One terminal at a time per process: it
+// owns the process's signal handling while open.
 class Terminal : public KeySource {
   public:
     Terminal() = default;

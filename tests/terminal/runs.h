@@ -51,7 +51,8 @@ inline SessionOptions TransportFromShell() {
 
 // Once a program started from an interactive shell has ended: its status,
 // the terminal's modes, the cursor shown, the last screen still standing with
-// the shell's prompt on the line below it, and a shell that runs commands.
+// the shell's prompt on the line below it in the terminal's own colour, and a
+// shell that runs commands.
 inline void ExpectGivenBack(TmuxSession& session, const std::optional<ProgramEnd>& end, int status,
                             const ScreenModel& last, Glyphs glyphs = Glyphs::AsModel) {
     ASSERT_TRUE(end.has_value()) << "the program did not end";
@@ -66,6 +67,9 @@ inline void ExpectGivenBack(TmuxSession& session, const std::optional<ProgramEnd
         session.WaitUntil([&](const PaneScreen& p) { return p.Row(prompt_row).starts_with("$"); });
     EXPECT_TRUE(pane.Row(prompt_row).starts_with("$")) << "no prompt on row " << prompt_row << ":\n"
                                                        << pane.Text();
+    // No colour of the program's is left set for what the shell writes.
+    EXPECT_EQ(pane.At(1, prompt_row).colour, -1)
+        << "the prompt is in colour " << pane.At(1, prompt_row).colour;
     EXPECT_EQ(DiffLastScreen(pane, last, glyphs), "");
     EXPECT_TRUE(session.ShellAnswers()) << session.Capture().Text();
 }

@@ -160,6 +160,7 @@ TEST(NormalEnd, WhatTheShellWritesNextGoesBelowTheLastScreen) {
         const int rows = RowsInUse(last.screen);
         if (rows < c.height) {
             EXPECT_EQ(pane.Row(rows + 1), "next");
+            EXPECT_EQ(pane.At(1, rows + 1).colour, -1) << "the shell writes in a colour left set";
             for (int x = 1; x <= pane.width; ++x) {
                 pane.cells[static_cast<std::size_t>(rows * pane.width + x - 1)] = PaneCell{};
             }
