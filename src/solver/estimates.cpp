@@ -14,7 +14,8 @@ std::int32_t SteepestEstimate(const Problem& p, std::uint8_t& row, std::uint8_t&
     std::int64_t best = None;
     for (int i = 1; i <= p.Na; ++i) {
         for (int j = 1; j <= p.Nb; ++j) {
-            const std::int64_t key = std::int64_t{EstimateOf(p, i, j)} * 256 + i * 16 + j;
+            const std::int64_t place = (i << 4) | j;
+            const std::int64_t key = std::int64_t{EstimateOf(p, i, j)} * 256 + place;
             best = std::min(best, p.X[i][j] == Empty ? key : None);
         }
     }
@@ -52,7 +53,7 @@ std::int32_t ChooseEnteringCell(const Problem& p, std::uint8_t& row, std::uint8_
     return chosen;
 }
 
-std::int32_t FindEnteringCell(Problem& p, Console& con, std::uint8_t& row, std::uint8_t& col,
+std::int32_t FindEnteringCell(const Problem& p, Console& con, std::uint8_t& row, std::uint8_t& col,
                               PivotRule rule) {
     const std::int32_t chosen = ChooseEnteringCell(p, row, col, rule);
     for (int i = 1; i <= p.Na; ++i) {

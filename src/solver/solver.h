@@ -39,7 +39,7 @@ enum class PivotRule : std::uint8_t {
 // Shows the estimates of the empty cells, chooses the entering cell and
 // returns the estimate the choice is based on (negative: the plan can be
 // improved, and the entering cell carries an "X").
-std::int32_t FindEnteringCell(Problem& p, Console& con, std::uint8_t& row, std::uint8_t& col,
+std::int32_t FindEnteringCell(const Problem& p, Console& con, std::uint8_t& row, std::uint8_t& col,
                               PivotRule rule = PivotRule::SteepestEstimate);
 
 // Depth-first search of the cycle of the entering cell, linked in Path.
