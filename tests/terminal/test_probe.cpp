@@ -57,6 +57,30 @@ TEST(Probe, ColoursAndCharactersOnTerminalsOfEveryKind) {
     }
 }
 
+// vt100 has no colours, and its strings carry padding: every character
+// stands all the same, in the terminal's own colour.
+TEST(Probe, WithoutColoursEveryCharacterStands) {
+    const ScreenModel probe = ProbeAfter({});
+    TmuxSession session(Probe("vt100"));
+    const auto sameText = [&](const PaneScreen& pane) {
+        for (int y = 1; y <= ScreenHeight; ++y) {
+            std::string row(ScreenWidth * 4 + 1, '\0');
+            probe.RowText(y, row.data(), row.size());
+            if (pane.Row(y) != row.c_str()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const PaneScreen pane = session.WaitUntil(sameText);
+    EXPECT_TRUE(sameText(pane)) << pane.Text();
+    for (int x = 1; x <= ScreenWidth; ++x) {
+        EXPECT_EQ(pane.At(x, 1).colour, -1) << "column " << x;
+    }
+    EXPECT_EQ(session.Cursor(), std::make_pair(1, 6));
+    Quit(session);
+}
+
 TEST(Probe, KeysArriveAsPcKeyCodesOneByOne) {
     struct Key {
         const char* tmux;
