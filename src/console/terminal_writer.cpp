@@ -29,16 +29,6 @@ const char* Capability(const char* name) {
     return value == nullptr || value == notAString || value[0] == '\0' ? nullptr : value;
 }
 
-// tputs hands the bytes of a capability to a function of one character;
-// this is the buffer being filled.
-char* filling_buffer = nullptr;
-std::size_t* filling_used = nullptr;
-
-int PutToBuffer(int byte) {
-    filling_buffer[(*filling_used)++] = static_cast<char>(byte);
-    return byte;
-}
-
 // The curses colour of a palette colour: the palette lists blue before red,
 // curses the other way round (brown is the palette's dark yellow).
 int TerminalColour(int palette) {
@@ -60,6 +50,10 @@ bool Showable(char32_t ch) {
     std::mbstate_t state{};
     return std::wcrtomb(bytes, wide, &state) != static_cast<std::size_t>(-1) && wcwidth(wide) == 1;
 }
+
+// In the record of what the terminal shows: a cell whose contents are not
+// known.
+constexpr char32_t NoCharacter = 0xFFFFFFFF;
 
 Cell AsShown(const Cell& cell) {
     return cell.ch == U' ' ? Cell{U' ', 0} : cell;
@@ -119,9 +113,18 @@ void TerminalWriter::Put(const char* capability) {
     if (used_ + std::strlen(capability) + CellRoom > out_.size()) {
         Flush();
     }
-    filling_buffer = out_.data();
-    filling_used = &used_;
-    tputs(capability, 1, PutToBuffer);
+    filling_ = this;
+    tputs(capability, 1, TakeByte);
+    filling_ = nullptr;
+}
+
+// Padding can make tputs hand over more bytes than the string has, so each
+// goes through PutByte, which makes room.
+int TerminalWriter::TakeByte(int byte) {
+    if (filling_ != nullptr) {
+        filling_->PutByte(static_cast<char>(byte));
+    }
+    return byte;
 }
 
 void TerminalWriter::PutByte(char byte) {
@@ -295,8 +298,10 @@ void TerminalWriter::Present(const ScreenModel& screen, int height, int width) {
         ResetAttributes();
         Put(clear_screen_);
         cursor_known_ = false;
+        // Without a way to clear, every cell is drawn, blanks too.
+        const Cell unknown{clear_screen_ != nullptr ? U' ' : NoCharacter, 0};
         for (auto& row : shown_) {
-            row.fill(Cell{U' ', 0});
+            row.fill(unknown);
         }
     }
     int rows_in_use = 0;

@@ -52,6 +52,7 @@ class TerminalWriter {
     };
 
     void Put(const char* capability);
+    static int TakeByte(int byte);
     void PutByte(char byte);
     void Flush();
     void ResetAttributes();
@@ -97,4 +98,6 @@ class TerminalWriter {
 
     std::array<char, 8192> out_{};
     std::size_t used_ = 0;
+    // The writer whose Put is in tputs.
+    static inline TerminalWriter* filling_ = nullptr;
 };

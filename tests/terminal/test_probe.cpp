@@ -2,7 +2,12 @@
 // characters and keys on real terminals of several kinds.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
+
+#include <stdlib.h>
 
 #include "probe.h"
 #include "tmux_session.h"
@@ -79,6 +84,39 @@ TEST(Probe, WithoutColoursEveryCharacterStands) {
     }
     EXPECT_EQ(session.Cursor(), std::make_pair(1, 6));
     Quit(session);
+}
+
+// On a terminal that wraps as soon as its last column is written (no
+// "xenl"), a character in the bottom-right cell would scroll the whole
+// screen up: that one cell stays blank, and everything else stands.
+TEST(Probe, WithoutPendingWrapTheBottomRightCellStaysBlank) {
+    char dir[] = "/tmp/transport-terminfo-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string source = std::string(dir) + "/probe.src";
+    FILE* file = std::fopen(source.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("probe-no-xenl|xterm-256color that wraps at once,\n"
+               "\txenl@, use=xterm-256color,\n",
+               file);
+    std::fclose(file);
+    const std::string compile = "tic -x -o " + std::string(dir) + " " + source + " 2>/dev/null";
+    ASSERT_EQ(std::system(compile.c_str()), 0);
+
+    ScreenModel probe = ProbeAfter({});
+    ASSERT_NE(probe.At(ScreenWidth, ScreenHeight).ch, U' ') << "the probe fills the last cell";
+    SessionOptions options = Probe("probe-no-xenl");
+    options.terminfo = dir;
+    {
+        TmuxSession session(options);
+        ScreenModel shown = probe;
+        shown.MoveTo(ScreenWidth, ScreenHeight);
+        shown.WriteChar(U' ');
+        shown.MoveTo(probe.CursorColumn(), probe.CursorRow());
+        const PaneScreen pane = session.WaitForModel(shown);
+        EXPECT_EQ(DiffPaneAndModel(pane, shown), "");
+        Quit(session);
+    }
+    std::system(("rm -rf " + std::string(dir)).c_str());
 }
 
 TEST(Probe, KeysArriveAsPcKeyCodesOneByOne) {

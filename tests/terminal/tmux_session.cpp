@@ -457,6 +457,9 @@ TmuxSession::TmuxSession(SessionOptions options) : options_(std::move(options)) 
                                         "TERM=" + options_.term,
                                         "LANG=" + options_.locale,
                                         "LC_ALL=" + options_.locale};
+    if (!options_.terminfo.empty()) {
+        command.push_back("TERMINFO=" + options_.terminfo);
+    }
     if (options_.job_control) {
         command.insert(command.end(), {"PS1=$ ", "bash", "--norc", "--noprofile", "-i"});
     } else {

@@ -90,6 +90,8 @@ struct SessionOptions {
     int width = ScreenWidth;
     int height = ScreenHeight;
     std::string term = "xterm-256color";
+    // A folder of terminal descriptions to look in first, or none.
+    std::string terminfo;
     std::string locale = "C.UTF-8";
     // Shell redirections after the program, e.g. "< /dev/null".
     std::string redirect;
