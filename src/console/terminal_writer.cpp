@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstring>
 #include <cwchar>
 
 #include <unistd.h>
@@ -63,7 +62,6 @@ Cell AsShown(const Cell& cell) {
 
 void TerminalWriter::SetUp(Colours colours, bool blackBackground) {
     colours_ = colours;
-    black_background_ = blackBackground;
     clear_screen_ = Capability("clear");
     address_ = Capability("cup");
     column_address_ = Capability("hpa");
@@ -109,9 +107,6 @@ void TerminalWriter::SetUp(Colours colours, bool blackBackground) {
 void TerminalWriter::Put(const char* capability) {
     if (capability == nullptr) {
         return;
-    }
-    if (used_ + std::strlen(capability) + CellRoom > out_.size()) {
-        Flush();
     }
     filling_ = this;
     tputs(capability, 1, TakeByte);

@@ -78,7 +78,6 @@ class TerminalWriter {
     std::array<char, 128> line_drawing_{};
     bool last_cell_scrolls_ = false;
     Colours colours_ = Colours::None;
-    bool black_background_ = false;
 
     bool clear_ = true;
     Attributes attributes_{};
