@@ -10,7 +10,7 @@ packages=(
   g++ cmake ninja-build make
   clang libclang-rt-dev
   libncurses-dev
-  ncurses-base
+  ncurses-base ncurses-bin
   libgtest-dev libgmock-dev
   tmux
   libglpk-dev
