@@ -127,18 +127,8 @@ struct Balanced {
 };
 
 Balanced BalanceOf(const TypedProblem& t) {
-    Balanced out;
-    out.na = static_cast<int>(t.supplies.size());
-    out.nb = static_cast<int>(t.demands.size());
-    for (int i = 1; i <= out.na; ++i) {
-        out.a[i] = t.supplies[static_cast<std::size_t>(i - 1)];
-        for (int j = 1; j <= out.nb; ++j) {
-            out.c[i][j] = t.costs[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
-        }
-    }
-    for (int j = 1; j <= out.nb; ++j) {
-        out.b[j] = t.demands[static_cast<std::size_t>(j - 1)];
-    }
+    const Problem entered = EnteredProblem(t);
+    Balanced out{entered.Na, entered.Nb, entered.A, entered.B, entered.C};
     const std::int64_t gap = t.TotalSupply() - t.TotalDemand();
     if (gap > 0) {
         out.b[++out.nb] = static_cast<std::int32_t>(gap);

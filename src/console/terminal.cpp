@@ -115,18 +115,7 @@ void CloseActiveTerminal() {
 }
 
 void WriteAll(const char* text) {
-    std::size_t left = std::strlen(text);
-    while (left > 0) {
-        const ssize_t n = write(STDOUT_FILENO, text, left);
-        if (n <= 0) {
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            return;
-        }
-        text += n;
-        left -= static_cast<std::size_t>(n);
-    }
+    WriteToTerminal(text, std::strlen(text));
 }
 
 // Sequences that terminals send for their editing and function keys whether
@@ -205,12 +194,6 @@ void AddKnownSequences() {
     }
 }
 
-bool Usable(const char* capability) {
-    // tigetstr's answer for a name that is not a string capability.
-    const char* notAString = reinterpret_cast<char*>(-1); // NOLINT(performance-no-int-to-ptr)
-    return capability != nullptr && capability != notAString && capability[0] != '\0';
-}
-
 // curses switches to the terminal's alternate screen while it runs and back
 // at the end, which would take the final table away with it. The switch is
 // already queued in curses' own output once the screen is set up, before the
@@ -224,7 +207,7 @@ void StayOnOrdinaryScreen() {
     char* enter = tigetstr("smcup");
     char* leave = tigetstr("rmcup");
     char back[256];
-    if (!Usable(enter) || !Usable(leave) || std::strlen(leave) >= sizeof back) {
+    if (!IsCapability(enter) || !IsCapability(leave) || std::strlen(leave) >= sizeof back) {
         return;
     }
     std::memcpy(back, leave, std::strlen(leave) + 1);
@@ -287,7 +270,7 @@ bool Terminal::Open() {
     }
     const bool prints_on_paper = tigetflag("hc") > 0;
     const bool generic = tigetflag("gn") > 0;
-    const bool addressable = Usable(tigetstr("cup"));
+    const bool addressable = IsCapability(tigetstr("cup"));
     del_curterm(cur_term);
     if (prints_on_paper || generic || !addressable) {
         Fail("the terminal cannot place the cursor (TERM=%.60s)", type);
@@ -393,7 +376,7 @@ void Terminal::GiveBack() {
     // on the line below the last one in use, which for a screen that is full
     // to the bottom means scrolling it up by one line.
     const char* address = tigetstr("cup");
-    if (Usable(address)) {
+    if (IsCapability(address)) {
         const int row = after_last_row < LINES ? after_last_row : LINES - 1;
         WriteAll(tiparm(address, row, 0));
     }

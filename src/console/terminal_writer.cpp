@@ -23,9 +23,7 @@ constexpr std::size_t CellRoom = 128;
 
 const char* Capability(const char* name) {
     const char* value = tigetstr(name);
-    // tigetstr's answer for a name that is not a string capability.
-    const char* notAString = reinterpret_cast<char*>(-1); // NOLINT(performance-no-int-to-ptr)
-    return value == nullptr || value == notAString || value[0] == '\0' ? nullptr : value;
+    return IsCapability(value) ? value : nullptr;
 }
 
 // The curses colour of a palette colour: the palette lists blue before red,
@@ -59,6 +57,26 @@ Cell AsShown(const Cell& cell) {
 }
 
 } // namespace
+
+bool IsCapability(const char* value) {
+    // tigetstr's answer for a name that is not a string capability.
+    const char* notAString = reinterpret_cast<char*>(-1); // NOLINT(performance-no-int-to-ptr)
+    return value != nullptr && value != notAString && value[0] != '\0';
+}
+
+void WriteToTerminal(const char* bytes, std::size_t count) {
+    while (count > 0) {
+        const ssize_t n = write(STDOUT_FILENO, bytes, count);
+        if (n <= 0) {
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            return; // the terminal has gone; the next read says so
+        }
+        bytes += n;
+        count -= static_cast<std::size_t>(n);
+    }
+}
 
 void TerminalWriter::SetUp(Colours colours, bool blackBackground) {
     colours_ = colours;
@@ -130,20 +148,8 @@ void TerminalWriter::PutByte(char byte) {
 }
 
 void TerminalWriter::Flush() {
-    const char* bytes = out_.data();
-    std::size_t left = used_;
+    WriteToTerminal(out_.data(), used_);
     used_ = 0;
-    while (left > 0) {
-        const ssize_t n = write(STDOUT_FILENO, bytes, left);
-        if (n <= 0) {
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            return; // the terminal has gone; the next read says so
-        }
-        bytes += n;
-        left -= static_cast<std::size_t>(n);
-    }
 }
 
 void TerminalWriter::LeaveLineDrawing() {
@@ -162,22 +168,26 @@ void TerminalWriter::ResetAttributes() {
     attributes_ = {true, false, -1};
 }
 
+TerminalWriter::Attributes TerminalWriter::AttributesFor(std::uint8_t colour) const {
+    const bool sixteen = colours_ == Colours::Sixteen;
+    const int foreground = sixteen ? TerminalColour(colour) : TerminalColour(colour & 7);
+    return {true, !sixteen && colour >= 8, foreground_ == nullptr ? -1 : foreground};
+}
+
 // Bold is the one attribute that only a reset takes away; a colour is
 // replaced by the next one.
 void TerminalWriter::SetColour(std::uint8_t colour) {
-    const bool bold = colours_ != Colours::Sixteen && colour >= 8;
-    const int foreground =
-        colours_ == Colours::Sixteen ? TerminalColour(colour) : TerminalColour(colour & 7);
-    if (!attributes_.known || (attributes_.bold && !bold)) {
+    const Attributes wanted = AttributesFor(colour);
+    if (!attributes_.known || (attributes_.bold && !wanted.bold)) {
         ResetAttributes();
     }
-    if (bold && !attributes_.bold) {
+    if (wanted.bold && !attributes_.bold) {
         Put(bold_);
         attributes_.bold = true;
     }
-    if (foreground_ != nullptr && attributes_.foreground != foreground) {
-        Put(tiparm(foreground_, foreground));
-        attributes_.foreground = foreground;
+    if (attributes_.foreground != wanted.foreground) {
+        Put(tiparm(foreground_, wanted.foreground));
+        attributes_.foreground = wanted.foreground;
     }
 }
 
@@ -193,11 +203,8 @@ bool TerminalWriter::CanRewrite(const Cell& shown) const {
     if (shown.ch < 0x20 || shown.ch >= 0x7F || !attributes_.known) {
         return false;
     }
-    const bool bold = colours_ != Colours::Sixteen && shown.colour >= 8;
-    const int foreground = colours_ == Colours::Sixteen ? TerminalColour(shown.colour)
-                                                        : TerminalColour(shown.colour & 7);
-    return bold == attributes_.bold &&
-           (foreground_ == nullptr || foreground == attributes_.foreground);
+    const Attributes needed = AttributesFor(shown.colour);
+    return needed.bold == attributes_.bold && needed.foreground == attributes_.foreground;
 }
 
 void TerminalWriter::MoveTo(int row, int column) {

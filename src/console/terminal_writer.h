@@ -6,6 +6,13 @@
 
 #include "console/screen_model.h"
 
+// Whether tigetstr's answer is a string the terminal has: not missing, not
+// the answer for a name that is no string capability, not empty.
+bool IsCapability(const char* value);
+
+// Sends the bytes to the terminal, all of them unless it has gone.
+void WriteToTerminal(const char* bytes, std::size_t count);
+
 // The bytes that bring the terminal from what it shows to what the screen
 // model holds, written with the strings of the terminal's description: only
 // the cells that changed, the cursor moved only where it must, and a colour
@@ -56,6 +63,8 @@ class TerminalWriter {
     void PutByte(char byte);
     void Flush();
     void ResetAttributes();
+    // What a palette colour takes on this terminal (known, always).
+    Attributes AttributesFor(std::uint8_t colour) const;
     void SetColour(std::uint8_t colour);
     void LeaveLineDrawing();
     void MoveTo(int row, int column);
