@@ -8,6 +8,9 @@
 FormulaText& FormulaText::operator<<(std::string_view text) {
     const std::size_t room = Capacity - size_;
     const std::size_t part = text.size() < room ? text.size() : room;
+    if (part == 0) {
+        return *this; // an empty view may have no data to copy from
+    }
     std::memcpy(text_ + size_, text.data(), part);
     size_ += part;
     return *this;
