@@ -70,10 +70,10 @@ template <int M, int N> struct Table {
     alignas(16) std::array<std::array<std::int32_t, Width>, M> cost64;
     alignas(16) std::array<std::int32_t, 8> rowPot;     // alfa << PlaceBits, lanes 0..M-1
     alignas(16) std::array<std::int32_t, Width> colPot; // -betta << PlaceBits, 0 on padding
-    std::array<std::int8_t, Nodes> parent; // -1 at the root
-    std::array<std::int32_t, Nodes> flow;  // the amount of the cell to the parent
-    std::array<NodeSet, Nodes> below;      // the subtree of each node, itself included
-    std::uint64_t basis;                   // bit row x N + col per basic cell, for the guard
+    std::array<std::int8_t, Nodes> parent;              // -1 at the root
+    std::array<std::int32_t, Nodes> flow;               // the amount of the cell to the parent
+    std::array<NodeSet, Nodes> below;                   // the subtree of each node, itself included
+    std::uint64_t basis; // bit row x N + col per basic cell, for the guard
     std::int64_t F;
 
     std::int32_t Cost(int i, int j) const { return cost64[i][j] >> PlaceBits; }

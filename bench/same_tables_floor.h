@@ -87,26 +87,25 @@ void RowMinimumPlan(const floor_table::Table<M, N>& t, const std::array<std::int
         }
     }
     std::int64_t F64 = 0; // cost << PlaceBits times amount
-    unsigned covered = 0; // the columns whose demand is covered
+    if (!tie) {
+        // A column whose demand is covered is Gone for every later row.
 #pragma GCC unroll 6
-    for (int j = 0; j < N; ++j) {
-        covered |= (B[j] == 0 ? 1u : 0u) << j;
+        for (int j = 0; j < N; ++j) {
+            byDemand[j] |= B[j] == 0 ? Gone : 0;
+        }
     }
 #pragma GCC unroll 6
     for (int i = 0; i < M; ++i) {
         std::array<std::int64_t, N> key;
 #pragma GCC unroll 6
         for (int j = 0; j < N; ++j) {
-            const std::int64_t cost = j < LastFrom ? t.cost64[i][j] : CostBits << floor_table::PlaceBits;
+            const std::int64_t cost =
+                j < LastFrom ? t.cost64[i][j] : CostBits << floor_table::PlaceBits;
             key[j] = cost << (29 - floor_table::PlaceBits) | byDemand[j];
         }
         unsigned cells = 0;
         std::int32_t left = A[i];
         if (!tie) {
-#pragma GCC unroll 6
-            for (int j = 0; j < N; ++j) {
-                key[j] += std::int64_t{covered >> j & 1} * Gone;
-            }
             while (left > 0) {
                 std::int64_t best = key[0];
 #pragma GCC unroll 6
@@ -122,7 +121,7 @@ void RowMinimumPlan(const floor_table::Table<M, N>& t, const std::array<std::int
                 F64 += std::int64_t{t.cost64[i][col]} * amount;
                 left -= amount;
                 restB[col] -= amount;
-                covered |= (restB[col] == 0 ? 1u : 0u) << col;
+                byDemand[col] |= restB[col] == 0 ? Gone : 0;
             }
         } else {
             for (int p = 0; p < N && left > 0; ++p) {
@@ -246,8 +245,8 @@ FloorOutcome SolveShape(const Problem& entered, std::int32_t difference, Observe
                 bit[l] = 1 << (h * 4 + l);
             }
             const Lanes4 basic = (static_cast<std::int32_t>(plan.rowCells[i]) & bit) != 0;
-            floor_table::Store(&t.mask[i][4 * h],
-                               floor_table::Load(&t.mask[i][4 * h]) | (basic & floor_table::Masked));
+            floor_table::Store(&t.mask[i][4 * h], floor_table::Load(&t.mask[i][4 * h]) |
+                                                      (basic & floor_table::Masked));
         }
         t.basis |= std::uint64_t{plan.rowCells[i]} << (i * N);
     }

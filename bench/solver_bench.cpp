@@ -8,7 +8,10 @@
 //
 // each figure the other solver's time (or instructions) over the program's,
 // so above 1 the program is faster; lemon is the LEMON solver with the
-// least median time on that set, floor the same-tables floor.
+// least median time on that set, floor the same-tables floor. Then, per set,
+// the same-tables floor's own instructions per problem:
+//
+//   floor-instructions SET N
 //
 //   solver_bench [--repetitions N] [--no-instructions]
 
@@ -283,6 +286,7 @@ int main(int argc, char** argv) {
     const Timings seconds = TimeInterleaved(sets, solvers, repetitions);
 
     std::vector<std::string> summary;
+    std::vector<std::string> floorLines;
     for (std::size_t s = 0; s < sets.size(); ++s) {
         const Figures f = FiguresOf(seconds[s]);
         std::printf("\nset %s (%s): %zu problems, %.2f tables per problem in the program\n",
@@ -313,12 +317,20 @@ int main(int argc, char** argv) {
                       sets[s].name.c_str(), f.ratio[lemon], f.ratio[floor], f.ratio[freeFloor],
                       irRatio(lemon), irRatio(floor));
         summary.emplace_back(line);
+        if (!ir.empty()) {
+            std::snprintf(line, sizeof line, "floor-instructions %s %.0f", sets[s].name.c_str(),
+                          ir[s][floor]);
+            floorLines.emplace_back(line);
+        }
     }
     std::printf("\nEach figure: the solver's time (median over %d interleaved repetitions of "
                 "its time over the program's in the same repetition) or instructions, over the "
                 "program's; above 1 the program is faster.\n",
                 repetitions);
     for (const std::string& line : summary) {
+        std::printf("%s\n", line.c_str());
+    }
+    for (const std::string& line : floorLines) {
         std::printf("%s\n", line.c_str());
     }
     return 0;
