@@ -1,8 +1,10 @@
 #include "worked_solution_view.h"
 
+#include "basic_cells.h"
 #include "cycle.h"
 #include "formula_line.h"
 #include "shift.h"
+#include "solution_words.h"
 #include "table_geometry.h"
 #include "table_rows.h"
 
@@ -14,8 +16,9 @@ std::string_view BalanceText(FictitiousParty party) {
 
 } // namespace
 
-WorkedSolution::WorkedSolution(const Problem& run, SolutionFormat format, OutputBuffer& out)
-    : run_(run), format_(format), out_(out) {}
+WorkedSolution::WorkedSolution(const Problem& run, SolutionFormat format, OutputBuffer& out,
+                               FirstPlanRule firstPlan)
+    : run_(run), format_(format), out_(out), firstPlan_(firstPlan) {}
 
 // SumA = 50 + 20 + 10 = 80, and the same for SumB.
 void WorkedSolution::BalanceChecked(const Problem& p, FictitiousParty party) {
@@ -38,20 +41,17 @@ void WorkedSolution::BalanceChecked(const Problem& p, FictitiousParty party) {
     }
     restA_ = p.A;
     restB_ = p.B;
+    if (party == FictitiousParty::None) {
+        WriteFirstPlanRule(out_, format_, firstPlan_);
+    }
 }
 
-// B[4] = SumA - SumB = 90 - 80 = 10, or A[n] for a fictitious supplier.
+// The party added, then the rule of the first plan that comes next.
 void WorkedSolution::FictitiousPartyAdded(const Problem& p, FictitiousParty party) {
-    FormulaLine line(out_, format_);
-    if (party == FictitiousParty::Consumer) {
-        line << "B[" << p.Nb << "] = SumA - SumB = " << p.SumA << " - " << p.SumB << " = "
-             << p.B[p.Nb];
-    } else {
-        line << "A[" << p.Na << "] = SumB - SumA = " << p.SumB << " - " << p.SumA << " = "
-             << p.A[p.Na];
-    }
+    WriteFictitiousParty(out_, format_, p, party);
     restA_ = p.A;
     restB_ = p.B;
+    WriteFirstPlanRule(out_, format_, firstPlan_);
 }
 
 // P(A1) = 3, P(B2) = 1, ...: the lines still open.
@@ -86,6 +86,7 @@ void WorkedSolution::Allocated(const Problem&, const Allocation& allocation) {
 void WorkedSolution::TableStarts(const Problem& p) {
     record_ = TableRecord{};
     record_.table = p.TableNo;
+    record_.basicCells = static_cast<std::uint8_t>(CountBasicCells(p));
 }
 
 void WorkedSolution::BasicZeroAdded(const Problem&, int row, int col) {
@@ -172,6 +173,9 @@ void WorkedSolution::WriteTableTitle() {
 
 void WorkedSolution::WriteArithmetic() {
     out_.Text("\n");
+    if (record_.zeroCount > 0) {
+        WriteDegeneratePlan(out_, format_, record_.basicCells, run_.Na, run_.Nb);
+    }
     for (int k = 0; k < record_.zeroCount; ++k) {
         const CellPlace zero = record_.zeros[static_cast<std::size_t>(k)];
         FormulaLine(out_, format_) << AmountName{zero.row, zero.col} << " := 0";
@@ -236,7 +240,8 @@ void WorkedSolution::WriteStep() {
                                << e.estimate;
     WriteCycle(record_.cycle);
     const Leaving& l = record_.leaving;
-    FormulaLine(out_, format_) << "Theta = " << AmountName{l.row, l.col} << " = " << l.theta;
+    WriteThetaMinimum(out_, format_, record_.X, record_.cycle, l.theta);
+    WriteLeaving(out_, format_, record_.X, record_.cycle, l);
     const std::int64_t next = record_.F + static_cast<std::int64_t>(l.theta) * e.estimate;
     FormulaLine(out_, format_) << "F" << record_.table + 1 << " = F" << record_.table
                                << " + Theta * estimate = " << Operand{record_.F} << " + "
@@ -258,18 +263,7 @@ void WorkedSolution::WriteCycle(const Cycle& cycle) {
 void WorkedSolution::WriteEnd() {
     WriteTitle("Sheshim tiimdi");
     out_.Text(format_ == SolutionFormat::Markdown ? "\n\n" : "\n");
-    {
-        FormulaLine line(out_, format_);
-        std::string_view gap;
-        for (int i = 1; i <= run_.Na; ++i) {
-            for (int j = 1; j <= run_.Nb; ++j) {
-                if (record_.X[i][j] > 0) {
-                    line << gap << AmountName{i, j} << " = " << record_.X[i][j];
-                    gap = ", ";
-                }
-            }
-        }
-    }
+    WriteAnswerPlan(out_, format_, run_, record_.X, party_);
     FormulaLine(out_, format_) << "F" << record_.table << " = " << record_.F;
     std::int32_t least = record_.estimates[0].d;
     for (int k = 1; k < record_.estimateCount; ++k) {
@@ -296,11 +290,13 @@ void WorkedSolution::WriteEnd() {
             WriteOtherOptimum(record_.estimates[static_cast<std::size_t>(k)]);
         }
     }
+    WriteUniqueness(out_, format_, run_, party_);
 }
 
 // An empty cell of estimate 0 could enter at no cost: with Theta > 0 its
 // cycle leads to another optimal plan, with Theta = 0 only to another basis
-// of this one.
+// of this one, though a plan may still lie behind that basis (the
+// uniqueness after these lines says).
 void WorkedSolution::WriteOtherOptimum(const EstimateLine& zero) {
     Problem trial = run_;
     trial.PivotRow = zero.row;
@@ -313,6 +309,5 @@ void WorkedSolution::WriteOtherOptimum(const EstimateLine& zero) {
     const Leaving leaving = LeavingOf(trial, cycle, PivotRule::SteepestEstimate);
     FormulaLine(out_, format_) << CellName{zero.row, zero.col} << ": d = 0";
     WriteCycle(cycle);
-    FormulaLine(out_, format_) << "Theta = " << AmountName{leaving.row, leaving.col} << " = "
-                               << leaving.theta << (leaving.theta > 0 ? " > 0" : "");
+    WriteThetaMinimum(out_, format_, trial.X, cycle, leaving.theta, true);
 }
