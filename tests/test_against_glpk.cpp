@@ -235,9 +235,15 @@ void CheckTableOnScreen(const Problem& p, const ScreenModel& s, Watch& w,
                         TextAt(s, 8 * j + 9, 3 * i + 4, 1) + "'");
             }
         }
-        if (NumberAt(s, p.AlfaCol + 1, 3 * i + 3) != std::to_string(p.alfa[i])) {
-            w.Fault(where + ": alfa " + std::to_string(i) + " = " + std::to_string(p.alfa[i]) +
-                    " shown as '" + TextAt(s, p.AlfaCol + 1, 3 * i + 3, 7) + "'");
+        // One column into its field; six characters in a table of six
+        // consumers from the field's first column, so that a blank stands
+        // before the objective lines at 65.
+        const std::string alfa = std::to_string(p.alfa[i]);
+        const int x = p.Nb == 6 && alfa.size() == 6 ? p.AlfaCol : p.AlfaCol + 1;
+        if (NumberAt(s, x, 3 * i + 3) != alfa || TextAt(s, x - 1, 3 * i + 3, 1) == "-" ||
+            TextAt(s, 64, 3 * i + 3, 1) != " ") {
+            w.Fault(where + ": alfa " + std::to_string(i) + " = " + alfa + " shown as '" +
+                    TextAt(s, p.AlfaCol, 3 * i + 3, 8) + "'");
         }
     }
     for (int j = 1; j <= p.Nb; ++j) {
