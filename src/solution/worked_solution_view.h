@@ -22,8 +22,10 @@ class WorkedSolution : public NullView, public PauseListener {
   public:
     static constexpr bool TellsSteps = true;
 
-    // run is the problem the method works on.
-    WorkedSolution(const Problem& run, SolutionFormat format, OutputBuffer& out);
+    // run is the problem the method works on; firstPlan the rule its first
+    // plan is built by.
+    WorkedSolution(const Problem& run, SolutionFormat format, OutputBuffer& out,
+                   FirstPlanRule firstPlan = FirstPlanRule::RowMinimum);
 
     void BalanceChecked(const Problem& p, FictitiousParty party);
     void FictitiousPartyAdded(const Problem& p, FictitiousParty party);
@@ -47,6 +49,7 @@ class WorkedSolution : public NullView, public PauseListener {
 
   private:
     void WriteFormula(const FormulaText& formula);
+    void WriteRule();
     void WriteTitle(std::string_view title);
     void WriteTableTitle();
     void WriteTable(const ScreenModel& screen, bool showsStep);
@@ -58,6 +61,7 @@ class WorkedSolution : public NullView, public PauseListener {
     const Problem& run_;
     SolutionFormat format_;
     OutputBuffer& out_;
+    FirstPlanRule firstPlan_;
     FictitiousParty party_ = FictitiousParty::None;
     Vector restA_{}; // supply and demand not yet allocated by the first plan
     Vector restB_{};
