@@ -1,6 +1,7 @@
 # make run   builds and starts the program
-# make test  builds and passes every test (plain build, sanitizer build, and
-#            a replay of the fuzz corpora and short fuzz runs from a fixed seed)
+# make test  builds and passes every test (plain build, sanitizer build, a
+#            replay of the fuzz corpora and short fuzz runs from a fixed seed,
+#            and the page in a headless browser)
 # make fuzz  fuzzes the keys of whole runs for FUZZ_TIME seconds, then the
 #            problem file reader for FUZZ_FILE_TIME seconds
 # make web  builds the page build-web/transport.html: the program in one file
@@ -53,8 +54,10 @@ web: web-deps
 # The page's screens in a real browser held to the screen model at every key
 # wait, and the page checked by the Nu Html Checker.
 web-test: web build
-	node --test tests/web/
-	java -jar tests/web/node_modules/vnu-jar/build/dist/vnu.jar --errors-only --also-check-css $(WEB_BUILD)/transport.html
+	TRANSPORT_PAGE=$(WEB_BUILD)/transport.html PAGE_SCREENS=$(BUILD)/tests/web/page_screens \
+	  node --test tests/web/
+	java -jar tests/web/node_modules/vnu-jar/build/dist/vnu.jar --errors-only --also-check-css \
+	  $(WEB_BUILD)/transport.html
 
 web-picture: web
 	node tests/web/take_picture.mjs $(WEB_BUILD)/transport.html doc/page.png
@@ -89,10 +92,11 @@ fuzz-merge: fuzz-build
 	$(FUZZ_BUILD)/tests/fuzz/fuzz_keys -merge=1 -max_len=1024 -timeout=20 \
 	  $(CURDIR)/tests/fuzz/coverage $(FUZZ_BUILD)/corpus
 
-test: build san fuzz-build web-test
+test: build san fuzz-build web
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE terminal
 	cd $(FUZZ_BUILD) && ctest --output-on-failure
+	$(MAKE) --no-print-directory web-test
 
 bench: bench-deps
 	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRANSPORT_BENCH=ON -DTRANSPORT_TESTS=OFF

@@ -59,8 +59,10 @@
     }
 
     function handOver(name, modifiers) {
-        const taken = program.ccall('transport_key', 'number', ['string', 'number'],
-            [name, modifiers]) !== 0;
+        // Not by ccall: while the program sleeps at a wait, ccall would
+        // answer with a promise instead of the answer.
+        program.stringToUTF8(name, program._transport_key_name(), 64);
+        const taken = program._transport_key(modifiers) !== 0;
         if (taken && wake !== null) {
             const resume = wake;
             wake = null;

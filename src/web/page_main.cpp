@@ -30,8 +30,8 @@ class PageKeys : public KeySource {
 
     std::uint8_t NextKey(const ScreenModel& screen) override {
         const auto changes = cells_.Since(screen);
-        ShowOnPage(changes.data(), static_cast<int>(changes.size()),
-                   screen.CursorColumn(), screen.CursorRow());
+        ShowOnPage(changes.data(), static_cast<int>(changes.size()), screen.CursorColumn(),
+                   screen.CursorRow());
         while (queue_.Empty()) {
             WaitForPageKey();
         }
@@ -45,14 +45,23 @@ class PageKeys : public KeySource {
 
 PageKeys keys;
 
+// Where the page writes the name of a key, as UTF-8 ended by a 0: the key
+// is handed over while the program sleeps, when nothing may be taken from
+// its stack.
+char keyName[64];
+
 } // namespace
 
-// A key pressed on the page, named as KeyboardEvent.key names it, with the
-// modifiers held (page_keys.h): whether the program takes it, so that the
-// browser does nothing else with it. A key pressed while the program is busy
-// waits for its turn.
-extern "C" EMSCRIPTEN_KEEPALIVE int transport_key(const char* name, unsigned modifiers) {
-    const PageKey key = KeyOfPage(name, modifiers);
+extern "C" EMSCRIPTEN_KEEPALIVE char* transport_key_name() {
+    return keyName;
+}
+
+// A key pressed on the page, its name (KeyboardEvent.key) in keyName, with
+// the modifiers held (page_keys.h): whether the program takes it, so that
+// the browser does nothing else with it. A key pressed while the program is
+// busy waits for its turn.
+extern "C" EMSCRIPTEN_KEEPALIVE int transport_key(unsigned modifiers) {
+    const PageKey key = KeyOfPage(keyName, modifiers);
     if (key.count == 0) {
         return 0;
     }
