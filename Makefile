@@ -106,6 +106,8 @@ bench: bench-deps
 	./$(BENCH_BUILD)/bench/solver_bench
 
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
+# Compiled by emscripten only, so not in the native build's compile commands.
+WEB_ONLY = src/web/page_main.cpp
 
 # clang-format, cppcheck and clang-tidy must all be clean.
 lint: build
@@ -113,7 +115,7 @@ lint: build
 	clang-format --dry-run --Werror $(SOURCES)
 	cppcheck --enable=warning,style,performance,portability --std=c++20 --inline-suppr \
 	  --suppress=useStlAlgorithm --error-exitcode=1 --quiet -I src src
-	clang-tidy -p $(BUILD) --quiet $(filter src/%.cpp,$(SOURCES))
+	clang-tidy -p $(BUILD) --quiet $(filter-out $(WEB_ONLY),$(filter src/%.cpp,$(SOURCES)))
 
 format:
 	clang-format -i $(SOURCES)

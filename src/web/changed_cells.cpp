@@ -2,9 +2,9 @@
 
 std::span<const CellChange> ChangedCells::Since(const ScreenModel& screen) {
     std::size_t count = 0;
+    std::size_t place = 0;
     for (int y = 1; y <= ScreenHeight; ++y) {
-        for (int x = 1; x <= ScreenWidth; ++x) {
-            const auto place = static_cast<std::size_t>((y - 1) * ScreenWidth + (x - 1));
+        for (int x = 1; x <= ScreenWidth; ++x, ++place) {
             const Cell& cell = screen.At(x, y);
             if (!first_ && shown_[place] == cell) {
                 continue;

@@ -123,6 +123,8 @@ describe('keys', () => {
                 ' ', 'Enter', 'Escape', 'Home', 'End', 'PageUp', 'PageDown', 'Insert', 'Delete',
                 '7', 'x', ...Array.from({ length: 12 }, (_, k) => `F${k + 1}`)];
             await readWait(page, 1);
+            // The screen has the focus from the start: no click needed.
+            assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
             for (const key of taken) {
                 await page.keyboard.press(key);
             }
