@@ -437,4 +437,64 @@ TEST(PracticeRun, AnsweredRightItGoesThroughTheTablesOfTheOrdinaryRun) {
     EXPECT_EQ(problems, 300);
 }
 
+// In a table of six consumers every alfa is typed from the field's first
+// column, 58, whatever its value, so that a six-character answer keeps a
+// blank before the objective lines and the place tells nothing of the width;
+// with five consumers alfa is typed one column into the field.
+TEST(PracticeRun, AlfaIsTypedFromColumn58InATableOfSixConsumers) {
+    struct AlfaPlace {
+        const char* name;
+        TypedProblem problem;
+        int column;
+    };
+    const AlfaPlace cases[] = {
+        {"six consumers",
+         {{999999, 1, 999999, 5, 1},
+          {5, 4, 2, 3, 3},
+          {{7755, 3245, 7411, 3909, 6276},
+           {78, 261, 4909, 6882, 8782},
+           {9863, 2443, 6634, 2685, 3548},
+           {7703, 8141, 401, 4864, 7121},
+           {3351, 4516, 209, 3256, 220}}},
+         58},
+        {"five consumers",
+         {{5, 5, 1, 5, 5},
+          {1, 10, 10, 1, 20},
+          {{9615, 9991, 5611, 7961, 7112},
+           {3575, 5538, 1489, 4113, 7531},
+           {9054, 8669, 1152, 9593, 7853},
+           {5954, 7903, 8064, 9824, 3842},
+           {5001, 5882, 8100, 3788, 9078}}},
+         51},
+    };
+    for (const auto& c : cases) {
+        const std::vector<TableAnswers> answers = AnswersOf(EnteredProblem(c.problem));
+        const PracticeRecord run =
+            Practise(EntryKeys(c.problem) + PracticeScript(answers).Keys() + "yyy");
+        ASSERT_TRUE(run.finished) << c.name;
+        int asked = 0;
+        bool sixTyped = false;
+        std::string last;
+        for (const Wait& w : run.waits) {
+            const std::string row = PracticeRow(w.screen);
+            const std::size_t at = row.find("alfa[");
+            const bool question = at != std::string::npos && row.ends_with("] = ?");
+            if (question && row != last) {
+                ++asked;
+                const int i = row[at + 5] - '0';
+                EXPECT_EQ(w.screen.CursorColumn(), c.column) << c.name << ", " << row;
+                EXPECT_EQ(w.screen.CursorRow(), 3 * i + 3) << c.name << ", " << row;
+            }
+            // A six-character answer before its Enter: a blank after it.
+            if (question && w.screen.CursorColumn() == c.column + 6) {
+                sixTyped = true;
+                EXPECT_EQ(TextAt(w.screen, c.column + 6, w.screen.CursorRow(), 1), " ") << c.name;
+            }
+            last = row;
+        }
+        EXPECT_GT(asked, 0) << c.name;
+        EXPECT_TRUE(sixTyped) << c.name;
+    }
+}
+
 } // namespace

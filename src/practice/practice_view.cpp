@@ -66,7 +66,7 @@ void PracticeView::PotentialFound(const Problem& p, const PotentialStep& step) {
     AnswerPlace place;
     place.digits = PotentialDigits;
     if (alfa) {
-        place.column = place::AlfaValueColumn(p.AlfaCol);
+        place.column = place::AlfaAnswerColumn(p.AlfaCol);
         place.row = place::UpperRow(step.row);
         place.barColumn = place::RightBorder(p.AlfaCol);
     } else {
