@@ -140,9 +140,18 @@ const PracticeCase Cases[] = {
      [](PracticeScript& s) {
          s.Wrong(1, Step::Objective, 0, {Typed("250"), Typed("-260"), Typed("0260000")});
      },
-     {"F1 = ?", "Kate  F1 = ?", "F1 = 260", "betta[1] = ?"},
+     {"F1 = ?", "Kate  F1 = ?", "F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260", "betta[1] = ?"},
      "42+0/43",
-     {{"F1 = 260", 65, 3, "F1=", 10}, {"F1 = 260", 68, 3, "260", 13}}},
+     {{"F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260", 65, 3, "F1=", 10},
+      {"F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260", 68, 3, "260", 13}}},
+    {"a later objective wrong three times: F from the step before",
+     Example,
+     [](PracticeScript& s) {
+         s.Wrong(2, Step::Objective, 0, {Typed("0"), Typed("1"), Typed("2")});
+     },
+     {"F2 = ?", "Kate  F2 = ?", "F2 = 260 + 10 * (-3) = 230", "betta[1] = ?"},
+     "42+0/43",
+     {{"F2 = 260 + 10 * (-3) = 230", 68, 4, "230", 13}}},
     {"a potential wrong twice, then right",
      Example,
      [](PracticeScript& s) {
@@ -165,9 +174,9 @@ const PracticeCase Cases[] = {
      [](PracticeScript& s) {
          s.Wrong(2, Step::Estimate, 0, {Typed("1"), Typed("-2"), Typed("0")});
      },
-     {"F2 = ?", "Duris  (1,3) = ?", "Kate  (1,3) = ?", "(1,3) = 6 - 0 - 7 = -1", "(2,1) = ?"},
+     {"F2 = ?", "Duris  (1,3) = ?", "Kate  (1,3) = ?", "(1,3): 6 - 0 - 7 = -1", "(2,1) = ?"},
      "42+0/43",
-     {{"(1,3) = 6 - 0 - 7 = -1", 26, 7, "(-1)", 13}}},
+     {{"(1,3): 6 - 0 - 7 = -1", 26, 7, "(-1)", 13}}},
     {"the entering cell: another cell, then the plan called optimal, then right",
      Example,
      [](PracticeScript& s) {
@@ -181,9 +190,10 @@ const PracticeCase Cases[] = {
      [](PracticeScript& s) {
          s.Wrong(1, Step::Entering, 0, {Claimed(), Picked(1, 3), Picked(3, 1)});
      },
-     {"Duris  X = ?  T - Sheshim tiimdi", "Kate  X = ?  T - Sheshim tiimdi", "X = (3,2)", "(-) ?"},
+     {"Duris  X = ?  T - Sheshim tiimdi", "Kate  X = ?  T - Sheshim tiimdi",
+      "X = (3,2): min d = -3", "(-) ?"},
      "42+0/43",
-     {{"X = (3,2)", 23, 13, "X", 13}, {"X = (3,2)", 10, 13, "(3)", 6}}},
+     {{"X = (3,2): min d = -3", 23, 13, "X", 13}, {"X = (3,2): min d = -3", 10, 13, "(3)", 6}}},
     {"a corner wrong three times",
      Example,
      [](PracticeScript& s) {
