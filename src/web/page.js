@@ -53,6 +53,11 @@
     const pending = [];
     let program = null;
 
+    // The modifiers as the program takes them (page_keys.h): with Ctrl, Alt
+    // or Meta a key is the browser's, unless it is AltGr.
+    const BrowsersOwn = 2 | 4 | 8;
+    const AltGraph = 16;
+
     function modifiersOf(event) {
         return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
             (event.metaKey ? 8 : 0) | (event.getModifierState('AltGraph') ? 16 : 0);
@@ -78,7 +83,7 @@
         const modifiers = modifiersOf(event);
         if (program === null) {
             // Still loading: kept for the program, which reads them first.
-            if ((modifiers & 14) === 0 || (modifiers & 16) !== 0) {
+            if ((modifiers & BrowsersOwn) === 0 || (modifiers & AltGraph) !== 0) {
                 pending.push([event.key, modifiers]);
                 event.preventDefault();
             }
