@@ -3,8 +3,9 @@
 #            a replay of the fuzz corpora and short fuzz runs from a fixed seed)
 # make fuzz  fuzzes the keys of whole runs for FUZZ_TIME seconds, then the
 #            problem file reader for FUZZ_FILE_TIME seconds
-# make bench builds the benchmarks (RelWithDebInfo, as the program ships) and
-#            prints every measurement, ending with one line per problem set
+# make bench builds the benchmarks (RelWithDebInfo, as the program ships),
+#            prints every measurement, ending with one line per problem set,
+#            and writes the figures the README quotes to bench/figures.md
 PREFIX     ?= /usr/local
 BUILD      ?= build
 SAN_BUILD  ?= build-asan
@@ -72,9 +73,7 @@ test: build san fuzz-build
 bench: bench-deps
 	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRANSPORT_BENCH=ON -DTRANSPORT_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
-	bench/terminal/measure.sh $(BENCH_BUILD)
-	./$(BENCH_BUILD)/bench/solution_bench
-	./$(BENCH_BUILD)/bench/solver_bench
+	bench/run.sh $(BENCH_BUILD)
 
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 
