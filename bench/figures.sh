@@ -52,6 +52,10 @@ function field(line, name,    n, parts, k, kv) {
   sets[++setCount] = $0
   next
 }
+/^floor-instructions / {
+  floorIr[$2] = $3
+  next
+}
 /best GLPK: / {
   x = $NF
   sub(/x$/, "", x)
@@ -110,6 +114,13 @@ END {
     header = header " " kv[1] " |"
     rule = rule "---|"
   }
+  # The floor's own instructions per problem, where the bench counted them.
+  split(sets[1], parts, " ")
+  withFloorIr = parts[2] in floorIr
+  if (withFloorIr) {
+    header = header " floor instructions per problem |"
+    rule = rule "---|"
+  }
   print header
   print rule
   lemonTime = 1; lemonInstr = 1; floorTime = 1; floorInstr = 1
@@ -120,6 +131,10 @@ END {
       v = field(sets[s], names[c])
       if (v == "") fail(names[c] " for set " parts[2])
       row = row " " v " |"
+    }
+    if (withFloorIr) {
+      if (!(parts[2] in floorIr)) fail("floor instructions for set " parts[2])
+      row = row " " thousands(floorIr[parts[2]]) " |"
     }
     print row
     lt = field(sets[s], "lemon") + 0
