@@ -114,9 +114,9 @@ END {
     header = header " " kv[1] " |"
     rule = rule "---|"
   }
-  # The floor's own instructions per problem, where the bench counted them.
+  # The instructions per problem of the floor itself, where they were counted.
   split(sets[1], parts, " ")
-  withFloorIr = parts[2] in floorIr
+  withFloorIr = (parts[2] in floorIr)
   if (withFloorIr) {
     header = header " floor instructions per problem |"
     rule = rule "---|"
@@ -158,15 +158,15 @@ END {
   wallMinimal = need("wall-minimal", "start-up wall time of the minimal program")
   # A user feels no difference below a few milliseconds at start-up.
   wallGoal = wallProgram - wallMinimal < 10 ? "met" : "not met"
-  sets_ = setCount == 1 ? "the one set" : "all " setCount " sets"
+  everySet = setCount == 1 ? "the one set" : "all " setCount " sets"
   print "| figure | goal | result |"
   print "|---|---|---|"
-  printf "| solver against the best LEMON solver, per problem set | faster, in time and instructions | %s on %s: %s in time, %s in instructions |\n", \
-    (ltLow > 1 && liLow > 1) ? "met" : "not met", sets_, range(ltLow, ltHigh, 2), range(liLow, liHigh, 2)
+  printf "| solver against the best LEMON solver, per problem set | faster, in time and instructions | %s: %s in time, %s in instructions |\n", \
+    ((ltLow > 1 && liLow > 1) ? "met on " everySet : "not met"), range(ltLow, ltHigh, 2), range(liLow, liHigh, 2)
   # The floor figures are the floor over the program: the program takes
   # their inverse times the floor.
-  printf "| solver against the same-tables floor, per problem set | within 1.5x, in time and instructions | %s on %s: %s in time, %s in instructions |\n", \
-    (1 / ftLow <= 1.5 && 1 / fiLow <= 1.5) ? "met" : "not met", sets_, \
+  printf "| solver against the same-tables floor, per problem set | within 1.5x, in time and instructions | %s: %s in time, %s in instructions |\n", \
+    ((1 / ftLow <= 1.5 && 1 / fiLow <= 1.5) ? "met on " everySet : "not met"), \
     range(1 / ftHigh, 1 / ftLow, 2), range(1 / fiHigh, 1 / fiLow, 2)
   printf "| solver against GLPK'"'"'s simplex at its best, per problem set | at least 100x faster | %s: %s |\n", \
     (glpkLow >= 100 ? "met" : "not met"), range(glpkLow, glpkHigh, 1)
