@@ -21,10 +21,29 @@ class PracticeView : public ScreenView {
   public:
     using ScreenView::ScreenView;
 
+    // The entry, the balancing and the first plan are the ordinary run's.
+    void BalanceChecked(const Problem& p, FictitiousParty party) {
+        ScreenView::BalanceChecked(p, party);
+    }
+    void FictitiousPartyAdded(Problem& p, FictitiousParty party) {
+        ScreenView::FictitiousPartyAdded(p, party);
+    }
+    void PenaltiesFound(const Problem& p, const Penalties& penalties) {
+        ScreenView::PenaltiesFound(p, penalties);
+    }
+    void Allocated(const Problem& p, const Allocation& allocation) {
+        ScreenView::Allocated(p, allocation);
+    }
+    void FirstPlanBuilt(const Problem& p) { ScreenView::FirstPlanBuilt(p); }
     void TableStarts(const Problem& p);
+    // A basic zero is given, as in the ordinary run.
+    void BasicZeroAdded(const Problem& p, int row, int col) {
+        ScreenView::BasicZeroAdded(p, row, col);
+    }
     void ObjectiveFound(const Problem& p);
     void PotentialFound(const Problem& p, const PotentialStep& step);
-    // Every potential stands once it is answered: nothing to show or wait for.
+    // Every potential stands once it is answered: nothing to show, and no
+    // pause, as each answer was its own.
     bool TableDone(const Problem&) { return true; }
     void EstimateFound(const Problem& p, int row, int col, std::int32_t estimate);
     void OptimalFound(const Problem& p);
@@ -63,3 +82,5 @@ class PracticeView : public ScreenView {
     std::int32_t enteringEstimate_ = 0;
     std::int32_t theta_ = 0;
 };
+
+static_assert(MethodView<PracticeView>);

@@ -40,8 +40,17 @@ struct TableAnswers {
     }
 };
 
-class AnswerRecorder : public NullView {
+class AnswerRecorder {
   public:
+    // Nothing the practice asks for.
+    void BalanceChecked(const Problem&, FictitiousParty) {}
+    void FictitiousPartyAdded(Problem&, FictitiousParty) {}
+    void PenaltiesFound(const Problem&, const Penalties&) {}
+    void Allocated(const Problem&, const Allocation&) {}
+    void FirstPlanBuilt(const Problem&) {}
+    void BasicZeroAdded(const Problem&, int, int) {}
+    bool TableDone(const Problem&) { return true; }
+    void Shifted(const Problem&) {}
     static constexpr bool TellsSteps = true;
 
     explicit AnswerRecorder(std::vector<TableAnswers>& tables) : tables_(tables) {}
