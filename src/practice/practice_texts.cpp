@@ -52,20 +52,65 @@ const char* MarkOf(bool plus) {
     return plus ? "(+)" : "(-)";
 }
 
-void WriteVerdictText(Console& con, Verdict verdict) {
+void WriteVerdictText(Console& con, Verdict verdict, int triesLeft) {
     if (verdict == Verdict::None) {
         return;
     }
-    const bool right = verdict == Verdict::Right;
-    con.screen.SetColour(right ? colour::Count : colour::Warning);
-    con.screen.WriteText(right ? "Duris  " : "Kate  ");
+    if (verdict == Verdict::Right) {
+        con.screen.SetColour(colour::Count);
+        con.screen.WriteText("Duris  ");
+        return;
+    }
+    con.screen.SetColour(colour::Warning);
+    con.screen.WriteText("Kate, tagi ");
+    con.screen.WriteInteger(triesLeft);
+    con.screen.WriteText(" ret  ");
+}
+
+// "B[4]" or "A[4]": the fictitious party's amount.
+void WriteFictitiousName(Console& con, FictitiousParty party, int number) {
+    con.screen.WriteChar(party == FictitiousParty::Supplier ? U'A' : U'B');
+    con.screen.WriteChar(U'[');
+    con.screen.WriteInteger(number);
+    con.screen.WriteChar(U']');
+}
+
+// TODO(i23): the one table of the rules' names.
+const char* FirstPlanRuleName(FirstPlanRule rule) {
+    switch (rule) {
+    case FirstPlanRule::NorthWest:
+        return "soltustik-batis burish adisi";
+    case FirstPlanRule::LeastCost:
+        return "en kishi kun adisi";
+    case FirstPlanRule::Vogel:
+        return "Fogel adisi";
+    case FirstPlanRule::RowMinimum:
+        break;
+    }
+    return "zhol minimumi adisi";
+}
+
+// Why the rule takes the cell it takes next.
+const char* ReasonOf(FirstPlanRule rule) {
+    switch (rule) {
+    case FirstPlanRule::NorthWest:
+        return "soltustik-batis burish";
+    case FirstPlanRule::LeastCost:
+        return "en kishi kun";
+    case FirstPlanRule::Vogel:
+        return "en ulken aiirma";
+    case FirstPlanRule::RowMinimum:
+        break;
+    }
+    return "zhol minimumi";
 }
 
 } // namespace
 
-int WriteQuestion(Console& con, Verdict verdict, const CellPlace* programsCell, const Question& q) {
+int WriteQuestion(Console& con, Verdict verdict, int triesLeft, const CellPlace* programsCell,
+                  const Question& q) {
     StartRow(con, colour::Prompt);
-    WriteVerdictText(con, verdict);
+    WriteVerdictText(con, verdict, triesLeft);
     con.screen.SetColour(colour::Prompt);
     if (programsCell != nullptr) {
         con.screen.WriteText("X = ");
@@ -73,6 +118,22 @@ int WriteQuestion(Console& con, Verdict verdict, const CellPlace* programsCell, 
         con.screen.WriteText("  ");
     }
     switch (q.asked) {
+    case Asked::Fictitious:
+        WriteFictitiousName(con, q.party, static_cast<int>(q.number));
+        con.screen.WriteText(" = ");
+        break;
+    case Asked::PlanCell: {
+        con.screen.WriteText("X = ");
+        const int mark = con.screen.CursorColumn();
+        con.screen.WriteText("?  ");
+        con.screen.WriteText(FirstPlanRuleName(q.rule));
+        return mark;
+    }
+    case Asked::PlanAmount:
+        con.screen.WriteChar(U'X');
+        WriteIndices(con, q.cell.row, q.cell.col);
+        con.screen.WriteText(" = ");
+        break;
     case Asked::Objective:
         con.screen.WriteChar(U'F');
         con.screen.WriteInteger(q.number);
@@ -110,11 +171,46 @@ int WriteQuestion(Console& con, Verdict verdict, const CellPlace* programsCell, 
 
 void WriteVerdict(Console& con, Verdict verdict) {
     StartRow(con, colour::Prompt);
-    WriteVerdictText(con, verdict);
+    WriteVerdictText(con, verdict, 0);
+}
+
+void BeginExplanation(Console& con, bool help) {
+    StartRow(con, colour::Given);
+    if (help) {
+        con.screen.WriteText("Komek  ");
+    }
+}
+
+void ExplainFictitious(Console& con, const Problem& p, FictitiousParty party) {
+    const bool supplier = party == FictitiousParty::Supplier;
+    WriteFictitiousName(con, party, supplier ? p.Na : p.Nb);
+    con.screen.WriteText(supplier ? " = SumB - SumA = " : " = SumA - SumB = ");
+    con.screen.WriteInteger(supplier ? p.SumB : p.SumA);
+    con.screen.WriteText(" - ");
+    con.screen.WriteInteger(supplier ? p.SumA : p.SumB);
+    con.screen.WriteText(" = ");
+    con.screen.WriteInteger(supplier ? p.A[p.Na] : p.B[p.Nb]);
+}
+
+void ExplainPlanCell(Console& con, FirstPlanRule rule, CellPlace cell) {
+    con.screen.WriteText("X = ");
+    WriteCell(con, cell.row, cell.col);
+    con.screen.WriteText(": ");
+    con.screen.WriteText(ReasonOf(rule));
+}
+
+void ExplainPlanAmount(Console& con, CellPlace cell, std::int32_t rowLeft, std::int32_t colLeft) {
+    con.screen.WriteChar(U'X');
+    WriteIndices(con, cell.row, cell.col);
+    con.screen.WriteText(" = min(");
+    con.screen.WriteInteger(rowLeft);
+    con.screen.WriteText(", ");
+    con.screen.WriteInteger(colLeft);
+    con.screen.WriteText(") = ");
+    con.screen.WriteInteger(rowLeft < colLeft ? rowLeft : colLeft);
 }
 
 void ExplainObjective(Console& con, std::uint32_t table, std::int64_t objective) {
-    StartRow(con, colour::Given);
     con.screen.WriteChar(U'F');
     con.screen.WriteInteger(table);
     con.screen.WriteText(" = ");
@@ -130,7 +226,6 @@ void ExplainPotential(Console& con, const Problem& p, const PotentialStep& step)
     const int otherIndex = row ? step.col : step.row;
     const std::int32_t known = row ? p.betta[step.col] : p.alfa[step.row];
     const std::int32_t found = row ? p.alfa[step.row] : p.betta[step.col];
-    StartRow(con, colour::Given);
     WritePotentialName(con, step.line, index);
     con.screen.WriteText(" = C");
     WriteIndices(con, step.row, step.col);
@@ -145,7 +240,6 @@ void ExplainPotential(Console& con, const Problem& p, const PotentialStep& step)
 }
 
 void ExplainEstimate(Console& con, const Problem& p, int row, int col, std::int32_t estimate) {
-    StartRow(con, colour::Given);
     WriteCell(con, row, col);
     con.screen.WriteText(" = ");
     WriteOperand(con, p.C[row][col]);
@@ -158,25 +252,21 @@ void ExplainEstimate(Console& con, const Problem& p, int row, int col, std::int3
 }
 
 void ExplainEnteringCell(Console& con, CellPlace cell) {
-    StartRow(con, colour::Given);
     con.screen.WriteText("X = ");
     WriteCell(con, cell.row, cell.col);
 }
 
 void ExplainOptimal(Console& con) {
-    StartRow(con, colour::Given);
     con.screen.WriteText("T - Sheshim tiimdi");
 }
 
 void ExplainCorner(Console& con, bool plus, CellPlace cell) {
-    StartRow(con, colour::Given);
     con.screen.WriteText(MarkOf(plus));
     con.screen.WriteText(" = ");
     WriteCell(con, cell.row, cell.col);
 }
 
 void ExplainTheta(Console& con, const Leaving& leaving) {
-    StartRow(con, colour::Given);
     con.screen.WriteText("Theta = X");
     WriteIndices(con, leaving.row, leaving.col);
     con.screen.WriteText(" = ");
@@ -185,6 +275,7 @@ void ExplainTheta(Console& con, const Leaving& leaving) {
 
 void WriteScore(Console& con, const Score& score) {
     StartRow(con, colour::Prompt);
+    con.screen.WriteText("Upai ");
     con.screen.WriteInteger(score.atFirstTry);
     con.screen.WriteChar(U'+');
     con.screen.WriteInteger(score.afterRetry);
