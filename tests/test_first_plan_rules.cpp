@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "first_plan.h"
+#include "first_plan_names.h"
 #include "method_loop.h"
 #include "support/first_plan_check.h"
 #include "support/first_plan_rules.h"
@@ -405,6 +409,47 @@ TEST(FirstPlanStep, ADegenerateNorthWestPlanGetsTheRepairsBasicZero) {
     RunMethod(p, view, options);
     EXPECT_EQ(view.zeros, (std::vector<Step>{{2, 1, 0}}));
     EXPECT_EQ(PlanOf(p), (Rows{{8, E, E}, {0, 10, E}, {E, 2, 16}}));
+}
+
+// The names are the program's own: a student meets them in the worked
+// solution and the practice, so they are held letter for letter, and the
+// man page lists each beside its word.
+TEST(FirstPlanNames, EachRuleHasItsWordAndItsName) {
+    const struct {
+        FirstPlanRule rule;
+        std::string_view word, name;
+    } expected[] = {
+        {FirstPlanRule::RowMinimum, "row-minimum", "zhol minimumi adisi"},
+        {FirstPlanRule::NorthWest, "north-west", "soltustik-batis burish adisi"},
+        {FirstPlanRule::LeastCost, "least-cost", "en kishi kun adisi"},
+        {FirstPlanRule::Vogel, "vogel", "Fogel adisi"},
+    };
+    ASSERT_EQ(std::size(expected), AllFirstPlanRules.size());
+    for (const auto& e : expected) {
+        EXPECT_EQ(FirstPlanRuleWord(e.rule), e.word);
+        EXPECT_EQ(FirstPlanRuleName(e.rule), e.name);
+        FirstPlanRule found = FirstPlanRule::RowMinimum;
+        EXPECT_TRUE(FindFirstPlanRule(e.word, found));
+        EXPECT_EQ(found, e.rule);
+    }
+    FirstPlanRule untouched = FirstPlanRule::LeastCost;
+    EXPECT_FALSE(FindFirstPlanRule("Vogel", untouched));
+    EXPECT_FALSE(FindFirstPlanRule("", untouched));
+    EXPECT_EQ(untouched, FirstPlanRule::LeastCost);
+}
+
+TEST(FirstPlanNames, TheManPageListsEachNameBesideItsWord) {
+    std::ifstream file(TRANSPORT_TESTS_DIR "/../transport.1");
+    ASSERT_TRUE(file) << "transport.1 not found";
+    std::string page((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    for (std::size_t at = page.find("\\-"); at != std::string::npos; at = page.find("\\-", at)) {
+        page.replace(at, 2, "-");
+    }
+    for (const FirstPlanName& named : FirstPlanNames) {
+        const std::string entry =
+            ".BR " + std::string(named.word) + " \" (" + std::string(named.name) + ")\"\n";
+        EXPECT_NE(page.find(entry), std::string::npos) << entry;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "first_plan_names.h"
 #include "shown_text.h"
 
 #ifndef TRANSPORT_VERSION
@@ -67,27 +68,18 @@ void TakeFormat(CommandLine& line, const char* format) {
     }
 }
 
-struct NamedRule {
-    std::string_view name;
-    FirstPlanRule rule;
-};
-
-constexpr NamedRule FirstPlanRules[] = {
-    {"row-minimum", FirstPlanRule::RowMinimum},
-    {"north-west", FirstPlanRule::NorthWest},
-    {"least-cost", FirstPlanRule::LeastCost},
-    {"vogel", FirstPlanRule::Vogel},
-};
-
 void TakeFirstPlan(CommandLine& line, const char* name) {
-    for (const NamedRule& named : FirstPlanRules) {
-        if (named.name == name) {
-            line.firstPlan = named.rule;
-            return;
-        }
+    if (FindFirstPlanRule(name, line.firstPlan)) {
+        return;
     }
-    line = Refused("'--first-plan' takes row-minimum, north-west, least-cost or vogel, not " +
-                   Quoted(name));
+    std::string words;
+    for (const FirstPlanName& named : FirstPlanNames) {
+        if (!words.empty()) {
+            words += &named == &FirstPlanNames.back() ? " or " : ", ";
+        }
+        words += named.word;
+    }
+    line = Refused("'--first-plan' takes " + words + ", not " + Quoted(name));
 }
 
 constexpr Option Options[] = {
