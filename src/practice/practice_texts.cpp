@@ -1,5 +1,6 @@
 #include "practice_texts.h"
 
+#include "first_plan_names.h"
 #include "output.h"
 #include "table_geometry.h"
 
@@ -73,21 +74,6 @@ void WriteFictitiousName(Console& con, FictitiousParty party, int number) {
     con.screen.WriteChar(U'[');
     con.screen.WriteInteger(number);
     con.screen.WriteChar(U']');
-}
-
-// TODO(i23): the one table of the rules' names.
-const char* FirstPlanRuleName(FirstPlanRule rule) {
-    switch (rule) {
-    case FirstPlanRule::NorthWest:
-        return "soltustik-batis burish adisi";
-    case FirstPlanRule::LeastCost:
-        return "en kishi kun adisi";
-    case FirstPlanRule::Vogel:
-        return "Fogel adisi";
-    case FirstPlanRule::RowMinimum:
-        break;
-    }
-    return "zhol minimumi adisi";
 }
 
 // Why the rule takes the cell it takes next.

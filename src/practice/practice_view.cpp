@@ -1,5 +1,7 @@
 #include "practice_view.h"
 
+#include <algorithm>
+
 #include "first_plan_ties.h"
 #include "output.h"
 #include "practice_keys.h"
@@ -129,9 +131,13 @@ void PracticeView::FictitiousPartyAdded(Problem& p, FictitiousParty party) {
 void PracticeView::PenaltiesFound(const Problem& p, const Penalties& penalties) {
     for (int i = 1; i <= p.Na; ++i) {
         WriteAt(con_, p.AlfaCol, place::UpperRow(i), "    ", colour::Given);
-        if (penalties.row[i] != Penalties::Closed) {
-            WriteNumberAt(con_, p.AlfaCol, place::UpperRow(i), place::AlfaWidth, penalties.row[i],
-                          colour::Given);
+        const std::int32_t penalty = penalties.row[i];
+        if (penalty != Penalties::Closed) {
+            // Where alfa stands, but a four-digit penalty one column to the
+            // left, inside the frame.
+            const int x = std::min(place::AlfaValueColumn(p.AlfaCol),
+                                   place::RightBorder(p.AlfaCol) - place::DecimalWidth(penalty));
+            WriteNumberAt(con_, x, place::UpperRow(i), 1, penalty, colour::Given);
         }
     }
     for (int j = 1; j <= p.Nb; ++j) {

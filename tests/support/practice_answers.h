@@ -23,6 +23,7 @@ struct OpeningAnswers {
         Penalties penalties;
     };
     std::vector<Cell> cells;
+    Matrix plan{}; // the first plan, before any basic zero completes it
 
     std::size_t Count() const {
         return (party != FictitiousParty::None ? 1 : 0) + 2 * cells.size();
@@ -88,6 +89,7 @@ class AnswerRecorder : public NullView {
         opening_.cells.push_back({a, byPenalties_, penalties_});
         byPenalties_ = false;
     }
+    void FirstPlanBuilt(const Problem& p) { opening_.plan = p.X; }
     void TableStarts(const Problem& p) {
         tables_.emplace_back();
         tables_.back().table = p.TableNo;

@@ -78,14 +78,7 @@ class PracticeScript {
     }
 
     std::string Keys() const {
-        std::string keys;
-        const OpeningAnswers& opening = tables_.front().opening;
-        if (opening.party == FictitiousParty::None) {
-            keys += "x"; // the key after "Tuik esep"
-        } else {
-            Number(keys, 1, Step::Fictitious, 0, opening.fictitious);
-        }
-        PlanCells(keys, opening);
+        std::string keys = OpeningKeys();
         for (const TableAnswers& t : tables_) {
             Number(keys, t.table, Step::Objective, 0, t.objective);
             for (std::size_t k = 0; k < t.potentials.size(); ++k) {
@@ -103,6 +96,20 @@ class PracticeScript {
             keys += "x"; // the key after the shift
         }
         return keys + "x"; // the final key
+    }
+
+    // The keys before the first table: the one after "Tuik esep", or the
+    // fictitious amount; then the cells of the first plan.
+    std::string OpeningKeys() const {
+        std::string keys;
+        const OpeningAnswers& opening = tables_.front().opening;
+        if (opening.party == FictitiousParty::None) {
+            keys += "x";
+        } else {
+            Number(keys, 1, Step::Fictitious, 0, opening.fictitious);
+        }
+        PlanCells(keys, opening);
+        return keys;
     }
 
     // Every answer of the run.
