@@ -1,10 +1,15 @@
 #include "practice_texts.h"
 
+#include <string_view>
+
 #include "first_plan_names.h"
+#include "notation.h"
 #include "output.h"
 #include "table_geometry.h"
 
 namespace {
+
+constexpr std::string_view Help = "Komek  ";
 
 // Row 1 cleared from the practice column, the cursor there in the colour.
 void StartRow(Console& con, std::uint8_t colour) {
@@ -13,33 +18,11 @@ void StartRow(Console& con, std::uint8_t colour) {
     con.screen.SetColour(colour);
 }
 
-// A value inside a formula: a negative one in parentheses, so that
-// "5 - (-3)" is not read as a double minus.
-void WriteOperand(Console& con, std::int64_t value) {
-    if (value < 0) {
-        con.screen.WriteChar(U'(');
-        con.screen.WriteInteger(value);
-        con.screen.WriteChar(U')');
-    } else {
-        con.screen.WriteInteger(value);
-    }
-}
-
-// "(1,3)" for a cell, "[3,2]" for the indices of C or X.
-void WritePair(Console& con, char32_t open, int row, int col, char32_t close) {
-    con.screen.WriteChar(open);
-    con.screen.WriteInteger(row);
-    con.screen.WriteChar(U',');
-    con.screen.WriteInteger(col);
-    con.screen.WriteChar(close);
-}
-
+// "(1,3)" for a cell.
 void WriteCell(Console& con, int row, int col) {
-    WritePair(con, U'(', row, col, U')');
-}
-
-void WriteIndices(Console& con, int row, int col) {
-    WritePair(con, U'[', row, col, U']');
+    FormulaText cell;
+    cell << CellName{row, col};
+    con.screen.WriteText(cell.View());
 }
 
 // "alfa[3]" or "betta[2]"
@@ -77,7 +60,7 @@ void WriteFictitiousName(Console& con, FictitiousParty party, int number) {
 }
 
 // Why the rule takes the cell it takes next.
-const char* ReasonOf(FirstPlanRule rule) {
+std::string_view ReasonOf(FirstPlanRule rule) {
     switch (rule) {
     case FirstPlanRule::NorthWest:
         return "soltustik-batis burish";
@@ -89,6 +72,21 @@ const char* ReasonOf(FirstPlanRule rule) {
         break;
     }
     return "zhol minimumi";
+}
+
+// What row 1 holds after "Komek", or without it.
+std::size_t RoomFor(bool help) {
+    return RowOneRoom - (help ? Help.size() : 0);
+}
+
+// An explanation stands alone on row 1, after "Komek" when it was asked
+// for, in the colour of what was given.
+void Explain(Console& con, bool help, const FormulaText& formula) {
+    StartRow(con, colour::Given);
+    if (help) {
+        con.screen.WriteText(Help);
+    }
+    con.screen.WriteText(formula.View());
 }
 
 } // namespace
@@ -115,11 +113,12 @@ int WriteQuestion(Console& con, Verdict verdict, int triesLeft, const CellPlace*
         con.screen.WriteText(FirstPlanRuleName(q.rule));
         return mark;
     }
-    case Asked::PlanAmount:
-        con.screen.WriteChar(U'X');
-        WriteIndices(con, q.cell.row, q.cell.col);
-        con.screen.WriteText(" = ");
+    case Asked::PlanAmount: {
+        FormulaText amount;
+        amount << AmountName{q.cell.row, q.cell.col} << " = ";
+        con.screen.WriteText(amount.View());
         break;
+    }
     case Asked::Objective:
         con.screen.WriteChar(U'F');
         con.screen.WriteInteger(q.number);
@@ -160,103 +159,84 @@ void WriteVerdict(Console& con, Verdict verdict) {
     WriteVerdictText(con, verdict, 0);
 }
 
-void BeginExplanation(Console& con, bool help) {
-    StartRow(con, colour::Given);
-    if (help) {
-        con.screen.WriteText("Komek  ");
-    }
-}
-
-void ExplainFictitious(Console& con, const Problem& p, FictitiousParty party) {
+void ExplainFictitious(Console& con, bool help, const Problem& p, FictitiousParty party) {
     const bool supplier = party == FictitiousParty::Supplier;
-    WriteFictitiousName(con, party, supplier ? p.Na : p.Nb);
-    con.screen.WriteText(supplier ? " = SumB - SumA = " : " = SumA - SumB = ");
-    con.screen.WriteInteger(supplier ? p.SumB : p.SumA);
-    con.screen.WriteText(" - ");
-    con.screen.WriteInteger(supplier ? p.SumA : p.SumB);
-    con.screen.WriteText(" = ");
-    con.screen.WriteInteger(supplier ? p.A[p.Na] : p.B[p.Nb]);
+    FormulaText formula;
+    WriteFictitiousAmount(formula, party, supplier ? p.Na : p.Nb, p.SumA, p.SumB,
+                          supplier ? p.A[p.Na] : p.B[p.Nb]);
+    Explain(con, help, formula);
 }
 
-void ExplainPlanCell(Console& con, FirstPlanRule rule, CellPlace cell) {
-    con.screen.WriteText("X = ");
-    WriteCell(con, cell.row, cell.col);
-    con.screen.WriteText(": ");
-    con.screen.WriteText(ReasonOf(rule));
+void ExplainPlanCell(Console& con, bool help, FirstPlanRule rule, CellPlace cell) {
+    FormulaText formula;
+    formula << "X = " << CellName{cell.row, cell.col} << ": " << ReasonOf(rule);
+    Explain(con, help, formula);
 }
 
-void ExplainPlanAmount(Console& con, CellPlace cell, std::int32_t rowLeft, std::int32_t colLeft) {
-    con.screen.WriteChar(U'X');
-    WriteIndices(con, cell.row, cell.col);
-    con.screen.WriteText(" = min(");
-    con.screen.WriteInteger(rowLeft);
-    con.screen.WriteText(", ");
-    con.screen.WriteInteger(colLeft);
-    con.screen.WriteText(") = ");
-    con.screen.WriteInteger(rowLeft < colLeft ? rowLeft : colLeft);
+void ExplainPlanAmount(Console& con, bool help, CellPlace cell, std::int32_t rowLeft,
+                       std::int32_t colLeft, std::int32_t amount) {
+    FormulaText formula;
+    WriteAllocation(formula, cell.row, cell.col, rowLeft, colLeft, amount);
+    Explain(con, help, formula);
 }
 
-void ExplainObjective(Console& con, std::uint32_t table, std::int64_t objective) {
-    con.screen.WriteChar(U'F');
-    con.screen.WriteInteger(table);
-    con.screen.WriteText(" = ");
-    con.screen.WriteInteger(objective);
+void ExplainObjective(Console& con, bool help, const Problem& p) {
+    FormulaText sum;
+    WriteObjectiveSum(sum, p.TableNo, p, p.X, p.F, FormulaForm::Full);
+    if (sum.Size() <= RoomFor(help)) {
+        Explain(con, help, sum);
+        return;
+    }
+    FormulaText value;
+    WriteObjectiveSum(value, p.TableNo, p, p.X, p.F, FormulaForm::Short);
+    Explain(con, help, value);
 }
 
-// alfa[i] = C[i,j] - betta[j], or betta[j] = C[i,j] - alfa[i]: the
-// potential from the basic cell that reached it first.
-void ExplainPotential(Console& con, const Problem& p, const PotentialStep& step) {
+void ExplainObjectiveAfterShift(Console& con, bool help, std::uint32_t table, std::int64_t before,
+                                std::int32_t theta, std::int32_t estimate) {
+    FormulaText formula;
+    WriteObjectiveAfterShift(formula, table, before, theta, estimate, FormulaForm::Short);
+    Explain(con, help, formula);
+}
+
+void ExplainPotential(Console& con, bool help, const Problem& p, const PotentialStep& step) {
     const bool row = step.line == Line::Row;
-    const Line other = row ? Line::Column : Line::Row;
-    const int index = row ? step.row : step.col;
-    const int otherIndex = row ? step.col : step.row;
-    const std::int32_t known = row ? p.betta[step.col] : p.alfa[step.row];
-    const std::int32_t found = row ? p.alfa[step.row] : p.betta[step.col];
-    WritePotentialName(con, step.line, index);
-    con.screen.WriteText(" = C");
-    WriteIndices(con, step.row, step.col);
-    con.screen.WriteText(" - ");
-    WritePotentialName(con, other, otherIndex);
-    con.screen.WriteText(" = ");
-    WriteOperand(con, p.C[step.row][step.col]);
-    con.screen.WriteText(" - ");
-    WriteOperand(con, known);
-    con.screen.WriteText(" = ");
-    con.screen.WriteInteger(found);
+    FormulaText formula;
+    WritePotential(formula, step, p.C[step.row][step.col],
+                   row ? p.betta[step.col] : p.alfa[step.row],
+                   row ? p.alfa[step.row] : p.betta[step.col]);
+    Explain(con, help, formula);
 }
 
-void ExplainEstimate(Console& con, const Problem& p, int row, int col, std::int32_t estimate) {
-    WriteCell(con, row, col);
-    con.screen.WriteText(" = ");
-    WriteOperand(con, p.C[row][col]);
-    con.screen.WriteText(" - ");
-    WriteOperand(con, p.alfa[row]);
-    con.screen.WriteText(" - ");
-    WriteOperand(con, p.betta[col]);
-    con.screen.WriteText(" = ");
-    con.screen.WriteInteger(estimate);
+void ExplainEstimate(Console& con, bool help, const Problem& p, int row, int col,
+                     std::int32_t estimate) {
+    FormulaText formula;
+    WriteEstimate(formula, row, col, p.C[row][col], p.alfa[row], p.betta[col], estimate);
+    Explain(con, help, formula);
 }
 
-void ExplainEnteringCell(Console& con, CellPlace cell) {
-    con.screen.WriteText("X = ");
-    WriteCell(con, cell.row, cell.col);
+void ExplainEnteringCell(Console& con, bool help, const Entering& entering) {
+    FormulaText formula;
+    WriteEntering(formula, entering);
+    Explain(con, help, formula);
 }
 
-void ExplainOptimal(Console& con) {
-    con.screen.WriteText("T - Sheshim tiimdi");
+void ExplainOptimal(Console& con, bool help) {
+    FormulaText formula;
+    formula << "T - Sheshim tiimdi";
+    Explain(con, help, formula);
 }
 
-void ExplainCorner(Console& con, bool plus, CellPlace cell) {
-    con.screen.WriteText(MarkOf(plus));
-    con.screen.WriteText(" = ");
-    WriteCell(con, cell.row, cell.col);
+void ExplainCorner(Console& con, bool help, bool plus, CellPlace cell) {
+    FormulaText formula;
+    formula << MarkOf(plus) << " = " << CellName{cell.row, cell.col};
+    Explain(con, help, formula);
 }
 
-void ExplainTheta(Console& con, const Leaving& leaving) {
-    con.screen.WriteText("Theta = X");
-    WriteIndices(con, leaving.row, leaving.col);
-    con.screen.WriteText(" = ");
-    con.screen.WriteInteger(leaving.theta);
+void ExplainTheta(Console& con, bool help, const Leaving& leaving) {
+    FormulaText formula;
+    WriteTheta(formula, leaving);
+    Explain(con, help, formula);
 }
 
 void WriteScore(Console& con, const Score& score) {

@@ -82,8 +82,7 @@ PracticeView::Outcome PracticeView::AskNumber(const Question& q, const AnswerPla
 }
 
 template <class Write> void PracticeView::Explain(Outcome outcome, Write write) {
-    BeginExplanation(con_, outcome == Outcome::Helped);
-    write();
+    write(outcome == Outcome::Helped);
     AwaitKey();
 }
 
@@ -107,14 +106,7 @@ void PracticeView::FictitiousPartyAdded(Problem& p, FictitiousParty party) {
     const bool supplier = party == FictitiousParty::Supplier;
     const std::int32_t amount = supplier ? p.A[p.Na] : p.B[p.Nb];
     const AnswerPlace place = FictitiousPlace(p, party);
-    const int anchor = supplier ? place::SupplyAnchor : place::DemandAnchor(p.Nb);
-    const int first = anchor - DigitOffset(amount);
-    // A seven-digit amount starts on the bar left of its field.
-    if (first < place.column) {
-        con_.screen.SetColour(colour::Frame);
-        con_.screen.MoveTo(first, place.row);
-        con_.screen.WriteChar(Bar);
-    }
+    const int first = supplier ? place::SupplyStart(amount) : place::DemandStart(p.Nb, amount);
     WriteAt(con_, place.column, place.row, "       ", colour::Value);
     Question q{Asked::Fictitious, supplier ? p.Na : p.Nb};
     q.party = party;
@@ -122,7 +114,7 @@ void PracticeView::FictitiousPartyAdded(Problem& p, FictitiousParty party) {
     WriteNumberAt(con_, first, place.row, 1, amount,
                   outcome == Outcome::Right ? colour::Value : colour::Given);
     if (outcome != Outcome::Right) {
-        Explain(outcome, [&] { ExplainFictitious(con_, p, party); });
+        Explain(outcome, [&](bool help) { ExplainFictitious(con_, help, p, party); });
     }
 }
 
@@ -135,7 +127,7 @@ void PracticeView::PenaltiesFound(const Problem& p, const Penalties& penalties) 
         if (penalty != Penalties::Closed) {
             // Where alfa stands, but a four-digit penalty one column to the
             // left, inside the frame.
-            const int x = std::min(place::AlfaValueColumn(p.AlfaCol),
+            const int x = std::min(place::AlfaValueColumn(p.AlfaCol, penalty),
                                    place::RightBorder(p.AlfaCol) - place::DecimalWidth(penalty));
             WriteNumberAt(con_, x, place::UpperRow(i), 1, penalty, colour::Given);
         }
@@ -151,13 +143,9 @@ void PracticeView::PenaltiesFound(const Problem& p, const Penalties& penalties) 
     penaltiesGiven_ = true;
 }
 
+// The penalties stand where the potentials do.
 void PracticeView::WipePenalties(const Problem& p) {
-    for (int i = 1; i <= p.Na; ++i) {
-        WriteAt(con_, p.AlfaCol, place::UpperRow(i), "    ", colour::Value);
-    }
-    for (int j = 1; j <= p.Nb; ++j) {
-        WriteAt(con_, place::BettaColumn(j), p.BettaRow, "      ", colour::Value);
-    }
+    BlankPotentials(p, con_);
 }
 
 void PracticeView::AskPlanCell(const Problem& p, const Allocation& allocation) {
@@ -174,7 +162,7 @@ void PracticeView::AskPlanCell(const Problem& p, const Allocation& allocation) {
         return RanksEqual(p, choice, own, cursor) ? Try::Right : Try::Wrong;
     });
     if (outcome != Outcome::Right) {
-        Explain(outcome, [&] { ExplainPlanCell(con_, firstPlan_, own); });
+        Explain(outcome, [&](bool help) { ExplainPlanCell(con_, help, firstPlan_, own); });
     } else if (!SameCell(own, cursor)) {
         nameProgramsCell_ = true;
         programsCell_ = own;
@@ -203,8 +191,9 @@ void PracticeView::Allocated(const Problem& p, const Allocation& allocation) {
     WriteNumberAt(con_, place::AmountAnchor(own.col) - DigitOffset(allocation.amount), place.row, 1,
                   allocation.amount, outcome == Outcome::Right ? colour::Value : colour::Given);
     if (outcome != Outcome::Right) {
-        Explain(outcome, [&] {
-            ExplainPlanAmount(con_, own, open_.restA[own.row], open_.restB[own.col]);
+        Explain(outcome, [&](bool help) {
+            ExplainPlanAmount(con_, help, own, open_.restA[own.row], open_.restB[own.col],
+                              allocation.amount);
         });
     }
     open_.restA[own.row] -= allocation.amount;
@@ -239,8 +228,16 @@ void PracticeView::ObjectiveFound(const Problem& p) {
     WriteObjectiveLine(con_, row, p.TableNo, p.F,
                        outcome == Outcome::Right ? colour::Count : colour::Given);
     if (outcome != Outcome::Right) {
-        Explain(outcome, [&] { ExplainObjective(con_, p.TableNo, p.F); });
+        Explain(outcome, [&](bool help) {
+            if (p.TableNo == 1) {
+                ExplainObjective(con_, help, p);
+            } else {
+                ExplainObjectiveAfterShift(con_, help, p.TableNo, objectiveBefore_, theta_,
+                                           enteringEstimate_);
+            }
+        });
     }
+    objectiveBefore_ = p.F;
     ShowAlfa(p, con_, 1, colour::Value);
 }
 
@@ -249,7 +246,7 @@ void PracticeView::PotentialFound(const Problem& p, const PotentialStep& step) {
     AnswerPlace place;
     place.digits = PotentialDigits;
     if (alfa) {
-        place.column = place::AlfaValueColumn(p.AlfaCol);
+        place.column = place::AlfaAnswerColumn(p.AlfaCol);
         place.row = place::UpperRow(step.row);
         place.barColumn = place::RightBorder(p.AlfaCol);
     } else {
@@ -265,7 +262,7 @@ void PracticeView::PotentialFound(const Problem& p, const PotentialStep& step) {
         ShowBetta(p, con_, step.col, shown);
     }
     if (outcome != Outcome::Right) {
-        Explain(outcome, [&] { ExplainPotential(con_, p, step); });
+        Explain(outcome, [&](bool help) { ExplainPotential(con_, help, p, step); });
     }
 }
 
@@ -289,7 +286,7 @@ void PracticeView::EstimateFound(const Problem& p, int row, int col, std::int32_
     shown_.colour[row][col] = shown;
     ShowEstimate(con_, row, col, estimate, shown);
     if (outcome != Outcome::Right) {
-        Explain(outcome, [&] { ExplainEstimate(con_, p, row, col, estimate); });
+        Explain(outcome, [&](bool help) { ExplainEstimate(con_, help, p, row, col, estimate); });
     }
 }
 
@@ -318,14 +315,15 @@ void PracticeView::AskEnteringCell(const Problem& p, const Entering* entering) {
     });
     if (entering == nullptr) {
         if (outcome != Outcome::Right) {
-            Explain(outcome, [&] { ExplainOptimal(con_); });
+            Explain(outcome, [&](bool help) { ExplainOptimal(con_, help); });
         }
         return;
     }
+    enteringEstimate_ = entering->estimate;
     const CellPlace own{entering->row, entering->col};
     ShowEnteringMark(con_, *entering, outcome == Outcome::Right ? colour::Alert : colour::Given);
     if (outcome != Outcome::Right) {
-        Explain(outcome, [&] { ExplainEnteringCell(con_, own); });
+        Explain(outcome, [&](bool help) { ExplainEnteringCell(con_, help, *entering); });
     } else if (!SameCell(own, cursor_)) {
         nameProgramsCell_ = true;
         programsCell_ = own;
@@ -365,20 +363,21 @@ void PracticeView::CycleFound(const Problem& p, const Cycle& cycle) {
                       outcome == Outcome::Right ? colour::Alert : colour::Given);
         if (outcome != Outcome::Right) {
             cursor = cell;
-            Explain(outcome, [&] { ExplainCorner(con_, plus, cell); });
+            Explain(outcome, [&](bool help) { ExplainCorner(con_, help, plus, cell); });
         }
     }
 }
 
 // Theta has no place in the table: it is typed on row 1, after the question.
 void PracticeView::LeavingChosen(const Problem&, const Leaving& leaving) {
+    theta_ = leaving.theta;
     AnswerPlace place;
     place.row = place::MessageRow;
     place.digits = ThetaDigits;
     place.atQuestionMark = true;
     const Outcome outcome = AskNumber(Question{Asked::Theta}, place, leaving.theta);
     if (outcome != Outcome::Right) {
-        Explain(outcome, [&] { ExplainTheta(con_, leaving); });
+        Explain(outcome, [&](bool help) { ExplainTheta(con_, help, leaving); });
     }
 }
 

@@ -56,8 +56,8 @@ class PracticeView : public ScreenView {
     // help; scores the answer and tells how it ended.
     template <class TryOnce> Outcome Ask(const Question& q, TryOnce tryOnce);
     Outcome AskNumber(const Question& q, const AnswerPlace& place, std::int64_t right);
-    // Row 1 says how the value is found ("Komek" first when asked for),
-    // then a key goes on.
+    // Row 1 says how the value is found, write given whether help was
+    // asked for; then a key goes on.
     template <class Write> void Explain(Outcome outcome, Write write);
     // The entering cell, or for no entering cell the claim that the plan is
     // optimal.
@@ -86,4 +86,8 @@ class PracticeView : public ScreenView {
     OpenCells open_;
     bool penaltiesGiven_ = false;
     Penalties penalties_{};
+    // The step that led to the table, for how its F is found.
+    std::int64_t objectiveBefore_ = 0;
+    std::int32_t enteringEstimate_ = 0;
+    std::int32_t theta_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "method_loop.h"
 #include "method_view.h"
+#include "notation.h"
 #include "output_buffer.h"
 #include "problem.h"
 #include "screen_model.h"
@@ -70,13 +71,11 @@ class WorkedSolution : public NullView {
         Leaving leaving{};
     };
 
+    void WriteFormula(const FormulaText& formula);
     void WriteTitle(std::string_view title);
     void WriteTableTitle();
     void WriteArithmetic();
-    void WritePotential(const PotentialStep& step);
-    void WriteObjective();
     void WriteStep();
-    void WriteCycle(const Cycle& cycle);
     void WriteEnd();
     void WriteOtherOptimum(const EstimateLine& zero);
 
