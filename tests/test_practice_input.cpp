@@ -244,7 +244,10 @@ TEST(PickEnteringCell, MovesOverTheEmptyCellsOnly) {
         {"Up with no empty cell above stays", ArrowUp + "t", {1, 2}, {{1, 2}}, Pick::Claim},
         {"T claims the plan optimal", ArrowRight + "T", {1, 2}, {{1, 2}, {1, 3}}, Pick::Claim},
         {"the help key", ArrowDown + "?", {1, 3}, {{1, 3}, {3, 3}}, Pick::Help},
-        {"other keys change nothing", "x5" + std::string(1, '\0') + ";\r", {3, 1}, {{3, 1}},
+        {"other keys change nothing",
+         "x5" + std::string(1, '\0') + ";\r",
+         {3, 1},
+         {{3, 1}},
          Pick::Cell},
     };
     for (const PickCase& c : cases) {
@@ -330,8 +333,11 @@ TEST(PickOpenCell, MovesOverTheOpenCellsOnly) {
          {1, 1},
          {{10, 7}, {18, 7}, {10, 13}, {18, 13}},
          true},
-        {"Down past the closed row, Up back", ArrowDown + ArrowUp + "\r", {1, 2},
-         {{18, 7}, {18, 13}, {18, 7}}, true},
+        {"Down past the closed row, Up back",
+         ArrowDown + ArrowUp + "\r",
+         {1, 2},
+         {{18, 7}, {18, 13}, {18, 7}},
+         true},
         {"Left from the first open cell stays", ArrowLeft + "?", {1, 1}, {{10, 7}}, false},
     };
     for (const Case& c : cases) {

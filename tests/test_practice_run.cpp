@@ -171,7 +171,8 @@ const PracticeCase Cases[] = {
      [](PracticeScript& s) {
          s.Wrong(1, Step::Objective, 0, {Typed("250"), Typed("-260"), Typed("0260000")});
      },
-     {"Duris  F1 = ?", "Kate, tagi 2 ret  F1 = ?", "F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260", "betta[1] = ?"},
+     {"Duris  F1 = ?", "Kate, tagi 2 ret  F1 = ?", "F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260",
+      "betta[1] = ?"},
      "Upai 52+0/53",
      {{"F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260", 65, 3, "F1=", 10},
       {"F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260", 68, 3, "260", 13}}},
@@ -196,7 +197,8 @@ const PracticeCase Cases[] = {
      [](PracticeScript& s) {
          s.Wrong(2, Step::Potential, 2, {Typed("0"), Typed("2"), Typed("3")});
      },
-     {"F2 = ?", "Kate, tagi 2 ret  alfa[3] = ?", "alfa[3] = C[3,2] - betta[2] = 2 - 1 = 1", "betta[3] = ?"},
+     {"F2 = ?", "Kate, tagi 2 ret  alfa[3] = ?", "alfa[3] = C[3,2] - betta[2] = 2 - 1 = 1",
+      "betta[3] = ?"},
      "Upai 52+0/53",
      {{"alfa[3] = C[3,2] - betta[2] = 2 - 1 = 1", 35, 12, "1", 13},
       {"alfa[3] = C[3,2] - betta[2] = 2 - 1 = 1", 38, 12, "│", 1}}},
@@ -205,7 +207,8 @@ const PracticeCase Cases[] = {
      [](PracticeScript& s) {
          s.Wrong(2, Step::Estimate, 0, {Typed("1"), Typed("-2"), Typed("0")});
      },
-     {"F2 = ?", "Duris  (1,3) = ?", "Kate, tagi 2 ret  (1,3) = ?", "(1,3): 6 - 0 - 7 = -1", "(2,1) = ?"},
+     {"F2 = ?", "Duris  (1,3) = ?", "Kate, tagi 2 ret  (1,3) = ?", "(1,3): 6 - 0 - 7 = -1",
+      "(2,1) = ?"},
      "Upai 52+0/53",
      {{"(1,3): 6 - 0 - 7 = -1", 26, 7, "(-1)", 13}}},
     {"the entering cell: another cell, then the plan called optimal, then right",
@@ -213,7 +216,8 @@ const PracticeCase Cases[] = {
      [](PracticeScript& s) {
          s.Wrong(1, Step::Entering, 0, {Picked(2, 2), Claimed()});
      },
-     {"Duris  X = ?  T - Sheshim tiimdi", "Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi", "Duris  (-) ?"},
+     {"Duris  X = ?  T - Sheshim tiimdi", "Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi",
+      "Duris  (-) ?"},
      "Upai 52+1/53",
      {{"Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi", 18, 10, "(3)", 15}}},
     {"the entering cell not found in three tries",
@@ -255,7 +259,8 @@ const PracticeCase Cases[] = {
          s.Wrong(3, Step::Entering, 0, {Picked(3, 3)});
      },
      {"F2 = ?", "Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi", "Duris  (-) ?", "F3 = ?",
-      "Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi", "Upai 51+2/53        Sheshim tiimdi      (any key)"},
+      "Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi",
+      "Upai 51+2/53        Sheshim tiimdi      (any key)"},
      "Upai 51+2/53",
      {}},
     {"the optimal plan not recognised",
@@ -288,7 +293,9 @@ const PracticeCase Cases[] = {
      {{"A[3] = ?", 1, 13, "│       │", 1}, {"Duris  X = ?  zhol minimumi adisi", 6, 13, "10", 14}}},
     {"the fictitious consumer's amount wrong twice, then right",
      OpenConsumer,
-     [](PracticeScript& s) { s.Wrong(1, Step::Fictitious, 0, {Typed("4"), Typed("15")}); },
+     [](PracticeScript& s) {
+         s.Wrong(1, Step::Fictitious, 0, {Typed("4"), Typed("15")});
+     },
      {"B[3] = ?", "Kate, tagi 2 ret  B[3] = ?", "Kate, tagi 1 ret  B[3] = ?",
       "Duris  X = ?  zhol minimumi adisi"},
      "",
@@ -324,22 +331,12 @@ const PracticeCase Cases[] = {
              .Wrong(1, Step::PlanAmount, 2, {Typed("20")})
              .Wrong(1, Step::PlanCell, 3, {Helped()});
      },
-     {"Tuik esep",
-      "X = ?  zhol minimumi adisi",
-      "Duris  X = (1,2)  X[1,2] = ?",
-      "Duris  X = ?  zhol minimumi adisi",
-      "Kate, tagi 2 ret  X = ?  zhol minimumi adisi",
-      "Kate, tagi 1 ret  X = ?  zhol minimumi adisi",
-      "Duris  X[1,1] = ?",
-      "Duris  X = ?  zhol minimumi adisi",
-      "Duris  X[2,1] = ?",
-      "Kate, tagi 2 ret  X[2,1] = ?",
-      "Duris  X = ?  zhol minimumi adisi",
-      "Komek  X = (2,3): zhol minimumi",
-      "X[2,3] = ?",
-      "Duris  X = ?  zhol minimumi adisi",
-      "Duris  X[3,3] = ?",
-      "Duris  F1 = ?"},
+     {"Tuik esep", "X = ?  zhol minimumi adisi", "Duris  X = (1,2)  X[1,2] = ?",
+      "Duris  X = ?  zhol minimumi adisi", "Kate, tagi 2 ret  X = ?  zhol minimumi adisi",
+      "Kate, tagi 1 ret  X = ?  zhol minimumi adisi", "Duris  X[1,1] = ?",
+      "Duris  X = ?  zhol minimumi adisi", "Duris  X[2,1] = ?", "Kate, tagi 2 ret  X[2,1] = ?",
+      "Duris  X = ?  zhol minimumi adisi", "Komek  X = (2,3): zhol minimumi", "X[2,3] = ?",
+      "Duris  X = ?  zhol minimumi adisi", "Duris  X[3,3] = ?", "Duris  F1 = ?"},
      "Upai 50+2/53",
      {{"Duris  X = (1,2)  X[1,2] = ?", 18, 7, "       ", -1},
       {"Duris  X[1,1] = ?", 22, 7, "40", 14},
@@ -352,7 +349,8 @@ const PracticeCase Cases[] = {
          s.Wrong(1, Step::PlanCell, 0, {Picked(1, 2), Picked(2, 1), Picked(3, 3)})
              .Wrong(1, Step::PlanAmount, 1, {Helped()});
      },
-     {"X = ?  soltustik-batis burish adisi", "Kate, tagi 2 ret  X = ?  soltustik-batis burish adisi",
+     {"X = ?  soltustik-batis burish adisi",
+      "Kate, tagi 2 ret  X = ?  soltustik-batis burish adisi",
       "Kate, tagi 1 ret  X = ?  soltustik-batis burish adisi", "X = (1,1): soltustik-batis burish",
       "X[1,1] = ?", "Duris  X = ?  soltustik-batis burish adisi", "Duris  X[1,2] = ?",
       "Komek  X[1,2] = min(30, 40) = 30", "X = ?  soltustik-batis burish adisi", "Duris  F1 = ?"},
@@ -428,13 +426,29 @@ const PracticeCase Cases[] = {
              .Wrong(1, Step::Corner, 0, {Helped()})
              .Wrong(1, Step::Theta, 0, {Typed("1"), Helped()});
      },
-     {"X = ?  zhol minimumi adisi", "Komek  X = (1,2): zhol minimumi", "X[1,2] = ?",
-      "Komek  X[1,2] = min(50, 40) = 40", "X = ?  zhol minimumi adisi", "Duris  F1 = ?",
-      "Komek  F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260", "betta[1] = ?", "Komek  betta[1] = C[1,1] - alfa[1] = 1 - 0 = 1",
-      "betta[2] = ?", "Duris  (1,3) = ?", "Komek  (1,3): 6 - 0 - 4 = 2", "(2,2) = ?",
-      "Duris  X = ?  T - Sheshim tiimdi", "Komek  X = (3,2): min d = -3", "(-) ?", "Komek  (-) = (1,2)",
-      "(+) ?", "Duris  Theta = ?", "Kate, tagi 2 ret  Theta = ?", "Komek  Theta = X[2,1] = 10",
-      "                    press any key", "F2 = ?"},
+     {"X = ?  zhol minimumi adisi",
+      "Komek  X = (1,2): zhol minimumi",
+      "X[1,2] = ?",
+      "Komek  X[1,2] = min(50, 40) = 40",
+      "X = ?  zhol minimumi adisi",
+      "Duris  F1 = ?",
+      "Komek  F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260",
+      "betta[1] = ?",
+      "Komek  betta[1] = C[1,1] - alfa[1] = 1 - 0 = 1",
+      "betta[2] = ?",
+      "Duris  (1,3) = ?",
+      "Komek  (1,3): 6 - 0 - 4 = 2",
+      "(2,2) = ?",
+      "Duris  X = ?  T - Sheshim tiimdi",
+      "Komek  X = (3,2): min d = -3",
+      "(-) ?",
+      "Komek  (-) = (1,2)",
+      "(+) ?",
+      "Duris  Theta = ?",
+      "Kate, tagi 2 ret  Theta = ?",
+      "Komek  Theta = X[2,1] = 10",
+      "                    press any key",
+      "F2 = ?"},
      "Upai 45+0/53",
      {{"Komek  X[1,2] = min(50, 40) = 40", 22, 7, "40", 13},
       {"Komek  (-) = (1,2)", 22, 6, "(-)", 13}}},
@@ -510,8 +524,7 @@ TEST_P(PracticeRun, RowOneAndTheTableAtTheWaits) {
             << ScreenText(at->screen);
         if (spot.colour >= 0) {
             EXPECT_EQ(static_cast<int>(at->screen.At(spot.x, spot.y).colour), spot.colour)
-                << "at (" << spot.x << "," << spot.y << ") when row 1 reads \"" << spot.at
-                << "\"";
+                << "at (" << spot.x << "," << spot.y << ") when row 1 reads \"" << spot.at << "\"";
         }
     }
 }

@@ -13,7 +13,8 @@ CellPlace Cell(int row, int col) {
 
 // The next cell in row order after the cursor (step 1) or before it (step
 // -1) that can be picked; the cursor's own cell when there is none.
-template <class Pickable> CellPlace AlongRows(const Problem& p, CellPlace from, int step, Pickable pickable) {
+template <class Pickable>
+CellPlace AlongRows(const Problem& p, CellPlace from, int step, Pickable pickable) {
     for (int n = (from.row - 1) * p.Nb + from.col - 1 + step; n >= 0 && n < p.Na * p.Nb;
          n += step) {
         const int row = n / p.Nb + 1;

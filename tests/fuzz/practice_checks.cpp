@@ -61,7 +61,7 @@ std::string Trimmed(const ScreenModel& s, int x, int y, int width) {
     }
     text.erase(text.find_last_not_of(' ') + 1);
     text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size()
-                                                                    : text.find_first_not_of(' '));
+                                                                   : text.find_first_not_of(' '));
     return text;
 }
 
@@ -133,8 +133,9 @@ void PracticeChecker::Expect(const Problem& entered) {
             {Kind::Fictitious,
              0,
              name + " = ?",
-             {name + (supplier ? " = SumB - SumA = " + Text(o.sumB) + " - " + Text(o.sumA)
-                               : " = SumA - SumB = " + Text(o.sumA) + " - " + Text(o.sumB)) +
+             {name +
+              (supplier ? " = SumB - SumA = " + Text(o.sumB) + " - " + Text(o.sumA)
+                        : " = SumA - SumB = " + Text(o.sumA) + " - " + Text(o.sumB)) +
               " = " + Text(o.fictitious)}});
     }
     Vector restA = o.supplies;

@@ -84,7 +84,7 @@ class PracticeChecker {
     std::vector<Answer> answers_;
     std::size_t due_ = 0; // the answer being asked
     std::size_t openingAnswers_ = 0;
-    bool closed_ = false;     // no fictitious party: "Tuik esep" waits first
+    bool closed_ = false;      // no fictitious party: "Tuik esep" waits first
     bool balanceSeen_ = false; // that wait has come
     Progress progress_;
     std::uint32_t atFirstTry_ = 0;

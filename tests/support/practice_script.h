@@ -216,7 +216,8 @@ class PracticeScript {
             for (int i = 1; i < static_cast<int>(Slots); ++i) {
                 for (int j = 1; j < static_cast<int>(Slots); ++j) {
                     if (restA[i] > 0 && restB[j] > 0) {
-                        open.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j)});
+                        open.push_back(
+                            {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j)});
                     }
                 }
             }

@@ -74,8 +74,7 @@ TEST(PracticeOnATerminal, FromAFileWithAWrongTryAtEveryKindOfQuestion) {
     whole.insert(whole.end(), answers.begin(), answers.end());
     // Eight answers right after a retry, two not found.
     const std::size_t all = script.Answers();
-    const std::string score =
-        "Upai " + std::to_string(all - 10) + "+8/" + std::to_string(all);
+    const std::string score = "Upai " + std::to_string(all - 10) + "+8/" + std::to_string(all);
 
     TempFolder folder;
     const std::string file = folder.Write("problem.txt", OpenFile);
