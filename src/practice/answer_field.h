@@ -19,7 +19,7 @@ struct AnswerPlace {
 
 // As many digits as the largest value of each kind has.
 inline constexpr int ObjectiveDigits = 11; // 9999 x 4999995
-inline constexpr int FictitiousDigits = 7; // 5 x 999999, and so any amount
+inline constexpr int AmountDigits = 7;     // a fictitious party's, and so any amount
 inline constexpr int ThetaDigits = 7;      // a fictitious party's amount
 inline constexpr int PotentialDigits = 5;  // five costs up and five down
 inline constexpr int EstimateDigits = 5;

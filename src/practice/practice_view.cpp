@@ -5,7 +5,6 @@
 #include "first_plan_ties.h"
 #include "output.h"
 #include "practice_keys.h"
-#include "table.h"
 #include "table_drawing.h"
 #include "table_geometry.h"
 
@@ -28,14 +27,12 @@ CellPlace FirstOpenCell(const Problem& p, const OpenCells& open) {
 // its field, and where its last digit stands once drawn.
 AnswerPlace FictitiousPlace(const Problem& p, FictitiousParty party) {
     AnswerPlace place;
-    place.digits = FictitiousDigits;
-    if (party == FictitiousParty::Supplier) {
-        place.column = place::CellLeft(0);
-        place.row = place::LowerRow(p.Na);
-    } else {
-        place.column = place::CellLeft(p.Nb);
-        place.row = place::DemandRow;
-    }
+    place.digits = AmountDigits;
+    const int field = party == FictitiousParty::Supplier ? 0 : p.Nb;
+    place.column = place::CellLeft(field);
+    place.row = party == FictitiousParty::Supplier ? place::LowerRow(p.Na) : place::DemandRow;
+    // A "-" and seven digits reach the bar after the field.
+    place.barColumn = place::SeparatorAfter(field);
     return place;
 }
 
@@ -184,12 +181,14 @@ void PracticeView::Allocated(const Problem& p, const Allocation& allocation) {
     AnswerPlace place;
     place.column = place::CellLeft(own.col);
     place.row = place::LowerRow(own.row);
-    place.digits = FictitiousDigits;
+    place.digits = AmountDigits;
+    place.barColumn = place::SeparatorAfter(own.col);
     Question q{Asked::PlanAmount};
     q.cell = own;
     const Outcome outcome = AskNumber(q, place, allocation.amount);
-    WriteNumberAt(con_, place::AmountAnchor(own.col) - DigitOffset(allocation.amount), place.row, 1,
-                  allocation.amount, outcome == Outcome::Right ? colour::Value : colour::Given);
+    WriteNumberAt(con_, place::AmountStart(place::AmountAnchor(own.col), allocation.amount),
+                  place.row, 1, allocation.amount,
+                  outcome == Outcome::Right ? colour::Value : colour::Given);
     if (outcome != Outcome::Right) {
         Explain(outcome, [&](bool help) {
             ExplainPlanAmount(con_, help, own, open_.restA[own.row], open_.restB[own.col],
