@@ -170,6 +170,7 @@ void PracticeChecker::Expect(const Problem& entered) {
         // later one from the step before.
         const std::string objective = "F" + Text(t.table) + " = ";
         std::string explained = objective + Text(t.objective);
+        std::string afterHelp = explained;
         if (k == 0) {
             std::string sum;
             // Entries past the table are 0, and the fictitious party's costs too.
@@ -186,13 +187,17 @@ void PracticeChecker::Expect(const Problem& entered) {
             if (full.size() <= 61) {
                 explained = full;
             }
+            if (full.size() + Help.size() <= 61) {
+                afterHelp = full;
+            }
         } else {
             const TableAnswers& before = tables_[k - 1];
             explained = objective + Operand(before.objective) + " + " +
                         Operand(before.leaving.theta) + " * " + Operand(before.enteringEstimate) +
                         " = " + Text(t.objective);
+            afterHelp = explained;
         }
-        answers_.push_back({Kind::Objective, k, objective + "?", {explained}});
+        answers_.push_back({Kind::Objective, k, objective + "?", {explained}, "", 0, {afterHelp}});
         for (const auto& [step, value] : t.potentials) {
             const bool row = step.line == Line::Row;
             const Line other = row ? Line::Column : Line::Row;
@@ -371,9 +376,9 @@ void PracticeChecker::CheckRow(const Problem& p, const ScreenModel& s,
         CheckTable(p, s, true, faults);
         return;
     }
-    const auto& shown = due.explanations;
     std::string_view given = row;
     const bool helped = Consume(given, Help);
+    const auto& shown = helped && !due.afterHelp.empty() ? due.afterHelp : due.explanations;
     if (std::find(shown.begin(), shown.end(), given) != shown.end()) {
         if (!progress_.asked || progress_.closed) {
             faults.push_back("'" + row + "' before its question");

@@ -55,6 +55,9 @@ class PracticeChecker {
         // ("X = (2,1)  "): a first plan's amount, a cycle's first corner.
         std::string own = {};
         std::size_t allocation = 0; // of a first plan's cell or amount
+        // After "Komek", where the room left takes a shorter form; empty
+        // when the explanations stand there too.
+        std::vector<std::string> afterHelp = {};
     };
     // How the answer being asked went so far.
     struct Progress {
