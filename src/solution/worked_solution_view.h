@@ -6,6 +6,7 @@
 #include "notation.h"
 #include "output_buffer.h"
 #include "pause_listener.h"
+#include "print_shades.h"
 #include "problem.h"
 #include "screen_model.h"
 #include "solution_format.h"
@@ -24,6 +25,11 @@ class WorkedSolution : public NullView, public PauseListener {
 
     // run is the problem the method works on.
     WorkedSolution(const Problem& run, SolutionFormat format, OutputBuffer& out);
+
+    // Before the run and after its end: the page's head and its end, as
+    // HTML; nothing in the other formats.
+    void Start(std::string_view name);
+    void Finish();
 
     void BalanceChecked(const Problem& p, FictitiousParty party);
     void FictitiousPartyAdded(const Problem& p, FictitiousParty party);
@@ -47,7 +53,8 @@ class WorkedSolution : public NullView, public PauseListener {
 
   private:
     void WriteFormula(const FormulaText& formula);
-    void WriteTitle(std::string_view title);
+    void WriteTitle(Role role, std::string_view title);
+    void EndTitle();
     void WriteTableTitle();
     void WriteTable(const ScreenModel& screen, bool showsStep);
     void WriteArithmetic();
