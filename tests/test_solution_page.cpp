@@ -241,7 +241,8 @@ std::vector<std::string> RoleFaults(const Problem& entered, FirstPlanRule rule) 
                     for (std::size_t n = 0; n < text.size(); ++n) {
                         const int x = first + static_cast<int>(at + n);
                         if (screens[k].At(x, y).colour != role->screenColour) {
-                            faults.push_back(where + " is " + span.role + ", on the screen colour " +
+                            faults.push_back(where + " is " + span.role +
+                                             ", on the screen colour " +
                                              std::to_string(screens[k].At(x, y).colour));
                             break;
                         }
@@ -273,9 +274,9 @@ TEST(SolutionPage, EveryPartOfATableIsInTheRoleOfItsColourOnTheScreen) {
     for (const Problem& p : problems) {
         for (const FirstPlanRule rule : AllFirstPlanRules) {
             const auto faults = RoleFaults(p, rule);
-            EXPECT_TRUE(faults.empty()) << RuleName(rule) << " " << int{p.Na} << " x " << int{p.Nb} << ": "
-                                        << faults.size() << " faults, the first "
-                                        << (faults.empty() ? "" : faults[0]);
+            EXPECT_TRUE(faults.empty())
+                << RuleName(rule) << " " << int{p.Na} << " x " << int{p.Nb} << ": " << faults.size()
+                << " faults, the first " << (faults.empty() ? "" : faults[0]);
         }
     }
 }

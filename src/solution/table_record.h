@@ -21,6 +21,7 @@ struct TableRecord {
     };
 
     std::uint32_t table = 0;
+    std::uint8_t basicCells = 0; // before the basic zeros
     std::uint8_t zeroCount = 0;
     std::array<CellPlace, 2 * std::size_t{MaxN}> zeros{};
     Matrix X{}; // the table's plan, its basic zeros included

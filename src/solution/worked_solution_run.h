@@ -31,7 +31,7 @@ int RunWorkedSolution(const Problem& entered, SolutionFormat format, int fd,
     Problem p = entered;
     StartRun(p);
     OutputBuffer out(fd);
-    WorkedSolution solution(p, format, out);
+    WorkedSolution solution(p, format, out, options.firstPlan);
     KeysThatNeverWait keys;
     Console con(keys);
     DrawFilledTable(p, con);

@@ -23,8 +23,10 @@ class WorkedSolution : public NullView, public PauseListener {
   public:
     static constexpr bool TellsSteps = true;
 
-    // run is the problem the method works on.
-    WorkedSolution(const Problem& run, SolutionFormat format, OutputBuffer& out);
+    // run is the problem the method works on; firstPlan the rule its first
+    // plan is built by.
+    WorkedSolution(const Problem& run, SolutionFormat format, OutputBuffer& out,
+                   FirstPlanRule firstPlan = FirstPlanRule::RowMinimum);
 
     // Before the run and after its end: the page's head and its end, as
     // HTML; nothing in the other formats.
@@ -53,6 +55,7 @@ class WorkedSolution : public NullView, public PauseListener {
 
   private:
     void WriteFormula(const FormulaText& formula);
+    void WriteRule();
     void WriteTitle(Role role, std::string_view title);
     void EndTitle();
     void WriteTableTitle();
@@ -65,6 +68,7 @@ class WorkedSolution : public NullView, public PauseListener {
     const Problem& run_;
     SolutionFormat format_;
     OutputBuffer& out_;
+    FirstPlanRule firstPlan_;
     FictitiousParty party_ = FictitiousParty::None;
     Vector restA_{}; // supply and demand not yet allocated by the first plan
     Vector restB_{};
