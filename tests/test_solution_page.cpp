@@ -14,6 +14,7 @@
 #include "print_shades.h"
 #include "screen_view.h"
 #include "support/first_plan_rules.h"
+#include "support/page_text.h"
 #include "support/problem_fixture.h"
 #include "support/solution_text.h"
 #include "utf8.h"
@@ -41,44 +42,6 @@ TEST(SolutionPage, TheReadmeProblemIsItsGolden) {
 // ---------------------------------------------------------------------------
 // The page read back: what the tests need of it, nothing more
 
-std::string Unescaped(std::string_view text) {
-    std::string plain;
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        const std::string_view rest = text.substr(k);
-        bool entity = false;
-        for (const auto& [name, ch] : {std::pair{"&lt;", '<'}, std::pair{"&gt;", '>'},
-                                       std::pair{"&amp;", '&'}, std::pair{"&quot;", '"'}}) {
-            if (rest.starts_with(name)) {
-                plain += ch;
-                k += std::string_view(name).size() - 1;
-                entity = true;
-                break;
-            }
-        }
-        if (!entity) {
-            plain += text[k];
-        }
-    }
-    return plain;
-}
-
-// The text between open and close, each time, from pos on up to end.
-std::vector<std::string_view> Between(std::string_view text, std::string_view open,
-                                      std::string_view close) {
-    std::vector<std::string_view> found;
-    for (std::size_t pos = text.find(open); pos != std::string_view::npos;
-         pos = text.find(open, pos)) {
-        pos += open.size();
-        const std::size_t end = text.find(close, pos);
-        if (end == std::string_view::npos) {
-            break;
-        }
-        found.push_back(text.substr(pos, end - pos));
-        pos = end + close.size();
-    }
-    return found;
-}
-
 struct Span {
     std::string role; // the class
     std::string text;
@@ -92,24 +55,6 @@ std::vector<Span> SpansOf(std::string_view cell) {
         spans.push_back({std::string(span.substr(0, quote)), Unescaped(span.substr(quote + 2))});
     }
     return spans;
-}
-
-// Each table's rows, each row's cells as the HTML holds them.
-std::vector<std::vector<std::vector<std::string_view>>> TablesOf(std::string_view page) {
-    std::vector<std::vector<std::vector<std::string_view>>> tables;
-    for (const std::string_view table : Between(page, "<table>", "</table>")) {
-        auto& rows = tables.emplace_back();
-        for (const std::string_view row : Between(table, "<tr>", "</tr>")) {
-            auto& cells = rows.emplace_back();
-            for (std::size_t pos = 0; (pos = row.find("<t", pos)) != std::string_view::npos;) {
-                const std::size_t start = row.find('>', pos) + 1;
-                const std::size_t end = row.find("</t", start);
-                cells.push_back(row.substr(start, end - start));
-                pos = end + 3;
-            }
-        }
-    }
-    return tables;
 }
 
 const RoleShade* RoleNamed(std::string_view className) {
@@ -180,7 +125,7 @@ std::vector<std::string> RoleFaults(const Problem& entered, FirstPlanRule rule) 
     const SolutionOutput page =
         WrittenSolutionWith<RecordedScreenView>(entered, SolutionFormat::Html, options);
     recordedScreens = nullptr;
-    const auto tables = TablesOf(page.text);
+    const auto tables = PageTables(page.text);
     std::vector<std::string> faults;
     if (tables.size() != screens.size() || tables.empty()) {
         faults.push_back(std::to_string(tables.size()) + " tables, " +
