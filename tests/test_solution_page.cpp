@@ -1,11 +1,11 @@
-// The worked solution as a page to print: the README's golden, every part
-// of every table in the role of the colour the screen shows it in, and a
-// name that HTML or CSS would read as markup kept as text.
+// The worked solution as a page to print: every part of every table in the
+// role of the colour the screen shows it in, and a name that HTML or CSS
+// would read as markup kept as text. (Its golden is beside the text's and
+// the Markdown's; its lines and cells are held to theirs in the agreement
+// test.)
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,25 +22,6 @@
 namespace {
 
 const Problem Readme = MakeProblem({50, 20, 10}, {20, 40, 20}, {{1, 1, 6}, {5, 8, 8}, {8, 2, 8}});
-
-std::string FileText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// The README's problem as its file names it, read by eye once in a
-// browser: written again only when the page is meant to change.
-TEST(SolutionPage, TheReadmeProblemIsItsGolden) {
-    const SolutionOutput out =
-        WrittenSolution(Readme, SolutionFormat::Html, {}, "three-by-three.txt");
-    EXPECT_EQ(out.status, 0);
-    EXPECT_EQ(out.text, FileText(TRANSPORT_TESTS_DIR "/golden/worked-3x3.html"));
-}
-
-// ---------------------------------------------------------------------------
-// The page read back: what the tests need of it, nothing more
 
 struct Span {
     std::string role; // the class

@@ -11,6 +11,7 @@ import { pathToFileURL } from 'node:url';
 import { promisify } from 'node:util';
 import { after, before, describe, it } from 'node:test';
 
+import { random } from './seeded.mjs';
 import { launch } from './browser.mjs';
 
 const root = resolve(import.meta.dirname, '../..');
@@ -18,18 +19,6 @@ const transport = resolve(root, process.env.TRANSPORT ?? 'build/transport');
 const vnu = resolve(import.meta.dirname, 'node_modules/vnu-jar/build/dist/vnu.jar');
 const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium-headless-shell';
 const run = promisify(execFile);
-
-// Seeded, so that every run of the tests prints the same problems.
-function random(seed) {
-    let state = seed >>> 0;
-    return (n) => {
-        state = (state + 0x6d2b79f5) >>> 0;
-        let t = state;
-        t = Math.imul(t ^ (t >>> 15), t | 1);
-        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-        return ((t ^ (t >>> 14)) >>> 0) % n;
-    };
-}
 
 // A problem file of na x nb: closed (its amounts the sums of a plan), or
 // open either way; with big values (six-digit amounts, four-digit costs)
@@ -107,6 +96,8 @@ before(async () => {
             page,
             pdf: file.replace(/\.txt$/, '.pdf'),
             text: execFileSync(transport, ['--solution', file], { encoding: 'utf8' }),
+            markdown: execFileSync(transport, ['--solution', '--format', 'markdown', file],
+                { encoding: 'utf8' }),
         });
     }
     browser = await launch();
@@ -138,10 +129,18 @@ describe('the page to print', { concurrency: 4 }, () => {
     for (const index of [0, 4, 9, 16]) {
         it(`is self-contained, in the program's language, without script: page ${index}`,
             async () => {
-                const { page: path } = pages[index];
+                const { page: path, text, markdown } = pages[index];
                 const html = readFileSync(path, 'utf8');
                 assert.match(html, /^<!DOCTYPE html>\n<html lang="kk-Latn">/);
                 assert.doesNotMatch(html, /<script|<link|<img|<iframe|url\(|@import|\bsrc=/i);
+                // A table for each of the text's, the marks of the Markdown's
+                // tables as text, and each part (a title and what follows it)
+                // kept on one sheet.
+                const count = (within, pattern) => (within.match(pattern) ?? []).length;
+                assert.equal(count(html, /<table>/g), count(text, /^Tablica N/gm));
+                assert.equal(count(html, /<span class="mark">\([+-]\)<\/span>/g),
+                    count(markdown, /\([+-]\)/g));
+                assert.match(html, /\.part \{ break-inside: avoid;/);
                 const page = await browser.newPage();
                 const requests = [];
                 page.on('request', (request) => requests.push(request.url()));
