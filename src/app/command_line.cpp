@@ -63,8 +63,10 @@ void TakeFormat(CommandLine& line, const char* format) {
         line.format = SolutionFormat::Text;
     } else if (name == "markdown") {
         line.format = SolutionFormat::Markdown;
+    } else if (name == "html") {
+        line.format = SolutionFormat::Html;
     } else {
-        line = Refused("'--format' takes text or markdown, not " + Quoted(name));
+        line = Refused("'--format' takes text, markdown or html, not " + Quoted(name));
     }
 }
 
@@ -86,8 +88,8 @@ constexpr Option Options[] = {
     {"--save", "OUT", "save the problem to OUT once it is entered", TakeSave},
     {"--solution", "", "write the worked solution of FILE to standard output",
      [](CommandLine& line, const char*) { line.solution = true; }, Use::Solution, true},
-    {"--format", "text|markdown", "plain text (the default) or Markdown", TakeFormat,
-     Use::Solution},
+    {"--format", "text|markdown|html",
+     "plain text (the default), Markdown, or HTML: a page to print", TakeFormat, Use::Solution},
     {"--first-plan", "RULE", "build the first plan by RULE (see below)", TakeFirstPlan, Use::Both},
     {"--practice", "", "work each table yourself; every step is checked",
      [](CommandLine& line, const char*) { line.practice = true; }},
