@@ -36,18 +36,34 @@ struct CountingView : Base {
     void PotentialFound(const Problem&, const PotentialStep&) { ++calls; }
     bool TableDone(const Problem&) { return ++calls < 100; }
 #if defined(OTHER_SIGNATURE)
-    void EstimateFound(const Problem&, int, int, std::int64_t) { ++calls; }
+    void EstimateFound(const Problem&, int, int, std::int64_t) {
+        ++calls;
+    }
 #else
-    void EstimateFound(const Problem&, int, int, std::int32_t) { ++calls; }
+    void EstimateFound(const Problem&, int, int, std::int32_t) {
+        ++calls;
+    }
 #endif
-    void OptimalFound(const Problem&) { ++calls; }
-    void EnteringChosen(const Problem&, const Entering&) { ++calls; }
-    void CycleFound(const Problem&, const Cycle&) { ++calls; }
-    void LeavingChosen(const Problem&, const Leaving&) { ++calls; }
+    void OptimalFound(const Problem&) {
+        ++calls;
+    }
+    void EnteringChosen(const Problem&, const Entering&) {
+        ++calls;
+    }
+    void CycleFound(const Problem&, const Cycle&) {
+        ++calls;
+    }
+    void LeavingChosen(const Problem&, const Leaving&) {
+        ++calls;
+    }
 #if defined(MISSPELT_CALL)
-    void Shifed(const Problem&) { ++calls; }
+    void Shifed(const Problem&) {
+        ++calls;
+    }
 #elif !defined(LACKS_A_CALL) && !defined(INHERITED_CALL)
-    void Shifted(const Problem&) { ++calls; }
+    void Shifted(const Problem&) {
+        ++calls;
+    }
 #endif
 };
 
