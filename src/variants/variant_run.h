@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "balance.h"
+#include "cycle.h"
+#include "first_plan.h"
+#include "method_loop.h"
+#include "method_view.h"
+#include "problem.h"
+#include "shift.h"
+#include "variant_options.h"
+
+// An empty cell of the optimal plan whose estimate is 0, and the Theta its
+// cycle would move: above 0, another optimal plan.
+struct ZeroEstimate {
+    std::uint8_t row;
+    std::uint8_t col;
+    std::int32_t theta;
+};
+
+// One step of the run, for the answer key's words on a degenerate one.
+struct VariantStep {
+    std::int32_t theta = 0;
+    // "(-)" cells other than the leaving one that hold Theta: they fall to
+    // a basic zero.
+    std::uint8_t stayCount = 0;
+    std::array<CellPlace, MaxLines / 2> stays{};
+    CellPlace leaving{};
+};
+
+// What the method's run of a variant showed, as recorded by its view.
+struct VariantFacts {
+    FictitiousParty party = FictitiousParty::None;
+    // The run ended at an optimal plan within the tables allowed.
+    bool complete = false;
+    std::uint32_t tables = 0; // the last table's number, the optimal one
+    std::int64_t firstF = 0;
+    std::uint8_t firstPlanCells = 0; // basic cells of the first plan as built
+    std::uint8_t zerosAdded = 0;     // basic zeros that complete it
+    std::uint32_t tablesWithZero = 0;
+    std::uint8_t stepCount = 0;
+    std::array<VariantStep, MaxVariantTables> steps{};
+    std::uint8_t zeroEstimateCount = 0;
+    std::array<ZeroEstimate, std::size_t{MaxN} * MaxN> zeroEstimates{};
+    Problem solved; // balanced, with the optimal plan, its F and potentials
+
+    bool HasBasicZero() const { return tablesWithZero > 0; }
+    // Every estimate of an empty cell above 0: no other plan costs as little.
+    bool UniqueOptimum() const { return complete && zeroEstimateCount == 0; }
+    // An empty cell of estimate 0 whose cycle moves an amount: another plan
+    // of the same cost.
+    bool AlternativeOptimum() const {
+        for (int k = 0; k < zeroEstimateCount; ++k) {
+            if (zeroEstimates[static_cast<std::size_t>(k)].theta > 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+// The view of the method's one loop that records the facts of a variant.
+// It ends the run at the table after the last allowed.
+class VariantRecorder : public NullView {
+  public:
+    static constexpr bool TellsSteps = true;
+
+    VariantRecorder(VariantFacts& facts, std::uint32_t tableLimit)
+        : facts_(facts), limit_(tableLimit) {}
+
+    void BalanceChecked(const Problem&, FictitiousParty party) { facts_.party = party; }
+    void FirstPlanBuilt(const Problem& p);
+    void BasicZeroAdded(const Problem&, int, int) { ++facts_.zerosAdded; }
+    void ObjectiveFound(const Problem& p);
+    bool TableDone(const Problem& p);
+    void EstimateFound(const Problem& p, int row, int col, std::int32_t estimate);
+    void OptimalFound(const Problem& p);
+    void CycleFound(const Problem&, const Cycle& cycle) { cycle_ = cycle; }
+    void LeavingChosen(const Problem& p, const Leaving& leaving);
+
+  private:
+    VariantFacts& facts_;
+    std::uint32_t limit_;
+    Cycle cycle_{};
+    std::uint8_t zeroCount_ = 0;
+    std::array<CellPlace, std::size_t{MaxN} * MaxN> zeros_{}; // estimate-0 cells of the table
+};
+
+// The run of the entered problem under the first plan's rule, recorded.
+void RecordVariant(const Problem& entered, FirstPlanRule rule, std::uint32_t tableLimit,
+                   VariantFacts& facts);
