@@ -165,13 +165,13 @@ std::string ShortfallLine(const VariantOptions& o, const VariantSet& set) {
     std::string what;
     switch (set.Unmet()) {
     case VariantShortfall::Amounts:
-        what = "--kind " + std::string(WordOf(o.kind)) + " with --amounts " + RangeText(o.amounts);
+        what = "--amounts " + RangeText(o.amounts) + " for --kind " + std::string(WordOf(o.kind));
         break;
     case VariantShortfall::Tables:
         what = "--tables " + RangeText(o.tables);
         break;
     case VariantShortfall::BasicZero:
-        what = "no basic zero in any table";
+        what = "no basic zero";
         break;
     case VariantShortfall::NoBasicZero:
         what = "--kind degenerate";
@@ -183,10 +183,9 @@ std::string ShortfallLine(const VariantOptions& o, const VariantSet& set) {
         what = "--kind alternative";
         break;
     case VariantShortfall::Repeated:
-        what = "variants that differ";
+        what = "no two alike";
         break;
     }
-    return "cannot meet " + what + " for " + std::to_string(o.count) +
-           " variants: " + std::to_string(set.variants.size()) + " found in " +
-           std::to_string(set.candidates) + " candidates";
+    return std::to_string(set.variants.size()) + " of " + std::to_string(o.count) +
+           " variants found in " + std::to_string(set.candidates) + " candidates, not met: " + what;
 }
