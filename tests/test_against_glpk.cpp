@@ -7,6 +7,7 @@
 #include <glpk.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -15,9 +16,11 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "optimise.h"
+#include "other_optimum.h"
 #include "support/basis_shape.h"
 #include "support/first_plan_check.h"
 #include "support/first_plan_rules.h"
@@ -165,6 +168,114 @@ struct Watch {
 
 std::string Cell(int i, int j) {
     return "(" + std::to_string(i) + "," + std::to_string(j) + ")";
+}
+
+// The largest total amount that a plan of the balanced problem costing
+// optimum puts on the cells marked in onZero, by GLPK in exact arithmetic:
+// a question about every optimal plan that does not go through the program's
+// potentials or its method. -1 when GLPK finds none.
+std::int64_t GlpkLargestOn(const Balanced& bal, std::int64_t optimum, const Matrix& onZero) {
+    glp_prob* lp = glp_create_prob();
+    glp_set_obj_dir(lp, GLP_MAX);
+    // One row per supply, per demand, and the cost.
+    glp_add_rows(lp, bal.na + bal.nb + 1);
+    for (int i = 1; i <= bal.na; ++i) {
+        glp_set_row_bnds(lp, i, GLP_FX, bal.a[i], bal.a[i]);
+    }
+    for (int j = 1; j <= bal.nb; ++j) {
+        glp_set_row_bnds(lp, bal.na + j, GLP_FX, bal.b[j], bal.b[j]);
+    }
+    const int costRow = bal.na + bal.nb + 1;
+    glp_set_row_bnds(lp, costRow, GLP_UP, 0.0, static_cast<double>(optimum));
+    glp_add_cols(lp, bal.na * bal.nb);
+    std::vector<int> ia{0};
+    std::vector<int> ja{0};
+    std::vector<double> ar{0.0};
+    for (int i = 1; i <= bal.na; ++i) {
+        for (int j = 1; j <= bal.nb; ++j) {
+            const int col = (i - 1) * bal.nb + j;
+            glp_set_col_bnds(lp, col, GLP_LO, 0.0, 0.0);
+            glp_set_obj_coef(lp, col, onZero[i][j] != 0 ? 1.0 : 0.0);
+            for (const auto& [row, value] : {std::pair{i, 1.0}, std::pair{bal.na + j, 1.0},
+                                             std::pair{costRow, double(bal.c[i][j])}}) {
+                if (value != 0.0) {
+                    ia.push_back(row);
+                    ja.push_back(col);
+                    ar.push_back(value);
+                }
+            }
+        }
+    }
+    glp_load_matrix(lp, static_cast<int>(ia.size()) - 1, ia.data(), ja.data(), ar.data());
+    glp_smcp parm;
+    glp_init_smcp(&parm);
+    parm.msg_lev = GLP_MSG_OFF;
+    std::int64_t largest = -1;
+    if (glp_simplex(lp, &parm) == 0 && glp_exact(lp, &parm) == 0 && glp_get_status(lp) == GLP_OPT) {
+        const double value = glp_get_obj_val(lp);
+        if (std::fabs(value - std::round(value)) < 1e-6) {
+            largest = std::llround(value);
+        }
+    }
+    glp_delete_prob(lp);
+    return largest;
+}
+
+// Whether the optimum is unique, as the program decides it on the optimal
+// table p, against GLPK: the largest amount on the empty cells of estimate 0
+// over all plans of the optimal cost, and the other plan the program gives,
+// a plan of the balanced problem of that cost that ships as much there.
+void CheckOtherOptimum(const Problem& p, const Balanced& bal, std::int64_t optimum,
+                       std::vector<std::string>& faults) {
+    OtherOptimum other;
+    if (!FindOtherOptimum(p, other)) {
+        faults.push_back("the optimal table is not one whose uniqueness can be decided");
+        return;
+    }
+    Matrix onZero{};
+    std::int64_t onZeroCells = 0;
+    std::vector<std::int64_t> colSum(static_cast<std::size_t>(bal.nb + 1), 0);
+    std::int64_t cost = 0;
+    bool rowsShip = true;
+    for (int i = 1; i <= bal.na; ++i) {
+        std::int64_t rowSum = 0;
+        for (int j = 1; j <= bal.nb; ++j) {
+            onZero[i][j] = p.X[i][j] == Empty && Estimate(p, i, j) == 0 ? 1 : 0;
+            const std::int32_t x = other.X[i][j];
+            if (x < Empty) {
+                faults.push_back("the other optimal plan ships " + std::to_string(x) + " at " +
+                                 Cell(i, j));
+            }
+            const std::int64_t amount = std::max(x, 0);
+            rowSum += amount;
+            colSum[static_cast<std::size_t>(j)] += amount;
+            cost += amount * bal.c[i][j];
+            onZeroCells += onZero[i][j] * amount;
+        }
+        rowsShip = rowsShip && rowSum == bal.a[i];
+    }
+    for (int j = 1; j <= bal.nb; ++j) {
+        rowsShip = rowsShip && colSum[static_cast<std::size_t>(j)] == bal.b[j];
+    }
+    if (!rowsShip) {
+        faults.push_back("the other optimal plan does not ship the supplies to the demands");
+    }
+    if (cost != optimum || other.F != optimum) {
+        faults.push_back("the other optimal plan costs " + std::to_string(cost) + " (told " +
+                         std::to_string(other.F) + "), the optimum is " + std::to_string(optimum));
+    }
+    if (onZeroCells != other.largest) {
+        faults.push_back("the other optimal plan ships " + std::to_string(onZeroCells) +
+                         " on the cells of estimate 0, told " + std::to_string(other.largest));
+    }
+    if (other.largest == 0 && other.X != p.X) {
+        faults.push_back("a unique optimum, but the other plan is not the optimal one");
+    }
+    const std::int64_t reference = GlpkLargestOn(bal, optimum, onZero);
+    if (reference != other.largest) {
+        faults.push_back("the largest amount of an optimal plan on the cells of estimate 0 is " +
+                         std::to_string(other.largest) + ", GLPK's " + std::to_string(reference));
+    }
 }
 
 // A basic plan of the balanced problem with its potentials: the invariant
@@ -555,6 +666,8 @@ std::vector<std::string> Faults(const TypedProblem& t, FirstPlanRule rule) {
     } else if (p.F != ref.optimum) {
         w.Fault("F = " + std::to_string(p.F) + ", GLPK's optimum is " +
                 std::to_string(ref.optimum));
+    } else {
+        CheckOtherOptimum(p, w.balanced, ref.optimum, w.faults);
     }
     return w.faults;
 }

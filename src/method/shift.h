@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "cycle.h"
@@ -18,6 +19,14 @@ struct Leaving {
 // nearest the entering cell along the cycle, or under the lowest-cell rule
 // the one of the lowest cell number.
 Leaving LeavingOf(const Problem& p, const Cycle& cycle, PivotRule rule);
+
+// The "(-)" cells of the cycle that hold Theta, in the order of the cycle:
+// the leaving cell is one of them, and the others stay as basic zeros.
+struct LeavingTie {
+    std::uint8_t count = 0;
+    std::array<CellPlace, MaxLines / 2> cells{};
+};
+void TiedLeavingCells(const Problem& p, const Cycle& cycle, std::int32_t theta, LeavingTie& tie);
 
 // Adds Theta in the "(+)" cells and takes it from the "(-)" cells; the
 // entering cell becomes basic with Theta, the leaving cell Empty.

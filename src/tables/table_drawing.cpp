@@ -1,5 +1,6 @@
 #include "table_drawing.h"
 
+#include "basic_cells.h"
 #include "output.h"
 #include "table.h"
 #include "table_geometry.h"
@@ -72,13 +73,7 @@ void TableDrawing::BasicZeroAdded(const Problem&, int row, int col) {
 }
 
 void TableDrawing::WarnOfTooManyBasicCells(const Problem& p) {
-    int basic = 0;
-    for (int i = 1; i <= p.Na; ++i) {
-        for (int j = 1; j <= p.Nb; ++j) {
-            basic += p.X[i][j] >= 0 ? 1 : 0;
-        }
-    }
-    if (basic > p.Na + p.Nb - 1) {
+    if (CountBasicCells(p) > p.Na + p.Nb - 1) {
         WriteAt(con_, place::PauseColumn, place::MessageRow, "k > n+m-1", colour::Alert);
     }
 }
