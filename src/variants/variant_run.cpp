@@ -1,13 +1,9 @@
 #include "variant_run.h"
 
+#include "basic_cells.h"
+
 void VariantRecorder::FirstPlanBuilt(const Problem& p) {
-    std::uint8_t cells = 0;
-    for (int i = 1; i <= p.Na; ++i) {
-        for (int j = 1; j <= p.Nb; ++j) {
-            cells += p.X[i][j] >= 0 ? 1 : 0;
-        }
-    }
-    facts_.firstPlanCells = cells;
+    facts_.firstPlanCells = static_cast<std::uint8_t>(CountBasicCells(p));
 }
 
 // The plan of the table is complete here, its basic zeros included.
@@ -41,15 +37,8 @@ void VariantRecorder::LeavingChosen(const Problem& p, const Leaving& leaving) {
         return; // the run ends at the next table: more than any set allows
     }
     VariantStep& step = facts_.steps[facts_.stepCount++];
-    step.theta = leaving.theta;
-    step.leaving = {leaving.row, leaving.col};
-    for (int k = 1; k < cycle_.count; k += 2) {
-        const CellPlace cell = cycle_.cells[static_cast<std::size_t>(k)];
-        if (p.X[cell.row][cell.col] == leaving.theta &&
-            !(cell.row == leaving.row && cell.col == leaving.col)) {
-            step.stays[step.stayCount++] = cell;
-        }
-    }
+    step.leaving = leaving;
+    TiedLeavingCells(p, cycle_, leaving.theta, step.tie);
 }
 
 // The Theta each estimate-0 cell's cycle would move, found as the step of

@@ -22,12 +22,8 @@ struct ZeroEstimate {
 
 // One step of the run, for the answer key's words on a degenerate one.
 struct VariantStep {
-    std::int32_t theta = 0;
-    // "(-)" cells other than the leaving one that hold Theta: they fall to
-    // a basic zero.
-    std::uint8_t stayCount = 0;
-    std::array<CellPlace, MaxLines / 2> stays{};
-    CellPlace leaving{};
+    Leaving leaving{};
+    LeavingTie tie; // the "(-)" cells that hold Theta, the leaving one among them
 };
 
 // What the method's run of a variant showed, as recorded by its view.
