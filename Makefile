@@ -74,6 +74,7 @@ bench: bench-deps
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	bench/terminal/measure.sh $(BENCH_BUILD)
 	./$(BENCH_BUILD)/bench/solution_bench
+	./$(BENCH_BUILD)/bench/variants_bench
 	./$(BENCH_BUILD)/bench/solver_bench
 
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
