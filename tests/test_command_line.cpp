@@ -455,17 +455,17 @@ TEST(Variants, ASetThatCannotBeFoundOrWrittenLeavesNothingWithStatus1) {
     };
     const Case cases[] = {
         {{"--variants", "30", "--size", "2x2", "--tables", "9..9", "--out", "set"},
-         "transport: 0 of 30 variants found in 1000000 candidates, not met: --tables 9..9"},
+         "transport: 0 of 30 variants found in 130000 candidates, not met: --tables 9..9"},
         // After a step the only empty cell of a 2 x 2 plan is the one that
         // left, and its estimate is above 0.
         {{"--variants", "5", "--size", "2x2", "--kind", "alternative", "--out", "set"},
-         "transport: 0 of 5 variants found in 1000000 candidates, not met: --kind alternative"},
+         "transport: 0 of 5 variants found in 105000 candidates, not met: --kind alternative"},
         {{"--variants", "3", "--size", "2x3", "--amounts", "10..10", "--out", "set"},
-         "transport: 0 of 3 variants found in 1000000 candidates, not met: --amounts 10..10 for "
+         "transport: 0 of 3 variants found in 103000 candidates, not met: --amounts 10..10 for "
          "--kind closed"},
         {{"--variants", "50", "--size", "2x2", "--costs", "1..2", "--amounts", "10..12", "--tables",
           "1..4", "--out", "set"},
-         "transport: 25 of 50 variants found in 1000000 candidates, not met: no two alike"},
+         "transport: 25 of 50 variants found in 150000 candidates, not met: no two alike"},
         {{"--variants", "3", "--out", "full"},
          "full: cannot write the variants: Directory not empty"},
         {{"--variants", "3", "--out", "homework.txt"},

@@ -93,9 +93,6 @@ template <class Write> int WriteFile(const std::string& path, Write write) {
     OutputBuffer out(fd);
     write(out);
     int error = out.Flush() ? 0 : out.Error();
-    if (error == 0 && fsync(fd) != 0) {
-        error = errno;
-    }
     if (close(fd) != 0 && error == 0) {
         error = errno;
     }
@@ -126,8 +123,20 @@ int WriteSet(const std::string& folder, const VariantOptions& options, const Var
         })) {
         return error;
     }
-    return WriteFile(folder + "/zhauaptar.md",
-                     [&](OutputBuffer& out) { WriteAnswerKey(options, set.variants, out); });
+    if (const int error = WriteFile(folder + "/zhauaptar.md", [&](OutputBuffer& out) {
+            WriteAnswerKey(options, set.variants, out);
+        })) {
+        return error;
+    }
+    // Every file on disk before the folder takes its name: one sync of the
+    // file system for them all, not one for each of a thousand files.
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return errno;
+    }
+    const int error = syncfs(fd) == 0 ? 0 : errno;
+    close(fd);
+    return error;
 }
 
 int Failure(const char* dir, int error) {

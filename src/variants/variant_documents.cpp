@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "answer_key_view.h"
 #include "first_plan_names.h"
-#include "formula_line.h"
 
 namespace {
 
@@ -51,31 +51,6 @@ void ProblemTable(OutputBuffer& out, const Problem& p) {
     TableRow(out, "B", 0, p.B, p.Nb, nullptr);
 }
 
-// X[1,1] = 10, X[1,2] = 40: the routes of the problem as entered that carry
-// an amount, or when none does its basic cells with their 0.
-void PlanLine(OutputBuffer& out, const Variant& v) {
-    const Problem& solved = v.facts.solved;
-    const int na = v.entered.Na;
-    const int nb = v.entered.Nb;
-    bool shipped = false;
-    for (int i = 1; i <= na; ++i) {
-        for (int j = 1; j <= nb; ++j) {
-            shipped = shipped || solved.X[i][j] > 0;
-        }
-    }
-    FormulaLine line(out, SolutionFormat::Markdown);
-    std::string_view gap;
-    for (int i = 1; i <= na; ++i) {
-        for (int j = 1; j <= nb; ++j) {
-            const std::int32_t x = solved.X[i][j];
-            if (x > 0 || (!shipped && x == 0)) {
-                line << gap << AmountName{i, j} << " = " << x;
-                gap = ", ";
-            }
-        }
-    }
-}
-
 } // namespace
 
 void WriteVariantSheet(const VariantOptions& options, const std::vector<Variant>& variants,
@@ -97,15 +72,7 @@ void WriteAnswerKey(const VariantOptions& options, const std::vector<Variant>& v
                     OutputBuffer& out) {
     out.Text("# Zhauaptar\n");
     for (std::size_t k = 0; k < variants.size(); ++k) {
-        const Variant& v = variants[k];
         Heading(out, static_cast<int>(k + 1));
-        FormulaLine(out, SolutionFormat::Markdown)
-            << "Bastapki zhospar: " << FirstPlanRuleName(options.firstPlan);
-        FormulaLine(out, SolutionFormat::Markdown) << "F1 = " << v.facts.firstF;
-        FormulaLine(out, SolutionFormat::Markdown)
-            << "Tablica N" << v.facts.tables << ": Sheshim tiimdi";
-        PlanLine(out, v);
-        FormulaLine(out, SolutionFormat::Markdown)
-            << "F" << v.facts.tables << " = " << v.facts.solved.F;
+        WriteAnswersOf(variants[k].entered, options.firstPlan, out);
     }
 }

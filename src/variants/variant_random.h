@@ -22,7 +22,8 @@ class VariantRandom {
     // last 2^64 mod n would make the low values one draw more likely, so
     // they are drawn again.
     std::int64_t Between(std::int64_t low, std::int64_t high) {
-        const std::uint64_t n = static_cast<std::uint64_t>(high - low) + 1;
+        const std::uint64_t n =
+            static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low) + 1;
         if (n == 0) { // the whole range of 64 bits
             return static_cast<std::int64_t>(Next());
         }
@@ -32,7 +33,7 @@ class VariantRandom {
         while (draw > last) {
             draw = Next();
         }
-        return low + static_cast<std::int64_t>(draw % n);
+        return static_cast<std::int64_t>(static_cast<std::uint64_t>(low) + draw % n);
     }
 
   private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 #include <utility>
 
 #include "same_problem.h"
@@ -92,6 +93,40 @@ void DrawCosts(VariantRandom& random, const VariantOptions& o, Problem& p) {
     }
 }
 
+// The numbers of a problem in an order of their own, as one hash: the same
+// for the same problem in any order of its rows and columns.
+std::uint64_t NumbersOf(const Problem& p) {
+    std::array<std::int32_t, 2 + 2 * MaxN + MaxN * MaxN> numbers{};
+    std::size_t n = 0;
+    numbers[n++] = p.Na;
+    numbers[n++] = p.Nb;
+    const auto sorted = [&](std::size_t from) {
+        std::sort(numbers.begin() + static_cast<std::ptrdiff_t>(from),
+                  numbers.begin() + static_cast<std::ptrdiff_t>(n));
+    };
+    for (int i = 1; i <= p.Na; ++i) {
+        numbers[n++] = p.A[i];
+    }
+    sorted(2);
+    const std::size_t demands = n;
+    for (int j = 1; j <= p.Nb; ++j) {
+        numbers[n++] = p.B[j];
+    }
+    sorted(demands);
+    const std::size_t costs = n;
+    for (int i = 1; i <= p.Na; ++i) {
+        for (int j = 1; j <= p.Nb; ++j) {
+            numbers[n++] = p.C[i][j];
+        }
+    }
+    sorted(costs);
+    std::uint64_t hash = 14695981039346656037ULL; // FNV-1a
+    for (std::size_t k = 0; k < n; ++k) {
+        hash = (hash ^ static_cast<std::uint32_t>(numbers[k])) * 1099511628211ULL;
+    }
+    return hash;
+}
+
 // The first property the recorded run fails, or false when it meets all.
 bool Fails(const VariantOptions& o, const VariantFacts& facts, VariantShortfall& why) {
     const bool degenerate = o.kind == VariantKind::Degenerate;
@@ -122,8 +157,7 @@ VariantShortfall VariantSet::Unmet() const {
 }
 
 std::uint64_t CandidateLimit(const VariantOptions& options) {
-    (void)options;
-    return 1000000;
+    return 100000 + std::uint64_t{1000} * static_cast<std::uint64_t>(options.count);
 }
 
 VariantSet FindVariants(const VariantOptions& o) {
@@ -131,6 +165,9 @@ VariantSet FindVariants(const VariantOptions& o) {
     set.variants.reserve(static_cast<std::size_t>(o.count));
     VariantRandom random(o.seed);
     const std::uint64_t limit = CandidateLimit(o);
+    // The variants kept, by the numbers they are made of.
+    std::unordered_multimap<std::uint64_t, std::size_t> kept;
+    kept.reserve(static_cast<std::size_t>(o.count));
     Variant candidate;
     while (set.variants.size() < static_cast<std::size_t>(o.count) && set.candidates < limit) {
         ++set.candidates;
@@ -148,14 +185,18 @@ VariantSet FindVariants(const VariantOptions& o) {
             ++set.failed[static_cast<int>(why)];
             continue;
         }
-        const bool repeated =
-            std::any_of(set.variants.begin(), set.variants.end(), [&](const Variant& found) {
-                return SameUpToOrder(found.entered, candidate.entered);
-            });
+        // Only a problem with the same numbers can be the same in another
+        // order.
+        const std::uint64_t numbers = NumbersOf(candidate.entered);
+        const auto [first, last] = kept.equal_range(numbers);
+        const bool repeated = std::any_of(first, last, [&](const auto& found) {
+            return SameUpToOrder(set.variants[found.second].entered, candidate.entered);
+        });
         if (repeated) {
             ++set.failed[static_cast<int>(VariantShortfall::Repeated)];
             continue;
         }
+        kept.emplace(numbers, set.variants.size());
         set.variants.push_back(candidate);
     }
     return set;

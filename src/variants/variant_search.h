@@ -37,8 +37,9 @@ struct VariantSet {
     VariantShortfall Unmet() const;
 };
 
-// The candidates a set may take: the search ends there, found or not, so
-// that an impossible set ends in the same few seconds on every machine.
+// The candidates a set may take, 100,000 and 1,000 more for each variant
+// asked: the search ends there, found or not, so that an impossible set
+// ends after the same candidates on every machine, in a few seconds.
 std::uint64_t CandidateLimit(const VariantOptions& options);
 
 // Candidates drawn from the seed, one after another, each run by the
