@@ -1,11 +1,5 @@
 #include "variant_run.h"
 
-#include "basic_cells.h"
-
-void VariantRecorder::FirstPlanBuilt(const Problem& p) {
-    facts_.firstPlanCells = static_cast<std::uint8_t>(CountBasicCells(p));
-}
-
 // The plan of the table is complete here, its basic zeros included.
 void VariantRecorder::ObjectiveFound(const Problem& p) {
     if (p.TableNo == 1) {
@@ -30,15 +24,6 @@ void VariantRecorder::EstimateFound(const Problem&, int row, int col, std::int32
     if (estimate == 0) {
         zeros_[zeroCount_++] = {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)};
     }
-}
-
-void VariantRecorder::LeavingChosen(const Problem& p, const Leaving& leaving) {
-    if (facts_.stepCount >= facts_.steps.size()) {
-        return; // the run ends at the next table: more than any set allows
-    }
-    VariantStep& step = facts_.steps[facts_.stepCount++];
-    step.leaving = leaving;
-    TiedLeavingCells(p, cycle_, leaving.theta, step.tie);
 }
 
 // The Theta each estimate-0 cell's cycle would move, found as the step of

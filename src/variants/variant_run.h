@@ -20,12 +20,6 @@ struct ZeroEstimate {
     std::int32_t theta;
 };
 
-// One step of the run, for the answer key's words on a degenerate one.
-struct VariantStep {
-    Leaving leaving{};
-    LeavingTie tie; // the "(-)" cells that hold Theta, the leaving one among them
-};
-
 // What the method's run of a variant showed, as recorded by its view.
 struct VariantFacts {
     FictitiousParty party = FictitiousParty::None;
@@ -33,11 +27,7 @@ struct VariantFacts {
     bool complete = false;
     std::uint32_t tables = 0; // the last table's number, the optimal one
     std::int64_t firstF = 0;
-    std::uint8_t firstPlanCells = 0; // basic cells of the first plan as built
-    std::uint8_t zerosAdded = 0;     // basic zeros that complete it
     std::uint32_t tablesWithZero = 0;
-    std::uint8_t stepCount = 0;
-    std::array<VariantStep, MaxVariantTables> steps{};
     std::uint8_t zeroEstimateCount = 0;
     std::array<ZeroEstimate, std::size_t{MaxN} * MaxN> zeroEstimates{};
     Problem solved; // balanced, with the optimal plan, its F and potentials
@@ -67,19 +57,14 @@ class VariantRecorder : public NullView {
         : facts_(facts), limit_(tableLimit) {}
 
     void BalanceChecked(const Problem&, FictitiousParty party) { facts_.party = party; }
-    void FirstPlanBuilt(const Problem& p);
-    void BasicZeroAdded(const Problem&, int, int) { ++facts_.zerosAdded; }
     void ObjectiveFound(const Problem& p);
     bool TableDone(const Problem& p);
     void EstimateFound(const Problem& p, int row, int col, std::int32_t estimate);
     void OptimalFound(const Problem& p);
-    void CycleFound(const Problem&, const Cycle& cycle) { cycle_ = cycle; }
-    void LeavingChosen(const Problem& p, const Leaving& leaving);
 
   private:
     VariantFacts& facts_;
     std::uint32_t limit_;
-    Cycle cycle_{};
     std::uint8_t zeroCount_ = 0;
     std::array<CellPlace, std::size_t{MaxN} * MaxN> zeros_{}; // estimate-0 cells of the table
 };
