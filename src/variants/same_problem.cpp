@@ -11,7 +11,7 @@ using Order = std::array<int, MaxN>;
 Order Sorted(const Vector& values, int n) {
     Order sorted{};
     for (int k = 0; k < n; ++k) {
-        sorted[static_cast<std::size_t>(k)] = values[static_cast<std::size_t>(k + 1)];
+        sorted[static_cast<std::size_t>(k)] = values[static_cast<std::size_t>(k) + 1];
     }
     std::sort(sorted.begin(), sorted.begin() + n);
     return sorted;

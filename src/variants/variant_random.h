@@ -22,11 +22,12 @@ class VariantRandom {
     // last 2^64 mod n would make the low values one draw more likely, so
     // they are drawn again.
     std::int64_t Between(std::int64_t low, std::int64_t high) {
-        const std::uint64_t n =
-            static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low) + 1;
-        if (n == 0) { // the whole range of 64 bits
+        const std::uint64_t span =
+            static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
+        if (span == std::numeric_limits<std::uint64_t>::max()) { // all of 64 bits
             return static_cast<std::int64_t>(Next());
         }
+        const std::uint64_t n = span + 1;
         const std::uint64_t tail = (0 - n) % n; // 2^64 mod n
         const std::uint64_t last = std::numeric_limits<std::uint64_t>::max() - tail;
         std::uint64_t draw = Next();
