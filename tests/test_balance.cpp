@@ -107,16 +107,42 @@ TEST(BalanceProblem, ClosedAndOpenProblems) {
     }
 }
 
-TEST(BalanceProblem, ASevenDigitAmountReachesTheFrameLine) {
-    Typed t({999999, 999999, 999999, 999999, 999999}, {1, 1});
-    BalanceProblem(t.p, t.sc.con);
-    EXPECT_EQ(t.p.B[3], 4999993);
-    EXPECT_EQ(TextAt(t.sc.con.screen, 25, 4, 7), "4999993");
-
-    Typed u({1, 1}, {999999, 999999, 999999, 999999, 999999});
-    BalanceProblem(u.p, u.sc.con);
-    EXPECT_EQ(u.p.A[3], 4999993);
-    EXPECT_EQ(TextAt(u.sc.con.screen, 1, 13, 7), "4999993");
+// The fictitious party's own amount is the only one that can have seven
+// digits: it fills its field, ending on the field's last column, and leaves
+// the bar on either side; with six digits it ends where every amount does.
+TEST(BalanceProblem, ASevenDigitAmountFillsItsFieldBetweenTheBars) {
+    struct SevenDigitCase {
+        const char* name;
+        std::vector<int> a, b;
+        int x, y;          // where the fictitious amount's field starts
+        const char* shown; // the field and the bars around it
+    };
+    const SevenDigitCase cases[] = {
+        {"consumer, seven digits",
+         {999999, 999999, 999999, 999999, 999999},
+         {1, 1},
+         25,
+         4,
+         "│4999993│"},
+        {"supplier, seven digits",
+         {1, 1},
+         {999999, 999999, 999999, 999999, 999999},
+         1,
+         13,
+         "│4999993│"},
+        {"consumer, six digits", {999999, 1}, {1, 1}, 25, 4, "│999998 │"},
+        {"supplier, six digits", {1, 1}, {999999, 1}, 1, 13, "│999998 │"},
+    };
+    for (const auto& c : cases) {
+        Typed t(c.a, c.b);
+        BalanceProblem(t.p, t.sc.con);
+        const std::string shown = c.shown;
+        // Counted in characters: the bar is one.
+        const int width = static_cast<int>(shown.size()) - 4;
+        EXPECT_EQ(TextAt(t.sc.con.screen, c.x, c.y, width), shown) << c.name;
+        EXPECT_EQ(t.sc.con.screen.At(c.x, c.y).colour, 1) << c.name;
+        EXPECT_EQ(t.sc.con.screen.At(c.x + width - 1, c.y).colour, 1) << c.name;
+    }
 }
 
 } // namespace

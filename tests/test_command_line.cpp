@@ -201,9 +201,15 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
     EXPECT_EQ(folder.Names(), std::vector<std::string>{});
 }
 
-TEST(CommandLine, HelpThatCannotBeWrittenIsAFailure) {
-    ExpectRefused(RunOnPty(Binary, {"--help"}, {.output = "/dev/full"}), 1,
-                  "transport: cannot write to standard output\n");
+// Why, as for the worked solution, and status 1.
+TEST(CommandLine, HelpOrVersionThatCannotBeWrittenIsAFailure) {
+    for (const char* option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        ExpectRefused(RunOnPty(Binary, {option}, {.output = "/dev/full"}), 1,
+                      "transport: cannot write to standard output: No space left on device\n");
+        ExpectRefused(RunOnPty(Binary, {option}, {.closedPipe = true}), 1,
+                      "transport: cannot write to standard output: Broken pipe\n");
+    }
 }
 
 std::string Golden(const std::string& name) {
@@ -332,6 +338,8 @@ TEST(ProblemFile, AFaultInTheTextIsToldByLineAndColumnWithStatus2) {
         {"a long word, cut", "3 " + std::string(300, 'x'),
          "1:3: expected a number of consumers of 2 to 5, found \"xxxxxxxxxxxxxxxxxxxx\"..."},
         {"lines ended by CR LF", "3 3\r\n50 20 x\r\n",
+         "2:7: expected a supply of 0 to 999999, found \"x\""},
+        {"lines ended by CR alone", "3 3\r50 20 x\r",
          "2:7: expected a supply of 0 to 999999, found \"x\""},
         {"a tab counts one column", "3\t3\n\tx\n",
          "2:2: expected a supply of 0 to 999999, found \"x\""},

@@ -41,15 +41,17 @@ namespace {
 
 std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};
+std::atomic<std::size_t> allocatedBytes{0};
 
-void Note() {
+void Note(std::size_t size) {
     if (counting.load(std::memory_order_relaxed)) {
         allocations.fetch_add(1, std::memory_order_relaxed);
+        allocatedBytes.fetch_add(size, std::memory_order_relaxed);
     }
 }
 
 void* Allocate(std::size_t size) {
-    Note();
+    Note(size);
     if (void* block = __libc_malloc(size == 0 ? 1 : size)) {
         return block;
     }
@@ -57,7 +59,7 @@ void* Allocate(std::size_t size) {
 }
 
 void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-    Note();
+    Note(size);
     if (void* block = __libc_memalign(static_cast<std::size_t>(alignment), size == 0 ? 1 : size)) {
         return block;
     }
@@ -69,17 +71,17 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
 // The C allocator too: a library call inside a run could reach it without
 // going through operator new.
 extern "C" void* malloc(std::size_t size) noexcept {
-    Note();
+    Note(size);
     return __libc_malloc(size);
 }
 
 extern "C" void* calloc(std::size_t count, std::size_t size) noexcept {
-    Note();
+    Note(count * size);
     return __libc_calloc(count, size);
 }
 
 extern "C" void* realloc(void* block, std::size_t size) noexcept {
-    Note();
+    Note(size);
     return __libc_realloc(block, size);
 }
 
@@ -94,11 +96,11 @@ void* operator new[](std::size_t size) {
     return Allocate(size);
 }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    Note();
+    Note(size);
     return __libc_malloc(size == 0 ? 1 : size);
 }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    Note();
+    Note(size);
     return __libc_malloc(size == 0 ? 1 : size);
 }
 void* operator new(std::size_t size, std::align_val_t alignment) {
@@ -242,6 +244,33 @@ TEST(NoAllocation, AProblemFromAFileSavedOnTheWayAllocatesNothing) {
     EXPECT_EQ(p.F, 230);
     EXPECT_FALSE(saved.Failed()) << saved.Failure();
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"saved.txt"});
+}
+
+// Before the run, a problem file is read into a buffer that grows with it:
+// a file of some hundred bytes takes a few KiB, not the 1 MiB that the
+// largest file may have; a larger one, within a few times its size.
+TEST(NoAllocation, AProblemFileIsReadIntoABufferThatGrowsWithIt) {
+    const std::string problem = "3 3\n50 20 10\n20 40 20\n1 1 6\n5 8 8\n8 2 8\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t most; // bytes allocated while reading it
+    };
+    const Case cases[] = {
+        {"the problem alone", problem, 16 * 1024},
+        {"under 100 KiB of comment", "#" + std::string(100000, 'x') + "\n" + problem, 400 * 1024},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        const std::string path = folder.Write("homework.txt", c.text);
+        allocatedBytes = 0;
+        counting = true;
+        const FileRead read = ReadProblemFile(path.c_str());
+        counting = false;
+        EXPECT_TRUE(read.ok) << c.name << ": " << read.failure;
+        EXPECT_LE(allocatedBytes.load(), c.most) << c.name;
+        EXPECT_GT(allocatedBytes.load(), c.text.size()) << c.name << ": the hook saw the buffer";
+    }
 }
 
 // The worked solution streams every table through one fixed buffer: however

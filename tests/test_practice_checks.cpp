@@ -104,8 +104,8 @@ TEST(PracticeChecks, CatchEveryKindOfWrongState) {
          [](Problem&, ScreenModel& s) { Write(s, 20, 1, "Kate  F1 = ?"); }, "for 'F1 = ?'"},
         {"a question out of turn", "Duris  betta[2] = ?",
          [](Problem&, ScreenModel& s) { Write(s, 27, 1, "alfa[2] = ? "); }, "row 1 reads"},
-        {"the explanation of another value", "F1 = 260",
-         [](Problem&, ScreenModel& s) { Write(s, 20, 1, "F1 = 250"); }, "row 1 reads"},
+        {"the explanation of another value", "F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260",
+         [](Problem&, ScreenModel& s) { Write(s, 59, 1, "5"); }, "row 1 reads"},
         {"a plan that is not the ordinary run's", "Duris  (1,3) = ?",
          // The plan of the second table while the first one is due.
          [](Problem& p, ScreenModel&) {
@@ -122,8 +122,8 @@ TEST(PracticeChecks, CatchEveryKindOfWrongState) {
          "title"},
         {"an earlier objective line lost", "F2 = ?",
          [](Problem&, ScreenModel& s) { Write(s, 68, 3, "26 "); }, "objective line"},
-        {"a text beyond column 72", "Duris  betta[2] = ?",
-         [](Problem&, ScreenModel& s) { Write(s, 74, 1, "!"); }, "characters from column 20"},
+        {"a text beyond its end", "Duris  betta[2] = ?",
+         [](Problem&, ScreenModel& s) { Write(s, 80, 1, "!"); }, "row 1 reads"},
         {"a wrong score", "41+1/43             Sheshim tiimdi      (any key)",
          [](Problem&, ScreenModel& s) { Write(s, 20, 1, "42+0/43"); }, "score"},
         {"the pause without its verdict", "Duris               press any key",

@@ -140,9 +140,18 @@ const PracticeCase Cases[] = {
      [](PracticeScript& s) {
          s.Wrong(1, Step::Objective, 0, {Typed("250"), Typed("-260"), Typed("0260000")});
      },
-     {"F1 = ?", "Kate  F1 = ?", "F1 = 260", "betta[1] = ?"},
+     {"F1 = ?", "Kate  F1 = ?", "F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260", "betta[1] = ?"},
      "42+0/43",
-     {{"F1 = 260", 65, 3, "F1=", 10}, {"F1 = 260", 68, 3, "260", 13}}},
+     {{"F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260", 65, 3, "F1=", 10},
+      {"F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260", 68, 3, "260", 13}}},
+    {"a later objective wrong three times: F from the step before",
+     Example,
+     [](PracticeScript& s) {
+         s.Wrong(2, Step::Objective, 0, {Typed("0"), Typed("1"), Typed("2")});
+     },
+     {"F2 = ?", "Kate  F2 = ?", "F2 = 260 + 10 * (-3) = 230", "betta[1] = ?"},
+     "42+0/43",
+     {{"F2 = 260 + 10 * (-3) = 230", 68, 4, "230", 13}}},
     {"a potential wrong twice, then right",
      Example,
      [](PracticeScript& s) {
@@ -165,9 +174,9 @@ const PracticeCase Cases[] = {
      [](PracticeScript& s) {
          s.Wrong(2, Step::Estimate, 0, {Typed("1"), Typed("-2"), Typed("0")});
      },
-     {"F2 = ?", "Duris  (1,3) = ?", "Kate  (1,3) = ?", "(1,3) = 6 - 0 - 7 = -1", "(2,1) = ?"},
+     {"F2 = ?", "Duris  (1,3) = ?", "Kate  (1,3) = ?", "(1,3): 6 - 0 - 7 = -1", "(2,1) = ?"},
      "42+0/43",
-     {{"(1,3) = 6 - 0 - 7 = -1", 26, 7, "(-1)", 13}}},
+     {{"(1,3): 6 - 0 - 7 = -1", 26, 7, "(-1)", 13}}},
     {"the entering cell: another cell, then the plan called optimal, then right",
      Example,
      [](PracticeScript& s) {
@@ -181,9 +190,10 @@ const PracticeCase Cases[] = {
      [](PracticeScript& s) {
          s.Wrong(1, Step::Entering, 0, {Claimed(), Picked(1, 3), Picked(3, 1)});
      },
-     {"Duris  X = ?  T - Sheshim tiimdi", "Kate  X = ?  T - Sheshim tiimdi", "X = (3,2)", "(-) ?"},
+     {"Duris  X = ?  T - Sheshim tiimdi", "Kate  X = ?  T - Sheshim tiimdi",
+      "X = (3,2): min d = -3", "(-) ?"},
      "42+0/43",
-     {{"X = (3,2)", 23, 13, "X", 13}, {"X = (3,2)", 10, 13, "(3)", 6}}},
+     {{"X = (3,2): min d = -3", 23, 13, "X", 13}, {"X = (3,2): min d = -3", 10, 13, "(3)", 6}}},
     {"a corner wrong three times",
      Example,
      [](PracticeScript& s) {
@@ -435,6 +445,66 @@ TEST(PracticeRun, AnsweredRightItGoesThroughTheTablesOfTheOrdinaryRun) {
         }
     }
     EXPECT_EQ(problems, 300);
+}
+
+// In a table of six consumers every alfa is typed from the field's first
+// column, 58, whatever its value, so that a six-character answer keeps a
+// blank before the objective lines and the place tells nothing of the width;
+// with five consumers alfa is typed one column into the field.
+TEST(PracticeRun, AlfaIsTypedFromColumn58InATableOfSixConsumers) {
+    struct AlfaPlace {
+        const char* name;
+        TypedProblem problem;
+        int column;
+    };
+    const AlfaPlace cases[] = {
+        {"six consumers",
+         {{999999, 1, 999999, 5, 1},
+          {5, 4, 2, 3, 3},
+          {{7755, 3245, 7411, 3909, 6276},
+           {78, 261, 4909, 6882, 8782},
+           {9863, 2443, 6634, 2685, 3548},
+           {7703, 8141, 401, 4864, 7121},
+           {3351, 4516, 209, 3256, 220}}},
+         58},
+        {"five consumers",
+         {{5, 5, 1, 5, 5},
+          {1, 10, 10, 1, 20},
+          {{9615, 9991, 5611, 7961, 7112},
+           {3575, 5538, 1489, 4113, 7531},
+           {9054, 8669, 1152, 9593, 7853},
+           {5954, 7903, 8064, 9824, 3842},
+           {5001, 5882, 8100, 3788, 9078}}},
+         51},
+    };
+    for (const auto& c : cases) {
+        const std::vector<TableAnswers> answers = AnswersOf(EnteredProblem(c.problem));
+        const PracticeRecord run =
+            Practise(EntryKeys(c.problem) + PracticeScript(answers).Keys() + "yyy");
+        ASSERT_TRUE(run.finished) << c.name;
+        int asked = 0;
+        bool sixTyped = false;
+        std::string last;
+        for (const Wait& w : run.waits) {
+            const std::string row = PracticeRow(w.screen);
+            const std::size_t at = row.find("alfa[");
+            const bool question = at != std::string::npos && row.ends_with("] = ?");
+            if (question && row != last) {
+                ++asked;
+                const int i = row[at + 5] - '0';
+                EXPECT_EQ(w.screen.CursorColumn(), c.column) << c.name << ", " << row;
+                EXPECT_EQ(w.screen.CursorRow(), 3 * i + 3) << c.name << ", " << row;
+            }
+            // A six-character answer before its Enter: a blank after it.
+            if (question && w.screen.CursorColumn() == c.column + 6) {
+                sixTyped = true;
+                EXPECT_EQ(TextAt(w.screen, c.column + 6, w.screen.CursorRow(), 1), " ") << c.name;
+            }
+            last = row;
+        }
+        EXPECT_GT(asked, 0) << c.name;
+        EXPECT_TRUE(sixTyped) << c.name;
+    }
 }
 
 } // namespace

@@ -53,8 +53,9 @@ TEST(ProblemText, TheWordsInTheOrderOfTheEntryAreTypedAsTheyStand) {
          small, small_keys},
         {"comments, one ending a word",
          "# homework 3\n2 2#counts\n5 7 # A \xC3\xA9\r\n6 6\n1 2\n3 4#", small, small_keys},
-        {"a comment holding a CR runs to the LF", "2 2 # a\rb 9\n5 7 6 6 1 2 3 4", small,
-         small_keys},
+        {"a CR alone ends a comment", "2 2 # a\r5 7 6 6 1 2 3 4", small, small_keys},
+        {"comments in a file saved with CR line ends",
+         "# homework 3\r2 2 # counts\r5 7 # supplies\r6 6\r1 2\r3 4 # costs\r", small, small_keys},
         {"leading zeros kept for typing", "002 02 000005 07 6 0006 0001 2 3 04", small,
          "002\r02\r000005\r07\r6\r0006\r0001\r2\r3\r04\r"},
         {"the largest values and zeros",
@@ -69,6 +70,30 @@ TEST(ProblemText, TheWordsInTheOrderOfTheEntryAreTypedAsTheyStand) {
         ExpectProblem(read.text.problem, c.values);
         const auto keys = read.text.keys.Keys();
         EXPECT_EQ(std::string(keys.begin(), keys.end()), c.keys);
+    }
+}
+
+// Lines are counted as an editor shows them, whichever line end they have.
+TEST(ProblemText, AFaultIsPlacedOnTheLineAnEditorShows) {
+    struct Case {
+        const char* what;
+        std::string text;
+        int line, column;
+    };
+    const Case cases[] = {
+        {"LF", "3 3\n\n50 20 x\n", 3, 7},
+        {"CR LF", "3 3\r\n\r\n50 20 x\r\n", 3, 7},
+        {"CR alone", "3 3\r\r50 20 x\r", 3, 7},
+        {"all three", "3\r\n3\r50\n20 x", 4, 4},
+        {"a CR alone ends a comment", "# homework\r3 3 # counts\r50 x", 3, 4},
+        {"the end of the file after a CR", "3 3\r50 20 10\r", 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TextRead read = ReadProblemText(Bytes(c.text));
+        ASSERT_FALSE(read.ok);
+        EXPECT_EQ(read.fault.line, c.line);
+        EXPECT_EQ(read.fault.column, c.column);
     }
 }
 

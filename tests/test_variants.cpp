@@ -302,8 +302,48 @@ void ExpectSetMeets(const VariantOptions& o, const std::string& folder) {
         const std::string answers = Section(key, k);
         const std::string t = std::to_string(seen.tables);
         EXPECT_EQ(KeyLine(answers, "F1 = "), "F1 = " + std::to_string(seen.firstF)) << answers;
-        EXPECT_EQ(KeyLine(answers, "Tablica N"), "Tablica N" + t + ": Sheshim tiimdi") << answers;
+        EXPECT_EQ(KeyLine(answers, "Tablica N" + t + ": "), "Tablica N" + t + ": Sheshim tiimdi")
+            << answers;
         EXPECT_EQ(KeyLine(answers, "F" + t + " = "), "F" + t + " = " + std::to_string(optimum))
+            << answers;
+        // The worked solution's words: a degenerate plan or step only in a
+        // degenerate variant, the verdict on the optimum, and what the
+        // fictitious party's amounts are, adding up to the difference.
+        const bool degenerateWords =
+            answers.find(": azgindalgan zhospar`") != std::string::npos ||
+            answers.find(" = 0 kaladi") != std::string::npos ||
+            answers.find("`Theta = 0: azgindalgan kadam`") != std::string::npos;
+        EXPECT_EQ(degenerateWords, o.kind == VariantKind::Degenerate) << answers;
+        EXPECT_NE(answers.find(o.kind == VariantKind::Alternative
+                                   ? "\n- `Baska tiimdi zhospar bar`\n"
+                                   : "\n- `Tiimdi zhospar zhalgiz`\n"),
+                  std::string::npos)
+            << answers;
+        std::int64_t supply = 0;
+        std::int64_t demand = 0;
+        for (int i = 1; i <= entered.Na; ++i) {
+            supply += entered.A[i];
+        }
+        for (int j = 1; j <= entered.Nb; ++j) {
+            demand += entered.B[j];
+        }
+        const std::string word = party == FictitiousParty::Consumer ? " artik`" : " zhetpeidi`";
+        std::int64_t fictitious = 0;
+        const std::string answer = answers.substr(0, answers.find("Tiimdi zhospar"));
+        for (std::size_t at = answer.find(word); at != std::string::npos;
+             at = answer.find(word, at + 1)) {
+            const std::size_t colon = answer.rfind(": ", at);
+            fictitious += std::stoll(answer.substr(colon + 2, at - colon - 2));
+        }
+        EXPECT_EQ(fictitious, supply > demand ? supply - demand : demand - supply) << answers;
+        const std::string added =
+            party == FictitiousParty::Consumer
+                ? "Zhalgan tutunshi B[" + std::to_string(entered.Nb + 1) +
+                      "] = SumA - SumB = " + std::to_string(supply) + " - " + std::to_string(demand)
+                : "Zhalgan tasimaldaushi A[" + std::to_string(entered.Na + 1) +
+                      "] = SumB - SumA = " + std::to_string(demand) + " - " +
+                      std::to_string(supply);
+        EXPECT_EQ(answers.find(added) != std::string::npos, party != FictitiousParty::None)
             << answers;
     }
     EXPECT_EQ(forms.size(), static_cast<std::size_t>(o.count));

@@ -16,16 +16,6 @@ namespace {
 constexpr int StatusSaveFailed = 1;
 constexpr int StatusRefused = 2;
 
-// Standard output that could not be written is a failure, as for any tool.
-int Print(const std::string& text) {
-    std::fputs(text.c_str(), stdout);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-        std::fputs("transport: cannot write to standard output\n", stderr);
-        return 1;
-    }
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -35,9 +25,9 @@ int main(int argc, char** argv) {
         ParseCommandLine(std::span<const char* const>(argc > 0 ? argv + 1 : argv, given));
     switch (line.action) {
     case CommandLine::Action::Help:
-        return Print(UsageText());
+        return PrintToStandardOutput(UsageText());
     case CommandLine::Action::Version:
-        return Print(VersionText());
+        return PrintToStandardOutput(VersionText());
     case CommandLine::Action::Refuse:
         std::fprintf(stderr, "transport: %s; see 'transport --help'\n", line.refusal.c_str());
         return StatusRefused;

@@ -43,6 +43,9 @@ bool IsSeparator(std::uint8_t byte) {
 
 constexpr std::uint8_t CommentStart = '#';
 
+// A problem file is some hundred bytes: the first read has room for one.
+constexpr std::size_t FirstReadBytes = 4096;
+
 struct Word {
     std::string_view text;
     int line = 1;
@@ -83,7 +86,7 @@ class Words {
     void SkipSpace() {
         while (pos_ < bytes_.size()) {
             if (bytes_[pos_] == CommentStart) {
-                while (pos_ < bytes_.size() && bytes_[pos_] != '\n') {
+                while (pos_ < bytes_.size() && !EndsLine()) {
                     Advance();
                 }
             } else if (IsSeparator(bytes_[pos_])) {
@@ -94,8 +97,15 @@ class Words {
         }
     }
 
+    // An LF ends a line, and so does a CR that no LF follows, as some
+    // editors still save; in CR LF the CR stands at the line's end.
+    bool EndsLine() const {
+        return bytes_[pos_] == '\n' ||
+               (bytes_[pos_] == '\r' && (pos_ + 1 == bytes_.size() || bytes_[pos_ + 1] != '\n'));
+    }
+
     void Advance() {
-        if (bytes_[pos_] == '\n') {
+        if (EndsLine()) {
             ++line_;
             column_ = 1;
         } else {
@@ -231,11 +241,19 @@ FileRead ReadProblemFile(const char* path) {
         result.failure = Failure(name, "cannot read: ") + std::strerror(errno);
         return result;
     }
-    // One byte more than the largest file tells a file that is too large.
-    std::vector<std::uint8_t> bytes(MaxFileBytes + 1);
+    // The buffer grows with the file, up to one byte more than the largest
+    // file, which tells a file that is too large.
+    constexpr std::size_t Limit = MaxFileBytes + 1;
+    std::vector<std::uint8_t> bytes(FirstReadBytes);
     std::size_t size = 0;
     int error = 0;
-    while (size < bytes.size()) {
+    for (;;) {
+        if (size == bytes.size()) {
+            if (size == Limit) {
+                break;
+            }
+            bytes.resize(std::min(2 * size, Limit));
+        }
         const ssize_t got = read(fd, bytes.data() + size, bytes.size() - size);
         if (got < 0 && errno == EINTR) {
             continue;

@@ -6,8 +6,31 @@
 #include <cstdio>
 #include <cstring>
 
+#include "output_buffer.h"
 #include "problem_file.h"
 #include "worked_solution.h"
+
+namespace {
+
+// A pipe closed early must end in the one line and status 1, not in the
+// signal that would end the program without a word.
+void KeepOnClosedPipe() {
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+int CannotWrite(int error) {
+    std::fprintf(stderr, "transport: cannot write to standard output: %s\n", std::strerror(error));
+    return 1;
+}
+
+} // namespace
+
+int PrintToStandardOutput(std::string_view text) {
+    KeepOnClosedPipe();
+    OutputBuffer out(STDOUT_FILENO);
+    out.Text(text);
+    return out.Flush() ? 0 : CannotWrite(out.Error());
+}
 
 int WriteSolutionOfFile(const char* path, SolutionFormat format, FirstPlanRule firstPlan) {
     const FileRead read = ReadProblemFile(path);
@@ -15,16 +38,9 @@ int WriteSolutionOfFile(const char* path, SolutionFormat format, FirstPlanRule f
         std::fprintf(stderr, "%s\n", read.failure.c_str());
         return 2;
     }
-    // A pipe closed early must end in the one line and status 1, not in the
-    // signal that would end the program without a word.
-    std::signal(SIGPIPE, SIG_IGN);
+    KeepOnClosedPipe();
     MethodOptions options;
     options.firstPlan = firstPlan;
     const int error = WriteWorkedSolution(read.text.problem, format, STDOUT_FILENO, options);
-    if (error != 0) {
-        std::fprintf(stderr, "transport: cannot write to standard output: %s\n",
-                     std::strerror(error));
-        return 1;
-    }
-    return 0;
+    return error == 0 ? 0 : CannotWrite(error);
 }

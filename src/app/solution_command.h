@@ -1,7 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "first_plan.h"
 #include "solution_format.h"
+
+// Writes text to standard output, as --help and --version do. Returns the
+// exit status: 0, or 1 when standard output cannot take it all, said in one
+// line on standard error with the reason, as for the worked solution.
+int PrintToStandardOutput(std::string_view text);
 
 // transport --solution: the worked solution of the problem in the file at
 // path ("-": standard input) on standard output, its first plan built by

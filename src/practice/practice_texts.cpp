@@ -1,5 +1,6 @@
 #include "practice_texts.h"
 
+#include "notation.h"
 #include "output.h"
 #include "table_geometry.h"
 
@@ -12,33 +13,11 @@ void StartRow(Console& con, std::uint8_t colour) {
     con.screen.SetColour(colour);
 }
 
-// A value inside a formula: a negative one in parentheses, so that
-// "5 - (-3)" is not read as a double minus.
-void WriteOperand(Console& con, std::int64_t value) {
-    if (value < 0) {
-        con.screen.WriteChar(U'(');
-        con.screen.WriteInteger(value);
-        con.screen.WriteChar(U')');
-    } else {
-        con.screen.WriteInteger(value);
-    }
-}
-
-// "(1,3)" for a cell, "[3,2]" for the indices of C or X.
-void WritePair(Console& con, char32_t open, int row, int col, char32_t close) {
-    con.screen.WriteChar(open);
-    con.screen.WriteInteger(row);
-    con.screen.WriteChar(U',');
-    con.screen.WriteInteger(col);
-    con.screen.WriteChar(close);
-}
-
+// "(1,3)" for a cell.
 void WriteCell(Console& con, int row, int col) {
-    WritePair(con, U'(', row, col, U')');
-}
-
-void WriteIndices(Console& con, int row, int col) {
-    WritePair(con, U'[', row, col, U']');
+    FormulaText cell;
+    cell << CellName{row, col};
+    con.screen.WriteText(cell.View());
 }
 
 // "alfa[3]" or "betta[2]"
@@ -113,54 +92,50 @@ void WriteVerdict(Console& con, Verdict verdict) {
     WriteVerdictText(con, verdict);
 }
 
-void ExplainObjective(Console& con, std::uint32_t table, std::int64_t objective) {
+// An explanation stands alone on row 1, in the colour of what was given.
+void Explain(Console& con, const FormulaText& formula) {
     StartRow(con, colour::Given);
-    con.screen.WriteChar(U'F');
-    con.screen.WriteInteger(table);
-    con.screen.WriteText(" = ");
-    con.screen.WriteInteger(objective);
+    con.screen.WriteText(formula.View());
 }
 
-// alfa[i] = C[i,j] - betta[j], or betta[j] = C[i,j] - alfa[i]: the
-// potential from the basic cell that reached it first.
+void ExplainObjective(Console& con, const Problem& p) {
+    FormulaText sum;
+    WriteObjectiveSum(sum, p.TableNo, p, p.X, p.F, FormulaForm::Full);
+    if (sum.Size() <= RowOneRoom) {
+        Explain(con, sum);
+        return;
+    }
+    FormulaText value;
+    WriteObjectiveSum(value, p.TableNo, p, p.X, p.F, FormulaForm::Short);
+    Explain(con, value);
+}
+
+void ExplainObjectiveAfterShift(Console& con, std::uint32_t table, std::int64_t before,
+                                std::int32_t theta, std::int32_t estimate) {
+    FormulaText formula;
+    WriteObjectiveAfterShift(formula, table, before, theta, estimate, FormulaForm::Short);
+    Explain(con, formula);
+}
+
 void ExplainPotential(Console& con, const Problem& p, const PotentialStep& step) {
     const bool row = step.line == Line::Row;
-    const Line other = row ? Line::Column : Line::Row;
-    const int index = row ? step.row : step.col;
-    const int otherIndex = row ? step.col : step.row;
-    const std::int32_t known = row ? p.betta[step.col] : p.alfa[step.row];
-    const std::int32_t found = row ? p.alfa[step.row] : p.betta[step.col];
-    StartRow(con, colour::Given);
-    WritePotentialName(con, step.line, index);
-    con.screen.WriteText(" = C");
-    WriteIndices(con, step.row, step.col);
-    con.screen.WriteText(" - ");
-    WritePotentialName(con, other, otherIndex);
-    con.screen.WriteText(" = ");
-    WriteOperand(con, p.C[step.row][step.col]);
-    con.screen.WriteText(" - ");
-    WriteOperand(con, known);
-    con.screen.WriteText(" = ");
-    con.screen.WriteInteger(found);
+    FormulaText formula;
+    WritePotential(formula, step, p.C[step.row][step.col],
+                   row ? p.betta[step.col] : p.alfa[step.row],
+                   row ? p.alfa[step.row] : p.betta[step.col]);
+    Explain(con, formula);
 }
 
 void ExplainEstimate(Console& con, const Problem& p, int row, int col, std::int32_t estimate) {
-    StartRow(con, colour::Given);
-    WriteCell(con, row, col);
-    con.screen.WriteText(" = ");
-    WriteOperand(con, p.C[row][col]);
-    con.screen.WriteText(" - ");
-    WriteOperand(con, p.alfa[row]);
-    con.screen.WriteText(" - ");
-    WriteOperand(con, p.betta[col]);
-    con.screen.WriteText(" = ");
-    con.screen.WriteInteger(estimate);
+    FormulaText formula;
+    WriteEstimate(formula, row, col, p.C[row][col], p.alfa[row], p.betta[col], estimate);
+    Explain(con, formula);
 }
 
-void ExplainEnteringCell(Console& con, CellPlace cell) {
-    StartRow(con, colour::Given);
-    con.screen.WriteText("X = ");
-    WriteCell(con, cell.row, cell.col);
+void ExplainEnteringCell(Console& con, const Entering& entering) {
+    FormulaText formula;
+    WriteEntering(formula, entering);
+    Explain(con, formula);
 }
 
 void ExplainOptimal(Console& con) {
@@ -169,18 +144,15 @@ void ExplainOptimal(Console& con) {
 }
 
 void ExplainCorner(Console& con, bool plus, CellPlace cell) {
-    StartRow(con, colour::Given);
-    con.screen.WriteText(MarkOf(plus));
-    con.screen.WriteText(" = ");
-    WriteCell(con, cell.row, cell.col);
+    FormulaText formula;
+    formula << MarkOf(plus) << " = " << CellName{cell.row, cell.col};
+    Explain(con, formula);
 }
 
 void ExplainTheta(Console& con, const Leaving& leaving) {
-    StartRow(con, colour::Given);
-    con.screen.WriteText("Theta = X");
-    WriteIndices(con, leaving.row, leaving.col);
-    con.screen.WriteText(" = ");
-    con.screen.WriteInteger(leaving.theta);
+    FormulaText formula;
+    WriteTheta(formula, leaving);
+    Explain(con, formula);
 }
 
 void WriteScore(Console& con, const Score& score) {

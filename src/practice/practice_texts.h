@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "console.h"
 #include "cycle.h"
+#include "method_view.h"
 #include "potentials.h"
 #include "problem.h"
 #include "score.h"
 #include "shift.h"
+#include "table_geometry.h"
 
 // The practice's texts on row 1. Each stands from the practice column and
 // row 1 is cleared from there to its end before it is written.
@@ -40,13 +43,24 @@ int WriteQuestion(Console& con, Verdict verdict, const CellPlace* programsCell, 
 // The verdict alone, at a wait that asks nothing.
 void WriteVerdict(Console& con, Verdict verdict);
 
-// How the right value is found, shown after the third wrong try.
-void ExplainObjective(Console& con, std::uint32_t table, std::int64_t objective); // "F2 = 230"
+// Row 1 from the practice column to the right edge.
+inline constexpr std::size_t RowOneRoom = ScreenWidth - place::PracticeColumn + 1;
+
+// How the right value is found, shown after the third wrong try, in the
+// program's one notation (notation.h), in the short form where row 1 cannot
+// hold the full one.
+// "F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260", or "F1 = 260" when the sum
+// does not fit: the cost of the table's plan.
+void ExplainObjective(Console& con, const Problem& p);
+// "F3 = 230 + 0 * (-1) = 230": the cost after the shift that led to table.
+void ExplainObjectiveAfterShift(Console& con, std::uint32_t table, std::int64_t before,
+                                std::int32_t theta, std::int32_t estimate);
 // "alfa[3] = C[3,2] - betta[2] = 2 - 1 = 1"
 void ExplainPotential(Console& con, const Problem& p, const PotentialStep& step);
-// "(1,3) = 6 - 0 - 7 = -1"
+// "(1,3): 6 - 0 - 7 = -1"
 void ExplainEstimate(Console& con, const Problem& p, int row, int col, std::int32_t estimate);
-void ExplainEnteringCell(Console& con, CellPlace cell);      // "X = (1,3)"
+// "X = (1,3): min d = -1", or "X = (2,1): first d < 0 = -2"
+void ExplainEnteringCell(Console& con, const Entering& entering);
 void ExplainOptimal(Console& con);                           // "T - Sheshim tiimdi"
 void ExplainCorner(Console& con, bool plus, CellPlace cell); // "(-) = (3,3)"
 void ExplainTheta(Console& con, const Leaving& leaving);     // "Theta = X[3,3] = 0"

@@ -55,9 +55,15 @@ void PracticeView::ObjectiveFound(const Problem& p) {
     const bool right = AskNumber(Question{Asked::Objective, p.TableNo}, place, p.F);
     WriteObjectiveLine(con_, row, p.TableNo, p.F, right ? colour::Count : colour::Given);
     if (!right) {
-        ExplainObjective(con_, p.TableNo, p.F);
+        if (p.TableNo == 1) {
+            ExplainObjective(con_, p);
+        } else {
+            ExplainObjectiveAfterShift(con_, p.TableNo, objectiveBefore_, theta_,
+                                       enteringEstimate_);
+        }
         AwaitKey();
     }
+    objectiveBefore_ = p.F;
     ShowAlfa(p, con_, 1, colour::Value);
 }
 
@@ -66,7 +72,7 @@ void PracticeView::PotentialFound(const Problem& p, const PotentialStep& step) {
     AnswerPlace place;
     place.digits = PotentialDigits;
     if (alfa) {
-        place.column = place::AlfaValueColumn(p.AlfaCol);
+        place.column = place::AlfaAnswerColumn(p.AlfaCol);
         place.row = place::UpperRow(step.row);
         place.barColumn = place::RightBorder(p.AlfaCol);
     } else {
@@ -137,10 +143,11 @@ void PracticeView::AskEnteringCell(const Problem& p, const Entering* entering) {
         }
         return;
     }
+    enteringEstimate_ = entering->estimate;
     const CellPlace own{entering->row, entering->col};
     ShowEnteringMark(con_, *entering, right ? colour::Alert : colour::Given);
     if (!right) {
-        ExplainEnteringCell(con_, own);
+        ExplainEnteringCell(con_, *entering);
         AwaitKey();
     } else if (!SameCell(own, cursor_)) {
         nameProgramsCell_ = true;
@@ -185,6 +192,7 @@ void PracticeView::CycleFound(const Problem& p, const Cycle& cycle) {
 
 // Theta has no place in the table: it is typed on row 1, after the question.
 void PracticeView::LeavingChosen(const Problem&, const Leaving& leaving) {
+    theta_ = leaving.theta;
     AnswerPlace place;
     place.row = place::MessageRow;
     place.digits = ThetaDigits;

@@ -58,4 +58,8 @@ class PracticeView : public ScreenView {
     bool anyEstimate_ = false; // the table has shown an estimate
     std::int32_t smallest_ = 0;
     CellPlace cursor_{}; // where the entering cell's cursor stands
+    // The step that led to the table, for how its F is found.
+    std::int64_t objectiveBefore_ = 0;
+    std::int32_t enteringEstimate_ = 0;
+    std::int32_t theta_ = 0;
 };

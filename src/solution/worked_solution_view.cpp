@@ -1,8 +1,11 @@
 #include "worked_solution_view.h"
 
+#include "basic_cells.h"
 #include "cycle.h"
 #include "formula_line.h"
+#include "notation.h"
 #include "shift.h"
+#include "solution_words.h"
 #include "table_geometry.h"
 #include "table_rows.h"
 
@@ -14,71 +17,60 @@ std::string_view BalanceText(FictitiousParty party) {
 
 } // namespace
 
-WorkedSolution::WorkedSolution(const Problem& run, SolutionFormat format, OutputBuffer& out)
-    : run_(run), format_(format), out_(out) {}
+WorkedSolution::WorkedSolution(const Problem& run, SolutionFormat format, OutputBuffer& out,
+                               FirstPlanRule firstPlan)
+    : run_(run), format_(format), out_(out), firstPlan_(firstPlan) {}
 
-// SumA = 50 + 20 + 10 = 80, and the same for SumB.
+void WorkedSolution::WriteFormula(const FormulaText& formula) {
+    WriteFormulaLine(out_, format_, formula);
+}
+
+// Bastapki zhospar: zhol minimumi adisi, before the first plan's cells.
+void WorkedSolution::WriteRule() {
+    FormulaText rule;
+    WriteFirstPlanRule(rule, firstPlan_);
+    WriteFormula(rule);
+}
+
 void WorkedSolution::BalanceChecked(const Problem& p, FictitiousParty party) {
     party_ = party;
-    {
-        FormulaLine line(out_, format_);
-        line << "SumA = ";
-        for (int i = 1; i <= p.Na; ++i) {
-            line << (i > 1 ? " + " : "") << p.A[i];
-        }
-        line << " = " << p.SumA;
-    }
-    {
-        FormulaLine line(out_, format_);
-        line << "SumB = ";
-        for (int j = 1; j <= p.Nb; ++j) {
-            line << (j > 1 ? " + " : "") << p.B[j];
-        }
-        line << " = " << p.SumB;
-    }
+    FormulaText sumA;
+    WriteSum(sumA, "SumA", p.A, p.Na, p.SumA);
+    WriteFormula(sumA);
+    FormulaText sumB;
+    WriteSum(sumB, "SumB", p.B, p.Nb, p.SumB);
+    WriteFormula(sumB);
     restA_ = p.A;
     restB_ = p.B;
+    if (party == FictitiousParty::None) {
+        WriteRule();
+    }
 }
 
-// B[4] = SumA - SumB = 90 - 80 = 10, or A[n] for a fictitious supplier.
+// The party added, then the rule of the first plan that comes next.
 void WorkedSolution::FictitiousPartyAdded(const Problem& p, FictitiousParty party) {
-    FormulaLine line(out_, format_);
-    if (party == FictitiousParty::Consumer) {
-        line << "B[" << p.Nb << "] = SumA - SumB = " << p.SumA << " - " << p.SumB << " = "
-             << p.B[p.Nb];
-    } else {
-        line << "A[" << p.Na << "] = SumB - SumA = " << p.SumB << " - " << p.SumA << " = "
-             << p.A[p.Na];
-    }
+    const bool consumer = party == FictitiousParty::Consumer;
+    FormulaText amount;
+    WriteFictitiousParty(amount, party, consumer ? p.Nb : p.Na, p.SumA, p.SumB,
+                         consumer ? p.B[p.Nb] : p.A[p.Na]);
+    WriteFormula(amount);
     restA_ = p.A;
     restB_ = p.B;
+    WriteRule();
 }
 
-// P(A1) = 3, P(B2) = 1, ...: the lines still open.
 void WorkedSolution::PenaltiesFound(const Problem& p, const Penalties& penalties) {
-    FormulaLine line(out_, format_);
-    std::string_view gap;
-    for (int i = 1; i <= p.Na; ++i) {
-        if (penalties.row[static_cast<std::size_t>(i)] != Penalties::Closed) {
-            line << gap << "P(A" << i << ") = " << penalties.row[static_cast<std::size_t>(i)];
-            gap = ", ";
-        }
-    }
-    for (int j = 1; j <= p.Nb; ++j) {
-        if (penalties.col[static_cast<std::size_t>(j)] != Penalties::Closed) {
-            line << gap << "P(B" << j << ") = " << penalties.col[static_cast<std::size_t>(j)];
-            gap = ", ";
-        }
-    }
+    FormulaText line;
+    WritePenalties(line, penalties, p.Na, p.Nb);
+    WriteFormula(line);
 }
 
-// X[1,2] = min(50, 40) = 40: what is left of the row's supply and of the
-// column's demand.
 void WorkedSolution::Allocated(const Problem&, const Allocation& allocation) {
     const int i = allocation.row;
     const int j = allocation.col;
-    FormulaLine(out_, format_) << AmountName{i, j} << " = min(" << restA_[i] << ", " << restB_[j]
-                               << ") = " << allocation.amount;
+    FormulaText line;
+    WriteAllocation(line, i, j, restA_[i], restB_[j], allocation.amount);
+    WriteFormula(line);
     restA_[i] -= allocation.amount;
     restB_[j] -= allocation.amount;
 }
@@ -86,6 +78,7 @@ void WorkedSolution::Allocated(const Problem&, const Allocation& allocation) {
 void WorkedSolution::TableStarts(const Problem& p) {
     record_ = TableRecord{};
     record_.table = p.TableNo;
+    record_.basicCells = static_cast<std::uint8_t>(CountBasicCells(p));
 }
 
 void WorkedSolution::BasicZeroAdded(const Problem&, int row, int col) {
@@ -172,84 +165,57 @@ void WorkedSolution::WriteTableTitle() {
 
 void WorkedSolution::WriteArithmetic() {
     out_.Text("\n");
+    if (record_.zeroCount > 0) {
+        FormulaText count;
+        WriteDegeneratePlan(count, record_.basicCells, run_.Na, run_.Nb);
+        WriteFormula(count);
+    }
     for (int k = 0; k < record_.zeroCount; ++k) {
         const CellPlace zero = record_.zeros[static_cast<std::size_t>(k)];
-        FormulaLine(out_, format_) << AmountName{zero.row, zero.col} << " := 0";
+        FormulaText line;
+        WriteBasicZero(line, zero.row, zero.col);
+        WriteFormula(line);
     }
-    FormulaLine(out_, format_) << "alfa[1] = 0";
+    FormulaText first;
+    WriteFirstPotential(first);
+    WriteFormula(first);
     for (int k = 0; k < record_.potentialCount; ++k) {
-        WritePotential(record_.potentials[static_cast<std::size_t>(k)]);
+        const PotentialStep& step = record_.potentials[static_cast<std::size_t>(k)];
+        const bool row = step.line == Line::Row;
+        FormulaText line;
+        WritePotential(line, step, run_.C[step.row][step.col],
+                       row ? record_.betta[step.col] : record_.alfa[step.row],
+                       row ? record_.alfa[step.row] : record_.betta[step.col]);
+        WriteFormula(line);
     }
-    WriteObjective();
+    FormulaText objective;
+    WriteObjectiveSum(objective, record_.table, run_, record_.X, record_.F, FormulaForm::Full);
+    WriteFormula(objective);
     for (int k = 0; k < record_.estimateCount; ++k) {
         const EstimateLine& e = record_.estimates[static_cast<std::size_t>(k)];
-        FormulaLine(out_, format_) << CellName{e.row, e.col} << ": " << run_.C[e.row][e.col]
-                                   << " - " << Operand{record_.alfa[e.row]} << " - "
-                                   << Operand{record_.betta[e.col]} << " = " << e.d;
+        FormulaText line;
+        WriteEstimate(line, e.row, e.col, run_.C[e.row][e.col], record_.alfa[e.row],
+                      record_.betta[e.col], e.d);
+        WriteFormula(line);
     }
     if (record_.entered) {
         WriteStep();
     }
 }
 
-// betta[j] = C[i,j] - alfa[i] = 1 - 0 = 1, or alfa[i] from betta[j].
-void WorkedSolution::WritePotential(const PotentialStep& step) {
-    const int i = step.row;
-    const int j = step.col;
-    FormulaLine line(out_, format_);
-    if (step.line == Line::Column) {
-        line << "betta[" << j << "] = " << CostName{i, j} << " - alfa[" << i
-             << "] = " << run_.C[i][j] << " - " << Operand{record_.alfa[i]} << " = "
-             << record_.betta[j];
-    } else {
-        line << "alfa[" << i << "] = " << CostName{i, j} << " - betta[" << j
-             << "] = " << run_.C[i][j] << " - " << Operand{record_.betta[j]} << " = "
-             << record_.alfa[i];
-    }
-}
-
-// F2 = 1*20 + 1*30 + 8*20 + 2*10 = 230, over the cells that carry an amount.
-void WorkedSolution::WriteObjective() {
-    FormulaLine line(out_, format_);
-    line << "F" << record_.table << " = ";
-    std::string_view gap;
-    for (int i = 1; i <= run_.Na; ++i) {
-        for (int j = 1; j <= run_.Nb; ++j) {
-            if (record_.X[i][j] > 0) {
-                line << gap << run_.C[i][j] << "*" << record_.X[i][j];
-                gap = " + ";
-            }
-        }
-    }
-    if (!gap.empty()) {
-        line << " = ";
-    }
-    line << record_.F;
-}
-
 // The entering cell and its rule, the cycle, Theta and the next objective.
 void WorkedSolution::WriteStep() {
-    const Entering& e = record_.entering;
-    FormulaLine(out_, format_) << "X = " << CellName{e.row, e.col} << ": "
-                               << (e.rule == PivotRule::SteepestEstimate ? "min d = "
-                                                                         : "first d < 0 = ")
-                               << e.estimate;
-    WriteCycle(record_.cycle);
-    const Leaving& l = record_.leaving;
-    FormulaLine(out_, format_) << "Theta = " << AmountName{l.row, l.col} << " = " << l.theta;
-    const std::int64_t next = record_.F + static_cast<std::int64_t>(l.theta) * e.estimate;
-    FormulaLine(out_, format_) << "F" << record_.table + 1 << " = F" << record_.table
-                               << " + Theta * estimate = " << Operand{record_.F} << " + "
-                               << Operand{l.theta} << " * " << Operand{e.estimate} << " = " << next;
-}
-
-// (1,3)+ (3,3)- (3,2)+ (1,2)-
-void WorkedSolution::WriteCycle(const Cycle& cycle) {
-    FormulaLine line(out_, format_);
-    for (int k = 0; k < cycle.count; ++k) {
-        const CellPlace cell = cycle.cells[static_cast<std::size_t>(k)];
-        line << (k > 0 ? " " : "") << CellName{cell.row, cell.col} << (k % 2 == 0 ? "+" : "-");
-    }
+    FormulaText entering;
+    WriteEntering(entering, record_.entering);
+    WriteFormula(entering);
+    FormulaText cycle;
+    WriteCycle(cycle, record_.cycle);
+    WriteFormula(cycle);
+    WriteThetaAndLeaving(out_, format_, record_.X, record_.cycle, record_.leaving);
+    FormulaText next;
+    WriteObjectiveAfterShift(next, record_.table + 1, record_.F, record_.leaving.theta,
+                             record_.entering.estimate, FormulaForm::Full);
+    WriteFormula(next);
 }
 
 // "Sheshim tiimdi", the plan and F, and what shows that the plan is
@@ -258,49 +224,33 @@ void WorkedSolution::WriteCycle(const Cycle& cycle) {
 void WorkedSolution::WriteEnd() {
     WriteTitle("Sheshim tiimdi");
     out_.Text(format_ == SolutionFormat::Markdown ? "\n\n" : "\n");
-    {
-        FormulaLine line(out_, format_);
-        std::string_view gap;
-        for (int i = 1; i <= run_.Na; ++i) {
-            for (int j = 1; j <= run_.Nb; ++j) {
-                if (record_.X[i][j] > 0) {
-                    line << gap << AmountName{i, j} << " = " << record_.X[i][j];
-                    gap = ", ";
-                }
-            }
-        }
-    }
-    FormulaLine(out_, format_) << "F" << record_.table << " = " << record_.F;
+    WriteAnswerPlan(out_, format_, run_, record_.X, party_);
+    FormulaText objective;
+    WriteObjectiveSum(objective, record_.table, run_, record_.X, record_.F, FormulaForm::Short);
+    WriteFormula(objective);
     std::int32_t least = record_.estimates[0].d;
     for (int k = 1; k < record_.estimateCount; ++k) {
         const std::int32_t d = record_.estimates[static_cast<std::size_t>(k)].d;
         least = d < least ? d : least;
     }
-    FormulaLine(out_, format_) << "min d = " << least << " >= 0";
-    {
-        FormulaLine line(out_, format_);
-        line << "A*alfa + B*betta = ";
-        std::int64_t total = 0;
-        for (int i = 1; i <= run_.Na; ++i) {
-            line << (i > 1 ? " + " : "") << run_.A[i] << "*" << Operand{record_.alfa[i]};
-            total += std::int64_t{run_.A[i]} * record_.alfa[i];
-        }
-        for (int j = 1; j <= run_.Nb; ++j) {
-            line << " + " << run_.B[j] << "*" << Operand{record_.betta[j]};
-            total += std::int64_t{run_.B[j]} * record_.betta[j];
-        }
-        line << " = " << total << " = F" << record_.table;
-    }
+    FormulaText leastLine;
+    WriteLeastEstimate(leastLine, least);
+    WriteFormula(leastLine);
+    FormulaText certificate;
+    WriteCertificate(certificate, run_, record_.alfa, record_.betta, record_.table);
+    WriteFormula(certificate);
     for (int k = 0; k < record_.estimateCount; ++k) {
         if (record_.estimates[static_cast<std::size_t>(k)].d == 0) {
             WriteOtherOptimum(record_.estimates[static_cast<std::size_t>(k)]);
         }
     }
+    WriteUniqueness(out_, format_, run_, party_);
 }
 
 // An empty cell of estimate 0 could enter at no cost: with Theta > 0 its
 // cycle leads to another optimal plan, with Theta = 0 only to another basis
-// of this one.
+// of this one, though a plan may still lie behind that basis (the
+// uniqueness after these lines says).
 void WorkedSolution::WriteOtherOptimum(const EstimateLine& zero) {
     Problem trial = run_;
     trial.PivotRow = zero.row;
@@ -311,8 +261,13 @@ void WorkedSolution::WriteOtherOptimum(const EstimateLine& zero) {
     Cycle cycle;
     WalkCycle(trial, cycle);
     const Leaving leaving = LeavingOf(trial, cycle, PivotRule::SteepestEstimate);
-    FormulaLine(out_, format_) << CellName{zero.row, zero.col} << ": d = 0";
-    WriteCycle(cycle);
-    FormulaLine(out_, format_) << "Theta = " << AmountName{leaving.row, leaving.col} << " = "
-                               << leaving.theta << (leaving.theta > 0 ? " > 0" : "");
+    FormulaText cell;
+    WriteZeroEstimate(cell, zero.row, zero.col);
+    WriteFormula(cell);
+    FormulaText cycleLine;
+    WriteCycle(cycleLine, cycle);
+    WriteFormula(cycleLine);
+    FormulaText theta;
+    WriteOtherTheta(theta, trial.X, cycle, leaving);
+    WriteFormula(theta);
 }

@@ -90,9 +90,9 @@ void InputVector(Console& con, Vector& vector, int n, char letter) {
         ReadNumber(con, vector[i], AmountLimit);
         con.screen.SetColour(colour::Value);
         if (letter == 'A') {
-            con.screen.MoveTo(place::SupplyAnchor - DigitOffset(vector[i]), place::LowerRow(i));
+            con.screen.MoveTo(place::SupplyStart(vector[i]), place::LowerRow(i));
         } else {
-            con.screen.MoveTo(place::DemandAnchor(i) - DigitOffset(vector[i]), place::DemandRow);
+            con.screen.MoveTo(place::DemandStart(i, vector[i]), place::DemandRow);
         }
         con.screen.WriteInteger(vector[i]);
     }

@@ -8,11 +8,14 @@
 namespace {
 
 // The alfa column holds three characters, but a potential can take six
-// (-49995) and then covers the column's right bar and two columns beyond.
-// The three blanks before each value would leave the rest of such a value
-// standing after a shorter one, and the user would read 474 as 47467: so the
-// bar is drawn again and the two columns beyond it are cleared first.
+// (-49995) and then covers the column's right bar and two columns beyond, or
+// starts on the field's first column. The three blanks before each value
+// would leave the rest of such a value standing beside a shorter one, and the
+// user would read 474 as 47467 or as -474: so the first column is cleared,
+// the bar drawn again and the two columns beyond it cleared first.
 void ClearAlfaOverflow(const Problem& p, Console& con, int i) {
+    con.screen.MoveTo(p.AlfaCol, place::UpperRow(i));
+    con.screen.WriteChar(U' ');
     con.screen.SetColour(colour::Frame);
     con.screen.MoveTo(place::RightBorder(p.AlfaCol), place::UpperRow(i));
     con.screen.WriteChar(Bar);
@@ -54,7 +57,8 @@ void ShowPotentials(const Problem& p, Console& con) {
 
 void ShowAlfa(const Problem& p, Console& con, int i, std::uint8_t colour) {
     ClearAlfaOverflow(p, con, i);
-    WriteNumberAt(con, place::AlfaValueColumn(p.AlfaCol), place::UpperRow(i), 3, p.alfa[i], colour);
+    WriteNumberAt(con, place::AlfaValueColumn(p.AlfaCol, p.alfa[i]), place::UpperRow(i), 3,
+                  p.alfa[i], colour);
 }
 
 void ShowBetta(const Problem& p, Console& con, int j, std::uint8_t colour) {
@@ -64,7 +68,7 @@ void ShowBetta(const Problem& p, Console& con, int j, std::uint8_t colour) {
 void BlankPotentials(const Problem& p, Console& con) {
     for (int i = 1; i <= p.Na; ++i) {
         ClearAlfaOverflow(p, con, i);
-        WriteAt(con, place::AlfaValueColumn(p.AlfaCol), place::UpperRow(i), "   ", colour::Value);
+        WriteAt(con, p.AlfaCol + 1, place::UpperRow(i), "   ", colour::Value);
     }
     for (int j = 1; j <= p.Nb; ++j) {
         WriteAt(con, place::BettaColumn(j), p.BettaRow, "      ", colour::Value);

@@ -87,12 +87,12 @@ void DrawFilledTable(Problem& p, Console& con) {
         }
     }
     for (int i = 1; i <= p.Na; ++i) {
-        WriteNumberAt(con, place::SupplyAnchor - DigitOffset(p.A[i]), place::LowerRow(i), 1, p.A[i],
+        WriteNumberAt(con, place::SupplyStart(p.A[i]), place::LowerRow(i), 1, p.A[i],
                       colour::Value);
     }
     for (int j = 1; j <= p.Nb; ++j) {
-        WriteNumberAt(con, place::DemandAnchor(j) - DigitOffset(p.B[j]), place::DemandRow, 1,
-                      p.B[j], colour::Value);
+        WriteNumberAt(con, place::DemandStart(j, p.B[j]), place::DemandRow, 1, p.B[j],
+                      colour::Value);
     }
 }
 

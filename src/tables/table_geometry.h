@@ -14,6 +14,11 @@ namespace place {
 
 // --- The table -------------------------------------------------------------
 
+// Characters of the decimal form of v, a minus sign included.
+inline int DecimalWidth(std::int64_t v) {
+    return static_cast<int>(Decimal(v).Text().size());
+}
+
 inline constexpr int CellWidth = 7;
 inline constexpr int AlfaWidth = 4;
 
@@ -61,10 +66,23 @@ inline constexpr int SupplyAnchor = 7;
 constexpr int DemandAnchor(int j) {
     return 8 * j + 7;
 }
-// An amount ends one column before the bar, so that a seven-digit
-// fictitious amount still fits when it starts on the bar to its left.
+// An amount ends one column before the bar.
 constexpr int AmountAnchor(int j) {
     return 8 * j + 7;
+}
+// A fictitious party's own amount can have seven digits, one more than fit
+// before the anchor: it ends one column further right, on its field's last
+// column, so that it fills the field and leaves the bar on either side.
+// Every shorter amount ends on the anchor.
+inline int AmountStart(int anchor, std::int64_t amount) {
+    const int width = DecimalWidth(amount);
+    return (width >= CellWidth ? anchor + 1 : anchor) - (width - 1);
+}
+inline int SupplyStart(std::int64_t amount) {
+    return AmountStart(SupplyAnchor, amount);
+}
+inline int DemandStart(int j, std::int64_t amount) {
+    return AmountStart(DemandAnchor(j), amount);
 }
 // A basic zero added to complete the plan stands where an amount's last
 // digit does.
@@ -84,12 +102,7 @@ constexpr int EstimateColumn(int j) {
 constexpr int BettaColumn(int j) {
     return 8 * j + 3;
 }
-// alfa is written one column into its four-column field; a potential of
-// five or six characters covers the right border and up to two columns
-// beyond, which are cleared before each alfa.
-constexpr int AlfaValueColumn(int alfaCol) {
-    return alfaCol + 1;
-}
+// The bar right of the alfa field.
 constexpr int RightBorder(int alfaCol) {
     return alfaCol + AlfaWidth;
 }
@@ -115,11 +128,6 @@ constexpr std::string_view MarkWipe(std::int32_t cost) {
     return CostTakesMarkColumns(cost) ? " " : "   ";
 }
 
-// Characters of the decimal form of v, a minus sign included.
-inline int DecimalWidth(std::int64_t v) {
-    return static_cast<int>(Decimal(v).Text().size());
-}
-
 // The "X" of the entering cell stands where an amount's last digit would,
 // 8j+7. An estimate of -1000 or below has a digit there: the "X" then takes
 // the place of its closing parenthesis, right after the last digit.
@@ -141,5 +149,28 @@ inline constexpr int PauseColumn = 40;        // "press any key", "Sheshim tiimd
 inline constexpr int WarningColumn = 60;      // "Kop emes ", "(any key)"
 inline constexpr int ObjectiveColumn = 65;    // "F1=260"
 inline constexpr int FirstObjectiveRow = 3;
+
+// --- The potentials ----------------------------------------------------------
+
+// The widest potential, "-" and five digits: five costs up and five down.
+inline constexpr int WidestPotential = 6;
+
+// alfa is written one column into its four-column field; a potential of five
+// or six characters covers the right border and up to two columns beyond. In
+// a table of six consumers a six-character potential would then end on the
+// column before the objective lines and read as one with them: whatever
+// would end there starts on the field's first column instead.
+constexpr bool AlfaNeedsFirstColumn(int alfaCol, int width) {
+    return alfaCol + width >= ObjectiveColumn - 1;
+}
+inline int AlfaValueColumn(int alfaCol, std::int64_t alfa) {
+    return AlfaNeedsFirstColumn(alfaCol, DecimalWidth(alfa)) ? alfaCol : alfaCol + 1;
+}
+// Where the practice has an alfa typed: from the first column in every table
+// where some potential would stand there, so that the answer keeps off the
+// objective lines too and its place does not tell how wide it is.
+constexpr int AlfaAnswerColumn(int alfaCol) {
+    return AlfaNeedsFirstColumn(alfaCol, WidestPotential) ? alfaCol : alfaCol + 1;
+}
 
 } // namespace place

@@ -21,10 +21,10 @@ struct Wording {
 
 // From the longest wording to the shortest.
 constexpr Wording Wordings[] = {
-    {{{"Terminal too small:", Size::Has}, {"Needs at least", Size::Needs}}, 2},
-    {{{"Too small:", Size::Has}, {"Needs", Size::Needs}}, 2},
-    {{{"Too small:", Size::None}, {"", Size::Has}, {"Needs:", Size::None}, {"", Size::Needs}}, 4},
-    {{{"Too small:", Size::None}, {"", Size::Has}, {">=", Size::Needs}}, 3},
+    {{{"Terminal tim kishi:", Size::Has}, {"Kemi kerek:", Size::Needs}}, 2},
+    {{{"Tim kishi:", Size::Has}, {"Kerek:", Size::Needs}}, 2},
+    {{{"Tim kishi:", Size::None}, {"", Size::Has}, {"Kerek:", Size::None}, {"", Size::Needs}}, 4},
+    {{{"Tim kishi:", Size::None}, {"", Size::Has}, {">=", Size::Needs}}, 3},
     {{{"", Size::Has}, {">=", Size::Needs}}, 2},
 };
 

@@ -1,10 +1,9 @@
 #include "answer_key_view.h"
 
-#include <string_view>
-
-#include "first_plan_names.h"
+#include "basic_cells.h"
 #include "formula_line.h"
 #include "method_loop.h"
+#include "solution_words.h"
 
 namespace {
 
@@ -12,34 +11,75 @@ constexpr SolutionFormat Format = SolutionFormat::Markdown;
 
 } // namespace
 
-void AnswerKeyView::FirstPlanBuilt(const Problem&) {
-    FormulaLine(out_, Format) << "Bastapki zhospar: " << FirstPlanRuleName(rule_);
+void AnswerKeyView::Line(const FormulaText& text) {
+    WriteFormulaLine(out_, Format, text);
+}
+
+void AnswerKeyView::FictitiousPartyAdded(Problem& p, FictitiousParty party) {
+    FormulaText added;
+    const bool consumer = party == FictitiousParty::Consumer;
+    WriteFictitiousParty(added, party, consumer ? p.Nb : p.Na, p.SumA, p.SumB,
+                         consumer ? p.B[p.Nb] : p.A[p.Na]);
+    Line(added);
+}
+
+void AnswerKeyView::FirstPlanBuilt(const Problem& p) {
+    firstPlanCells_ = CountBasicCells(p);
+    FormulaText rule;
+    WriteFirstPlanRule(rule, rule_);
+    Line(rule);
+}
+
+void AnswerKeyView::BasicZeroAdded(const Problem&, int row, int col) {
+    zeros_[static_cast<std::size_t>(zeroCount_++)] = {static_cast<std::uint8_t>(row),
+                                                      static_cast<std::uint8_t>(col)};
 }
 
 void AnswerKeyView::ObjectiveFound(const Problem& p) {
     if (p.TableNo != 1) {
         return;
     }
-    FormulaLine(out_, Format) << "F1 = " << p.F;
+    FormulaText cost;
+    WriteObjectiveSum(cost, p.TableNo, p, p.X, p.F, FormulaForm::Short);
+    Line(cost);
+    if (zeroCount_ == 0) {
+        return;
+    }
+    FormulaText degenerate;
+    WriteDegeneratePlan(degenerate, firstPlanCells_, p.Na, p.Nb);
+    Line(degenerate);
+    for (int k = 0; k < zeroCount_; ++k) {
+        const CellPlace zero = zeros_[static_cast<std::size_t>(k)];
+        FormulaText line;
+        WriteBasicZero(line, zero.row, zero.col);
+        Line(line);
+    }
+}
+
+// A step that leaves a basic zero: Theta 0, or another "(-)" cell that
+// falls to 0 with the leaving one. The plan is still the one before the
+// shift.
+void AnswerKeyView::LeavingChosen(const Problem& p, const Leaving& leaving) {
+    LeavingTie tie;
+    TiedLeavingCells(p.X, cycle_, leaving.theta, tie);
+    if (leaving.theta > 0 && tie.count < 2) {
+        return;
+    }
+    FormulaText table;
+    table << "Tablica N" << p.TableNo;
+    Line(table);
+    WriteThetaAndLeaving(out_, Format, p.X, cycle_, leaving);
 }
 
 void AnswerKeyView::OptimalFound(const Problem& p) {
-    FormulaLine(out_, Format) << "Tablica N" << p.TableNo << ": Sheshim tiimdi";
-    {
-        const int rows = party_ == FictitiousParty::Supplier ? p.Na - 1 : p.Na;
-        const int cols = party_ == FictitiousParty::Consumer ? p.Nb - 1 : p.Nb;
-        FormulaLine line(out_, Format);
-        std::string_view gap;
-        for (int i = 1; i <= rows; ++i) {
-            for (int j = 1; j <= cols; ++j) {
-                if (p.X[i][j] > 0) {
-                    line << gap << AmountName{i, j} << " = " << p.X[i][j];
-                    gap = ", ";
-                }
-            }
-        }
-    }
-    FormulaLine(out_, Format) << "F" << p.TableNo << " = " << p.F;
+    FormulaText end;
+    end << "Tablica N" << p.TableNo << ": Sheshim tiimdi";
+    Line(end);
+    WriteAnswerPlan(out_, Format, p, p.X, party_);
+    FormulaText cost;
+    WriteObjectiveSum(cost, p.TableNo, p, p.X, p.F, FormulaForm::Short);
+    Line(cost);
+    WriteUniqueness(out_, Format, p, party_);
 }
 
 void WriteAnswersOf(const Problem& entered, FirstPlanRule rule, OutputBuffer& out) {

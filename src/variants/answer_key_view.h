@@ -1,20 +1,26 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "balance.h"
 #include "cycle.h"
 #include "first_plan.h"
 #include "method_view.h"
+#include "notation.h"
 #include "output_buffer.h"
 #include "problem.h"
 #include "shift.h"
 
-// The answers of one variant, written as the method's one loop runs it: the
-// rule and the cost of the first plan, the words for a degenerate plan and
-// for each degenerate step (with the table it is in), the number of the
-// optimal table, the optimal plan as the answer gives it and its cost, and
-// whether it is the only one. Markdown list items, as in the worked
-// solution.
+// The answers of one variant, written as the method's one loop runs it, in
+// the worked solution's lines: the party that balancing adds to an open
+// problem, the rule of the first plan and its cost F1,
+// a degenerate first plan with its basic zeros, each step that leaves a
+// basic zero (Theta 0, or a tie of "(-)" cells) after the number of its
+// table, the number of the optimal table, the optimal plan as the answer
+// gives it (the real routes, then the fictitious party's amounts) and its
+// cost, and whether it is the only optimal plan, with another one when it
+// is not. Markdown list items, as in the worked solution.
 class AnswerKeyView : public NullView {
   public:
     static constexpr bool TellsSteps = true;
@@ -22,14 +28,25 @@ class AnswerKeyView : public NullView {
     AnswerKeyView(OutputBuffer& out, FirstPlanRule rule) : out_(out), rule_(rule) {}
 
     void BalanceChecked(const Problem&, FictitiousParty party) { party_ = party; }
-    void FirstPlanBuilt(const Problem&);
+    void FictitiousPartyAdded(Problem& p, FictitiousParty party);
+    void FirstPlanBuilt(const Problem& p);
+    void BasicZeroAdded(const Problem& p, int row, int col);
     void ObjectiveFound(const Problem& p);
+    void CycleFound(const Problem&, const Cycle& cycle) { cycle_ = cycle; }
+    void LeavingChosen(const Problem& p, const Leaving& leaving);
     void OptimalFound(const Problem& p);
 
   private:
+    void Line(const FormulaText& text);
+
     OutputBuffer& out_;
     FirstPlanRule rule_;
     FictitiousParty party_ = FictitiousParty::None;
+    int firstPlanCells_ = 0;
+    // The first table's basic zeros, told before its cost.
+    int zeroCount_ = 0;
+    std::array<CellPlace, MaxLines> zeros_{};
+    Cycle cycle_{};
 };
 
 // The run of the entered problem with the first plan by rule, its answers

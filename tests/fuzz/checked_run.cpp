@@ -94,6 +94,25 @@ void CheckBettaShown(const Problem& p, const ScreenModel& s, std::vector<std::st
     }
 }
 
+// alfa from one column into its four-column field, the field's right bar
+// where the value does not cover it and blanks up to two columns beyond. In
+// a table of six consumers a value that would end on column 64, against the
+// objective lines, starts on the field's first column.
+void CheckAlfaShown(const Problem& p, const ScreenModel& s, std::vector<std::string>& faults) {
+    const int alfaCol = 8 * p.Nb + 10;
+    for (int i = 1; i <= p.Na; ++i) {
+        const std::string value = Text(p.alfa[i]);
+        const int width = static_cast<int>(value.size());
+        const int x = alfaCol + width >= ObjectiveColumn - 1 ? alfaCol : alfaCol + 1;
+        std::string expected = "    ?  ";
+        expected.replace(static_cast<std::size_t>(x - alfaCol), value.size(), value);
+        const std::string shown = CellsAt(s, alfaCol, 3 * i + 3, 7);
+        if (shown != expected) {
+            faults.push_back("alfa" + Text(i) + " shows '" + shown + "', holds " + value);
+        }
+    }
+}
+
 // The mark a cycle gives cell (i, j): "(+)" or "(-)" from column 8j + 6, or
 // for a cost of four digits, which reaches that column, the sign alone on
 // 8j + 8. Returns the column and the text.
@@ -248,7 +267,8 @@ void CheckPlanShown(const Problem& p, const ScreenModel& s, std::vector<std::str
 
 // Costs on the upper line of each cell from column 8j + 3, whole at every
 // wait, with nothing after them but blanks or a cycle mark; supplies and
-// demands right-aligned on column 7 and 8j + 7.
+// demands right-aligned on column 7 and 8j + 7, a fictitious amount of seven
+// digits on 8 and 8j + 8, with the bar left of its field still standing.
 void CheckDataShown(const Problem& p, const ScreenModel& s, std::vector<std::string>& faults,
                     int givenMarkColour) {
     for (int i = 1; i <= p.Na; ++i) {
@@ -269,18 +289,20 @@ void CheckDataShown(const Problem& p, const ScreenModel& s, std::vector<std::str
             }
         }
     }
+    const auto amountShown = [&](const std::string& value, int fieldLeft, int row) {
+        const int width = static_cast<int>(value.size());
+        const int end = width == 7 ? fieldLeft + 6 : fieldLeft + 5;
+        return CellsAt(s, fieldLeft - 1, row, 1) == "?" &&
+               CellsAt(s, end + 1 - width, row, width) == value;
+    };
     for (int i = 1; i <= p.Na; ++i) {
-        const std::string value = Text(p.A[i]);
-        const int x = 8 - static_cast<int>(value.size());
-        if (x < 1 || CellsAt(s, x, 3 * i + 4, static_cast<int>(value.size())) != value) {
-            faults.push_back("supply " + Text(i) + " not shown as " + value);
+        if (!amountShown(Text(p.A[i]), 2, 3 * i + 4)) {
+            faults.push_back("supply " + Text(i) + " not shown as " + Text(p.A[i]));
         }
     }
     for (int j = 1; j <= p.Nb; ++j) {
-        const std::string value = Text(p.B[j]);
-        const int x = 8 * j + 8 - static_cast<int>(value.size());
-        if (CellsAt(s, x, 4, static_cast<int>(value.size())) != value) {
-            faults.push_back("demand " + Text(j) + " not shown as " + value);
+        if (!amountShown(Text(p.B[j]), 8 * j + 2, 4)) {
+            faults.push_back("demand " + Text(j) + " not shown as " + Text(p.B[j]));
         }
     }
 }
@@ -565,6 +587,7 @@ std::vector<std::string> RunChecker::Check(const Problem& p, const ScreenModel& 
         }
         CheckPlanShown(p, s, faults);
         CheckObjectiveShown(p, s, faults);
+        CheckAlfaShown(p, s, faults);
         CheckBettaShown(p, s, faults);
         CheckDataShown(p, s, faults);
         CheckSeparators(p, s, nullptr, faults);

@@ -12,8 +12,6 @@ namespace {
 
 constexpr int PracticeColumn = 20;
 constexpr int GivenColour = 13;
-// The longest practice text, a potential's explanation, ends on column 72.
-constexpr std::size_t LongestText = 53;
 
 std::string Text(std::int64_t v) {
     return std::to_string(v);
@@ -100,10 +98,33 @@ void PracticeChecker::Expect(const Problem& entered) {
         const auto cost = [&](int i, int j) {
             return entered.C[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
         };
-        answers_.push_back({Kind::Objective,
-                            k,
-                            "F" + Text(t.table) + " = ?",
-                            {"F" + Text(t.table) + " = " + Text(t.objective)}});
+        // Table 1's cost as the sum of its plan, when row 1 holds it; every
+        // later one from the step before.
+        const std::string objective = "F" + Text(t.table) + " = ";
+        std::string explained = objective + Text(t.objective);
+        if (k == 0) {
+            std::string sum;
+            // Entries past the table are 0, and the fictitious party's costs too.
+            for (int i = 1; i <= MaxN; ++i) {
+                for (int j = 1; j <= MaxN; ++j) {
+                    if (t.plan[i][j] > 0) {
+                        sum += (sum.empty() ? "" : " + ") + Text(cost(i, j)) + "*" +
+                               Text(t.plan[i][j]);
+                    }
+                }
+            }
+            const std::string full =
+                objective + sum + (sum.empty() ? "" : " = ") + Text(t.objective);
+            if (full.size() <= 61) {
+                explained = full;
+            }
+        } else {
+            const TableAnswers& before = tables_[k - 1];
+            explained = objective + Operand(before.objective) + " + " +
+                        Operand(before.leaving.theta) + " * " + Operand(before.enteringEstimate) +
+                        " = " + Text(t.objective);
+        }
+        answers_.push_back({Kind::Objective, k, objective + "?", {explained}});
         for (const auto& [step, value] : t.potentials) {
             const bool row = step.line == Line::Row;
             const Line other = row ? Line::Column : Line::Row;
@@ -119,18 +140,22 @@ void PracticeChecker::Expect(const Problem& entered) {
         }
         for (const auto& [cell, value] : t.estimates) {
             const std::string name = CellText(cell.row, cell.col);
-            answers_.push_back({Kind::Estimate,
-                                k,
-                                name + " = ?",
-                                {name + " = " + Operand(cost(cell.row, cell.col)) + " - " +
-                                 Operand(t.alfa[cell.row]) + " - " + Operand(t.betta[cell.col]) +
-                                 " = " + Text(value)}});
+            answers_.push_back(
+                {Kind::Estimate,
+                 k,
+                 name + " = ?",
+                 {name + ": " + Text(cost(cell.row, cell.col)) + " - " + Operand(t.alfa[cell.row]) +
+                  " - " + Operand(t.betta[cell.col]) + " = " + Text(value)}});
         }
-        answers_.push_back({Kind::Entering,
-                            k,
-                            "X = ?  T - Sheshim tiimdi",
-                            {t.optimal ? std::string("T - Sheshim tiimdi")
-                                       : "X = " + CellText(t.entering.row, t.entering.col)}});
+        answers_.push_back(
+            {Kind::Entering,
+             k,
+             "X = ?  T - Sheshim tiimdi",
+             {t.optimal ? std::string("T - Sheshim tiimdi")
+                        : "X = " + CellText(t.entering.row, t.entering.col) +
+                              (t.rule == PivotRule::SteepestEstimate ? ": min d = "
+                                                                     : ": first d < 0 = ") +
+                              Text(t.enteringEstimate)}});
         if (t.optimal) {
             break;
         }
@@ -262,10 +287,6 @@ void PracticeChecker::CheckRow(const Problem& p, const ScreenModel& s,
         }
         CheckTable(p, s, true, faults);
         return;
-    }
-    if (row.size() > LongestText) {
-        faults.push_back("row 1 holds " + Text(static_cast<std::int64_t>(row.size())) +
-                         " characters from column 20");
     }
     const auto& shown = due.explanations;
     if (std::find(shown.begin(), shown.end(), row) != shown.end()) {

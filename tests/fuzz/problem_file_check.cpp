@@ -1,6 +1,7 @@
 #include "problem_file_check.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "main_flow.h"
 #include "problem_file.h"
@@ -44,21 +45,24 @@ std::string CheckFault(std::span<const std::uint8_t> bytes, const TextFault& fau
         return "the fault line is not in the form NAME:LINE:COLUMN: expected ..., found ...: " +
                line;
     }
-    const auto lines = 1 + std::count(bytes.begin(), bytes.end(), std::uint8_t{'\n'});
+    // Where each line starts: after an LF, or after a CR that no LF follows.
+    std::vector<std::size_t> starts{0};
+    for (std::size_t k = 0; k < bytes.size(); ++k) {
+        if (bytes[k] == '\n' ||
+            (bytes[k] == '\r' && (k + 1 == bytes.size() || bytes[k + 1] != '\n'))) {
+            starts.push_back(k + 1);
+        }
+    }
+    const auto lines = static_cast<int>(starts.size());
     if (fault.line < 1 || fault.line > lines || fault.column < 1) {
         return "the fault's place is outside the text: " + line;
     }
-    // The length of the fault's line, a byte-order mark not counted.
-    std::size_t start = 0;
-    for (int k = 1; k < fault.line; ++k) {
-        start = static_cast<std::size_t>(std::find(bytes.begin() + static_cast<long>(start),
-                                                   bytes.end(), std::uint8_t{'\n'}) -
-                                         bytes.begin()) +
-                1;
-    }
-    const auto end =
-        std::find(bytes.begin() + static_cast<long>(start), bytes.end(), std::uint8_t{'\n'});
-    std::size_t length = static_cast<std::size_t>(end - bytes.begin()) - start;
+    // The length of the fault's line, its line end and a byte-order mark not
+    // counted; the CR of a CR LF is counted, as a column where a word can end.
+    const std::size_t start = starts[static_cast<std::size_t>(fault.line - 1)];
+    const bool last = fault.line == lines;
+    std::size_t length =
+        (last ? bytes.size() : starts[static_cast<std::size_t>(fault.line)] - 1) - start;
     if (fault.line == 1 && bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB &&
         bytes[2] == 0xBF) {
         length -= 3;

@@ -27,6 +27,8 @@ struct TableAnswers {
     std::vector<Estimate> estimates;
     bool optimal = false;
     CellPlace entering{};
+    std::int32_t enteringEstimate = 0;
+    PivotRule rule = PivotRule::SteepestEstimate;
     std::vector<CellPlace> cycle; // from the entering cell along its column
     Leaving leaving{};
 
@@ -65,6 +67,8 @@ class AnswerRecorder : public NullView {
     void OptimalFound(const Problem&) { tables_.back().optimal = true; }
     void EnteringChosen(const Problem&, const Entering& e) {
         tables_.back().entering = {e.row, e.col};
+        tables_.back().enteringEstimate = e.estimate;
+        tables_.back().rule = e.rule;
     }
     void CycleFound(const Problem&, const Cycle& cycle) {
         for (int k = 0; k < cycle.count; ++k) {

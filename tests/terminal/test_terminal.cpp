@@ -474,8 +474,8 @@ TEST(TerminalSize, TheNoticeShowsBothSizesDownTo10By2) {
         std::vector<std::string> rows;
     };
     const Case cases[] = {
-        {20, 5, {"Too small: 20 x 5", "Needs 80 x 25"}},
-        {10, 3, {"Too small:", "10 x 3", ">= 80 x 25"}},
+        {20, 5, {"Tim kishi: 20 x 5", "Kerek: 80 x 25"}},
+        {10, 3, {"Tim kishi:", "10 x 3", ">= 80 x 25"}},
         {10, 2, {"10 x 2", ">= 80 x 25"}},
     };
     const ScreenModel fresh = TransportAfter({}).screen;
