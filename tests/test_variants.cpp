@@ -16,7 +16,7 @@
 #include "problem_file.h"
 #include "same_problem.h"
 #include "support/first_plan_rules.h"
-#include "support/glpk_plans.h"
+#include "support/glpk_reference.h"
 #include "support/temp_folder.h"
 #include "variant_random.h"
 #include "variants_command.h"
@@ -285,18 +285,27 @@ void ExpectSetMeets(const VariantOptions& o, const std::string& folder) {
 
         // GLPK's optimum, and whether a plan of that cost uses a route the
         // method's optimal plan leaves empty.
-        GlpkPlans lp(entered);
-        std::int64_t optimum = 0;
-        ASSERT_TRUE(lp.LeastCost(optimum));
-        Matrix unused{};
+        TypedProblem typed;
         for (int i = 1; i <= entered.Na; ++i) {
-            for (int j = 1; j <= entered.Nb; ++j) {
+            typed.supplies.push_back(entered.A[i]);
+            typed.costs.emplace_back(entered.C[i].begin() + 1,
+                                     entered.C[i].begin() + 1 + entered.Nb);
+        }
+        for (int j = 1; j <= entered.Nb; ++j) {
+            typed.demands.push_back(entered.B[j]);
+        }
+        const Reference reference = GlpkOptimum(typed);
+        ASSERT_TRUE(reference.solved) << reference.trouble;
+        const std::int64_t optimum = reference.optimum;
+        Matrix unused{};
+        for (int i = 1; i <= seen.last.Na; ++i) {
+            for (int j = 1; j <= seen.last.Nb; ++j) {
                 unused[i][j] = seen.last.X[i][j] <= 0 ? 1 : 0;
             }
         }
-        double other = 0;
-        ASSERT_TRUE(lp.MostOn(unused, optimum, other));
-        EXPECT_EQ(other > 1e-9, o.kind == VariantKind::Alternative) << other;
+        const std::int64_t other = GlpkLargestOn(seen.last, optimum, unused);
+        ASSERT_GE(other, 0);
+        EXPECT_EQ(other > 0, o.kind == VariantKind::Alternative) << other;
 
         // The key's answers.
         const std::string answers = Section(key, k);
