@@ -1,15 +1,22 @@
 # make run   builds and starts the program
-# make test  builds and passes every test (plain build, sanitizer build, and
-#            a replay of the fuzz corpora and short fuzz runs from a fixed seed)
+# make test  builds and passes every test (plain build, sanitizer build, a
+#            replay of the fuzz corpora and short fuzz runs from a fixed seed,
+#            and the page in a headless browser)
 # make fuzz  fuzzes the keys of whole runs for FUZZ_TIME seconds, then the
 #            problem file reader for FUZZ_FILE_TIME seconds
-# make bench builds the benchmarks (RelWithDebInfo, as the program ships) and
-#            prints every measurement, ending with one line per problem set
+# make web  builds the page build-web/transport.html: the program in one file
+#            that runs in any browser, from disk or from a web host
+# make web-picture  takes the README's picture of the page in the headless
+#            browser
+# make bench builds the benchmarks (RelWithDebInfo, as the program ships),
+#            prints every measurement, ending with one line per problem set,
+#            and writes the figures the README quotes to bench/figures.md
 PREFIX     ?= /usr/local
 BUILD      ?= build
 SAN_BUILD  ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 BENCH_BUILD ?= build-bench
+WEB_BUILD  ?= build-web
 FUZZ_TIME  ?= 600
 FUZZ_FILE_TIME ?= 300
 FUZZ_JOBS  ?= 2
@@ -17,7 +24,7 @@ FUZZ_FLAGS ?=
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
 
-.PHONY: all deps bench-deps build run test san fuzz-build fuzz fuzz-merge bench lint format install clean
+.PHONY: all deps bench-deps web-deps build run web web-picture web-test test san fuzz-build fuzz fuzz-merge bench lint format install clean
 
 all: build
 
@@ -33,6 +40,28 @@ build: deps
 
 run: build
 	./$(BUILD)/transport
+
+web-deps:
+	@tools/install-deps.sh web
+
+# Debian's emscripten with a node of its own finds its JavaScript modules
+# (acorn) in Debian's folder only when told.
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
+
+web: web-deps
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DTRANSPORT_TESTS=OFF
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# The page's screens in a real browser held to the screen model at every key
+# wait, and the page checked by the Nu Html Checker.
+web-test: web build
+	TRANSPORT_PAGE=$(WEB_BUILD)/transport.html PAGE_SCREENS=$(BUILD)/tests/web/page_screens \
+	  node --test tests/web/
+	java -jar tests/web/node_modules/vnu-jar/build/dist/vnu.jar --errors-only --also-check-css \
+	  $(WEB_BUILD)/transport.html
+
+web-picture: web
+	node tests/web/take_picture.mjs $(WEB_BUILD)/transport.html doc/page.png
 
 san: deps
 	cmake -S . -B $(SAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTRANSPORT_SANITIZE=ON
@@ -64,20 +93,20 @@ fuzz-merge: fuzz-build
 	$(FUZZ_BUILD)/tests/fuzz/fuzz_keys -merge=1 -max_len=1024 -timeout=20 \
 	  $(CURDIR)/tests/fuzz/coverage $(FUZZ_BUILD)/corpus
 
-test: build san fuzz-build
+test: build san fuzz-build web
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE terminal
 	cd $(FUZZ_BUILD) && ctest --output-on-failure
+	$(MAKE) --no-print-directory web-test
 
 bench: bench-deps
 	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRANSPORT_BENCH=ON -DTRANSPORT_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
-	bench/terminal/measure.sh $(BENCH_BUILD)
-	./$(BENCH_BUILD)/bench/solution_bench
-	./$(BENCH_BUILD)/bench/variants_bench
-	./$(BENCH_BUILD)/bench/solver_bench
+	bench/run.sh $(BENCH_BUILD)
 
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
+# Compiled by emscripten only, so not in the native build's compile commands.
+WEB_ONLY = src/web/page_main.cpp
 
 # clang-format, cppcheck and clang-tidy must all be clean.
 lint: build
@@ -85,7 +114,7 @@ lint: build
 	clang-format --dry-run --Werror $(SOURCES)
 	cppcheck --enable=warning,style,performance,portability --std=c++20 --inline-suppr \
 	  --suppress=useStlAlgorithm --error-exitcode=1 --quiet -I src src
-	clang-tidy -p $(BUILD) --quiet $(filter src/%.cpp,$(SOURCES))
+	clang-tidy -p $(BUILD) --quiet $(filter-out $(WEB_ONLY),$(filter src/%.cpp,$(SOURCES)))
 
 format:
 	clang-format -i $(SOURCES)
@@ -96,4 +125,4 @@ install: build
 	install -m 644 transport.1 $(DESTDIR)$(PREFIX)/share/man/man1/transport.1
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(WEB_BUILD)

@@ -1,0 +1,154 @@
+// The page in headless Chromium, and its screen held to the screen model's
+// screens that page_screens prints for the same keys.
+import { execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const root = resolve(import.meta.dirname, '../..');
+export const pagePath = resolve(root, process.env.TRANSPORT_PAGE ?? 'build-web/transport.html');
+const screensBinary = resolve(root, process.env.PAGE_SCREENS ?? 'build/tests/web/page_screens');
+export const pageUrl = pathToFileURL(pagePath).href;
+
+const browsers = ['/usr/bin/chromium-headless-shell', '/usr/bin/chromium'];
+
+export async function launch() {
+    const executablePath = process.env.CHROMIUM ?? browsers.find((path) => existsSync(path));
+    if (executablePath === undefined) {
+        throw new Error('no headless Chromium: install chromium-headless-shell (make web-deps)');
+    }
+    // As root, Chromium runs only without its sandbox.
+    return puppeteer.launch({ executablePath, args: ['--no-sandbox'], headless: 'shell' });
+}
+
+// The screen model at every key wait of the page's runs on these keys
+// (page_screens.cpp says what fill and after do).
+export function modelScreens(keys, { fill, after = [] } = {}) {
+    const args = [...keys];
+    if (fill !== undefined) {
+        args.push('--fill', fill);
+    }
+    args.push('--after', ...after);
+    return JSON.parse(execFileSync(screensBinary, args, { maxBuffer: 1 << 30 }));
+}
+
+// Opens the page with every request recorded, so that a test can see that
+// nothing but the page itself is fetched.
+export async function openPage(browser) {
+    const page = await browser.newPage();
+    const requests = [];
+    page.on('request', (request) => requests.push(request.url()));
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(pageUrl);
+    return { page, requests, errors };
+}
+
+// Waits until the page waits for a key at its wait number n (1 the first),
+// then reads every cell's character and colour, the cursor and row 1's
+// announcement.
+export function readWait(page, n) {
+    return page.evaluate(
+        (n) =>
+            new Promise((answer) => {
+                const screen = document.getElementById('screen');
+                const at = () => Number(screen.dataset.keyWaits);
+                const ready = () => at() === n && screen.dataset.waiting === 'true';
+                const read = () => {
+                    const cells = screen.querySelectorAll('span');
+                    let colours = '';
+                    let cursor = -1;
+                    cells.forEach((cell, index) => {
+                        const colour = /(?:^| )c(\d+)(?: |$)/.exec(cell.className);
+                        colours += colour === null ? '?' : Number(colour[1]).toString(16);
+                        if (cell.classList.contains('cursor')) {
+                            cursor = index;
+                        }
+                    });
+                    answer({
+                        text: screen.textContent,
+                        colours,
+                        cursor,
+                        cells: cells.length,
+                        announced: document.getElementById('row-one').textContent,
+                    });
+                };
+                if (ready() || at() > n) {
+                    return ready() ? read() : answer({ past: at() });
+                }
+                const timer = setTimeout(() => {
+                    observer.disconnect();
+                    answer({ timedOut: at(), waiting: screen.dataset.waiting });
+                }, 10000);
+                const observer = new MutationObserver(() => {
+                    if (ready() || at() > n) {
+                        observer.disconnect();
+                        clearTimeout(timer);
+                        ready() ? read() : answer({ past: at() });
+                    }
+                });
+                observer.observe(screen, { attributes: true });
+            }),
+        n,
+    );
+}
+
+// What differs between the page's screen at wait n and the model's: empty
+// when nothing does.
+export function differences(shown, model, n) {
+    if (shown.past !== undefined) {
+        return [`wait ${n}: the page went on to wait ${shown.past} without waiting at ${n}`];
+    }
+    if (shown.timedOut !== undefined) {
+        return [`wait ${n}: the page never waited there (at wait ${shown.timedOut}, ` +
+            `waiting ${shown.waiting})`];
+    }
+    const found = [];
+    const rows = shown.text.split('\n');
+    if (rows.length !== model.rows.length || shown.cells !== 80 * 25) {
+        found.push(`wait ${n}: the page has ${rows.length} rows and ${shown.cells} cells`);
+    }
+    model.rows.forEach((row, y) => {
+        const colours = shown.colours.slice(80 * y, 80 * (y + 1));
+        if (rows[y] !== row) {
+            found.push(`wait ${n}: row ${y + 1} differs\n  page:  |${rows[y]}|\n  model: |${row}|`);
+        }
+        if (colours !== model.colours[y]) {
+            found.push(`wait ${n}: the colours of row ${y + 1} differ\n` +
+                `  page:  |${colours}|\n  model: |${model.colours[y]}|`);
+        }
+    });
+    const [x, y] = model.cursor;
+    const cursor = (y - 1) * 80 + Math.min(x, 80) - 1;
+    if (shown.cursor !== cursor) {
+        found.push(`wait ${n}: the cursor is on cell ${shown.cursor}, the model's on ${cursor} ` +
+            `(column ${x}, row ${y})`);
+    }
+    if (shown.announced !== model.rows[0].trimEnd()) {
+        found.push(`wait ${n}: row 1 is announced as |${shown.announced}|`);
+    }
+    return found;
+}
+
+// Types the keys one at a time and holds the page to the model at every
+// wait; throws with the wait's number and the differing rows.
+export async function typeAndCompare(page, model) {
+    const check = async (n) => {
+        const found = differences(await readWait(page, n), model.waits[n - 1], n);
+        if (found.length > 0) {
+            throw new Error(found.join('\n'));
+        }
+    };
+    await check(1);
+    for (let k = 0; k < model.keys.length; ++k) {
+        await page.keyboard.press(model.keys[k]);
+        await check(model.waitAfter[k]);
+    }
+    return model.waits.length;
+}
+
+// The keys that type a number and end it with Enter.
+export function numberKeys(...values) {
+    return values.flatMap((value) => [...String(value), 'Enter']);
+}
