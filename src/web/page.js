@@ -76,22 +76,60 @@
         return taken;
     }
 
+    // A key for the program: whether it takes it (or keeps it for when it
+    // has loaded), so that the browser does nothing else with it.
+    function press(name, modifiers) {
+        if (program !== null) {
+            return handOver(name, modifiers);
+        }
+        if ((modifiers & BrowsersOwn) !== 0 && (modifiers & AltGraph) === 0) {
+            return false;
+        }
+        pending.push([name, modifiers]);
+        return true;
+    }
+
     document.addEventListener('keydown', (event) => {
-        if (event.isComposing) {
-            return;
-        }
-        const modifiers = modifiersOf(event);
-        if (program === null) {
-            // Still loading: kept for the program, which reads them first.
-            if ((modifiers & BrowsersOwn) === 0 || (modifiers & AltGraph) !== 0) {
-                pending.push([event.key, modifiers]);
-                event.preventDefault();
-            }
-            return;
-        }
-        if (handOver(event.key, modifiers)) {
+        if (!event.isComposing && press(event.key, modifiersOf(event))) {
             event.preventDefault();
         }
+    });
+
+    // A touch screen without a keyboard: a tap opens the on-screen keyboard
+    // on a hidden field, whose typing goes to the program key by key. (The
+    // on-screen keyboards name few of their keys on keydown.)
+    // On the tap's click, after the focus the tap itself gives the screen.
+    const typing = document.getElementById('typing');
+    let pointer = '';
+    document.addEventListener('pointerdown', (event) => {
+        pointer = event.pointerType;
+    });
+    document.addEventListener('click', () => {
+        if (pointer === 'touch' && document.getSelection().isCollapsed) {
+            typing.focus();
+        }
+    });
+    function typeText(text) {
+        for (const ch of text) {
+            press(ch === '\n' || ch === '\r' ? 'Enter' : ch, 0);
+        }
+    }
+    typing.addEventListener('beforeinput', (event) => {
+        if (event.isComposing || event.inputType === 'insertCompositionText') {
+            return; // a word still being composed: taken when it is done
+        }
+        if (event.inputType === 'deleteContentBackward') {
+            press('Backspace', 0);
+        } else if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph') {
+            press('Enter', 0);
+        } else {
+            typeText(event.data ?? '');
+        }
+        event.preventDefault();
+    });
+    typing.addEventListener('compositionend', (event) => {
+        typeText(event.data ?? '');
+        typing.value = '';
     });
 
     const page = {
