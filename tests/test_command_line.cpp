@@ -78,13 +78,14 @@ TEST(CommandLine, AWrongOneIsRefusedWithOneLineAndStatus2) {
          "transport: '--practice' and '--solution' do not go together"},
         {{"--solution=yes", "a.txt"}, "transport: '--solution' takes no argument"},
         {{"--solution", "--solution", "a.txt"}, "transport: '--solution' given twice"},
-        {{"--solution", "a.txt", "--format"}, "transport: missing text|markdown after '--format'"},
+        {{"--solution", "a.txt", "--format"},
+         "transport: missing text|markdown|html after '--format'"},
         {{"--solution", "--format", "pdf", "a.txt"},
-         "transport: '--format' takes text or markdown, not 'pdf'"},
+         "transport: '--format' takes text, markdown or html, not 'pdf'"},
         {{"--solution", "--format=", "a.txt"},
-         "transport: '--format' takes text or markdown, not ''"},
+         "transport: '--format' takes text, markdown or html, not ''"},
         {{"--solution", "--format", "Markdown", "a.txt"},
-         "transport: '--format' takes text or markdown, not 'Markdown'"},
+         "transport: '--format' takes text, markdown or html, not 'Markdown'"},
         {{"--solution", "--format=text", "--format=text", "a.txt"},
          "transport: '--format' given twice"},
         {{"--solution", "-", "a.txt"}, "transport: one problem file at most, but also 'a.txt'"},
@@ -169,7 +170,7 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
     const Case cases[] = {
         {{"--help"},
          "Usage: transport [--save OUT] [--first-plan RULE] [--practice] [FILE]\n"
-         "       transport --solution [--format text|markdown] [--first-plan RULE] FILE\n"
+         "       transport --solution [--format text|markdown|html] [--first-plan RULE] FILE\n"
          "       transport --variants N [--seed S] [--size NAxNB] [--kind KIND]\n"
          "                 [--tables MIN..MAX] [--first-plan RULE] [--costs LO..HI]\n"
          "                 [--amounts LO..HI] --out DIR\n"
@@ -190,10 +191,10 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
         EXPECT_TRUE(run.modes_kept);
     }
     const ChildRun help = RunOnPty(Binary, {"--help"});
-    for (const char* option :
-         {"--save OUT", "--solution", "--format text|markdown", "--first-plan RULE", "--practice",
-          "--variants N", "--seed S", "--size NAxNB", "--kind KIND", "--tables MIN..MAX",
-          "--costs LO..HI", "--amounts LO..HI", "--out DIR", "--help", "--version"}) {
+    for (const char* option : {"--save OUT", "--solution", "--format text|markdown|html",
+                               "--first-plan RULE", "--practice", "--variants N", "--seed S",
+                               "--size NAxNB", "--kind KIND", "--tables MIN..MAX", "--costs LO..HI",
+                               "--amounts LO..HI", "--out DIR", "--help", "--version"}) {
         EXPECT_NE(help.terminal.find("\n  " + std::string(option) + " "), std::string::npos)
             << option << " is not listed:\n"
             << help.terminal;

@@ -30,8 +30,9 @@ std::string FileText(const std::string& path) {
     return text.str();
 }
 
-// The README's problem, read by eye once: written again only when what the
-// worked solution shows is meant to change.
+// The README's problem, read by eye once (the page in a browser): written
+// again only when what the worked solution shows is meant to change. The
+// page is named as the problem's file names it.
 TEST(WorkedSolution, TheReadmeProblemIsItsGolden) {
     const struct {
         SolutionFormat format;
@@ -39,9 +40,10 @@ TEST(WorkedSolution, TheReadmeProblemIsItsGolden) {
     } cases[] = {
         {SolutionFormat::Text, "worked-3x3.txt"},
         {SolutionFormat::Markdown, "worked-3x3.md"},
+        {SolutionFormat::Html, "worked-3x3.html"},
     };
     for (const auto& c : cases) {
-        const SolutionOutput out = WrittenSolution(Readme, c.format);
+        const SolutionOutput out = WrittenSolution(Readme, c.format, {}, "three-by-three.txt");
         EXPECT_EQ(out.status, 0) << c.golden;
         EXPECT_EQ(out.text, FileText(std::string(TRANSPORT_TESTS_DIR "/golden/") + c.golden))
             << c.golden;

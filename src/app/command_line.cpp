@@ -65,8 +65,10 @@ void TakeFormat(CommandLine& line, const char* format) {
         line.format = SolutionFormat::Text;
     } else if (name == "markdown") {
         line.format = SolutionFormat::Markdown;
+    } else if (name == "html") {
+        line.format = SolutionFormat::Html;
     } else {
-        line = Refused("'--format' takes text or markdown, not " + Quoted(name));
+        line = Refused("'--format' takes text, markdown or html, not " + Quoted(name));
     }
 }
 
@@ -150,8 +152,8 @@ constexpr Option Options[] = {
     {"--save", "OUT", "save the problem to OUT once it is entered", TakeSave},
     {"--solution", "", "write the worked solution of FILE to standard output",
      [](CommandLine& line, const char*) { line.solution = true; }, Use::Solution, true},
-    {"--format", "text|markdown", "plain text (the default) or Markdown", TakeFormat,
-     Use::Solution},
+    {"--format", "text|markdown|html",
+     "plain text (the default), Markdown, or HTML: a page to print", TakeFormat, Use::Solution},
     {"--variants", "N", "write N variants of a problem and their answers to DIR", TakeVariants,
      Use::Variants, true},
     {"--seed", "S", "the seed the variants are drawn from (default 1)", TakeSeed, Use::Variants},

@@ -4,6 +4,6 @@
 #include "worked_solution_run.h"
 
 int WriteWorkedSolution(const Problem& entered, SolutionFormat format, int fd,
-                        const MethodOptions& options) {
-    return RunWorkedSolution<ScreenView>(entered, format, fd, options);
+                        const MethodOptions& options, std::string_view name) {
+    return RunWorkedSolution<ScreenView>(entered, format, fd, options, name);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "console.h"
 #include "key_source.h"
@@ -23,10 +24,10 @@ class KeysThatNeverWait : public KeySource {
 // the worked solution as a second view and the listener of the screen's
 // pauses: the tables it writes are the screen's. Screen is the screen's
 // view, constructed from the console and the listener: ScreenView, or in
-// tests one with other waits.
+// tests one with other waits. name is the page's, in HTML.
 template <class Screen>
 int RunWorkedSolution(const Problem& entered, SolutionFormat format, int fd,
-                      const MethodOptions& options) {
+                      const MethodOptions& options, std::string_view name = DefaultSolutionName) {
     Problem p = entered;
     StartRun(p);
     OutputBuffer out(fd);
@@ -36,7 +37,9 @@ int RunWorkedSolution(const Problem& entered, SolutionFormat format, int fd,
     DrawFilledTable(p, con);
     Screen screen(con, &solution);
     PairedView<WorkedSolution, Screen> view(solution, screen);
+    solution.Start(name);
     RunMethod(p, view, options);
     screen.ShowEnd(p);
+    solution.Finish();
     return out.Flush() ? 0 : out.Error();
 }

@@ -6,6 +6,7 @@
 #include "notation.h"
 #include "output_buffer.h"
 #include "pause_listener.h"
+#include "print_shades.h"
 #include "problem.h"
 #include "screen_model.h"
 #include "solution_format.h"
@@ -26,6 +27,11 @@ class WorkedSolution : public NullView, public PauseListener {
     // plan is built by.
     WorkedSolution(const Problem& run, SolutionFormat format, OutputBuffer& out,
                    FirstPlanRule firstPlan = FirstPlanRule::RowMinimum);
+
+    // Before the run and after its end: the page's head and its end, as
+    // HTML; nothing in the other formats.
+    void Start(std::string_view name);
+    void Finish();
 
     void BalanceChecked(const Problem& p, FictitiousParty party);
     void FictitiousPartyAdded(const Problem& p, FictitiousParty party);
@@ -50,7 +56,8 @@ class WorkedSolution : public NullView, public PauseListener {
   private:
     void WriteFormula(const FormulaText& formula);
     void WriteRule();
-    void WriteTitle(std::string_view title);
+    void WriteTitle(Role role, std::string_view title);
+    void EndTitle();
     void WriteTableTitle();
     void WriteTable(const ScreenModel& screen, bool showsStep);
     void WriteArithmetic();
