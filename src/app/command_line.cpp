@@ -154,14 +154,13 @@ constexpr Option Options[] = {
      [](CommandLine& line, const char*) { line.solution = true; }, Use::Solution, true},
     {"--format", "text|markdown|html",
      "plain text (the default), Markdown, or HTML: a page to print", TakeFormat, Use::Solution},
-    {"--variants", "N", "write N variants of a problem and their answers to DIR", TakeVariants,
-     Use::Variants, true},
+    {"--variants", "N", "write N variants and their answers to DIR", TakeVariants, Use::Variants,
+     true},
     {"--seed", "S", "the seed the variants are drawn from (default 1)", TakeSeed, Use::Variants},
-    {"--size", "NAxNB", "suppliers by consumers, each 2 to 5 (default 3x4)", TakeSize,
+    {"--size", "NAxNB", "suppliers x consumers, 2 to 5 each (default 3x4)", TakeSize,
      Use::Variants},
-    {"--kind", "KIND", "what every variant is (see below; default closed)", TakeKind,
-     Use::Variants},
-    {"--tables", "MIN..MAX", "the tables each variant's run shows (default 2..4)",
+    {"--kind", "KIND", "what every variant is (default closed)", TakeKind, Use::Variants},
+    {"--tables", "MIN..MAX", "tables each variant's run shows (default 2..4)",
      [](CommandLine& line, const char* word) {
          TakeRange<&VariantOptions::tables, 1, MaxVariantTables>(line, word, "--tables");
      },
@@ -178,7 +177,7 @@ constexpr Option Options[] = {
          TakeRange<&VariantOptions::costs, 0, LargestCost>(line, word, "--costs");
      },
      Use::Variants},
-    {"--amounts", "LO..HI", "the supplies and demands (default 10..90 in fives)", TakeAmounts,
+    {"--amounts", "LO..HI", "supplies and demands (default 10..90 in fives)", TakeAmounts,
      Use::Variants},
     {"--out", "DIR", "the new folder the variants are written to", TakeOut, Use::Variants, true},
     {"--practice", "", "work each table yourself; every step is checked",
