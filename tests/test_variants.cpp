@@ -150,7 +150,7 @@ std::string Section(const std::string& text, int k) {
 }
 
 // What the test sees of a run: a view of the method's loop of its own.
-struct RunSeen : NullView {
+struct RunSeen {
     static constexpr bool TellsSteps = true;
 
     FictitiousParty party = FictitiousParty::None;
@@ -162,10 +162,17 @@ struct RunSeen : NullView {
     Problem last;
 
     void BalanceChecked(const Problem&, FictitiousParty p) { party = p; }
+    // What is seen of the first plan is its table.
+    void FictitiousPartyAdded(Problem&, FictitiousParty) {}
+    void PenaltiesFound(const Problem&, const Penalties&) {}
+    void Allocated(const Problem&, const Allocation&) {}
+    void FirstPlanBuilt(const Problem&) {}
     void TableStarts(const Problem&) {
         ++tables;
         estimates.clear();
     }
+    // The plan is looked at once it is complete.
+    void BasicZeroAdded(const Problem&, int, int) {}
     void ObjectiveFound(const Problem& p) {
         firstF = tables == 1 ? p.F : firstF;
         for (int i = 1; i <= p.Na; ++i) {
@@ -174,11 +181,18 @@ struct RunSeen : NullView {
             }
         }
     }
+    void PotentialFound(const Problem&, const PotentialStep&) {}
+    bool TableDone(const Problem&) { return true; }
     void EstimateFound(const Problem&, int, int, std::int32_t d) { estimates.push_back(d); }
     void OptimalFound(const Problem& p) {
         optimal = true;
         last = p;
     }
+    // The steps show in the tables that follow them.
+    void EnteringChosen(const Problem&, const Entering&) {}
+    void CycleFound(const Problem&, const Cycle&) {}
+    void LeavingChosen(const Problem&, const Leaving&) {}
+    void Shifted(const Problem&) {}
 };
 
 // The words of the key's line that starts with "- `" and start.

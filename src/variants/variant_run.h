@@ -49,18 +49,36 @@ struct VariantFacts {
 
 // The view of the method's one loop that records the facts of a variant.
 // It ends the run at the table after the last allowed.
-class VariantRecorder : public NullView {
+class VariantRecorder {
   public:
+    // The estimates of the optimal table are the ones it needs.
     static constexpr bool TellsSteps = true;
 
     VariantRecorder(VariantFacts& facts, std::uint32_t tableLimit)
         : facts_(facts), limit_(tableLimit) {}
 
     void BalanceChecked(const Problem&, FictitiousParty party) { facts_.party = party; }
+    // The party's amount is in the balanced problem it keeps at the end.
+    void FictitiousPartyAdded(Problem&, FictitiousParty) {}
+    // How the first plan is built does not decide a variant; its cost does,
+    // and comes with the first table.
+    void PenaltiesFound(const Problem&, const Penalties&) {}
+    void Allocated(const Problem&, const Allocation&) {}
+    void FirstPlanBuilt(const Problem&) {}
+    // A table's plan is looked at once it is complete, its basic zeros in it.
+    void TableStarts(const Problem&) {}
+    void BasicZeroAdded(const Problem&, int, int) {}
     void ObjectiveFound(const Problem& p);
+    // The potentials count only through the estimates they give.
+    void PotentialFound(const Problem&, const PotentialStep&) {}
     bool TableDone(const Problem& p);
     void EstimateFound(const Problem& p, int row, int col, std::int32_t estimate);
     void OptimalFound(const Problem& p);
+    // A step shows in the next table: its number, its basic zeros.
+    void EnteringChosen(const Problem&, const Entering&) {}
+    void CycleFound(const Problem&, const Cycle&) {}
+    void LeavingChosen(const Problem&, const Leaving&) {}
+    void Shifted(const Problem&) {}
 
   private:
     VariantFacts& facts_;
@@ -68,6 +86,8 @@ class VariantRecorder : public NullView {
     std::uint8_t zeroCount_ = 0;
     std::array<CellPlace, std::size_t{MaxN} * MaxN> zeros_{}; // estimate-0 cells of the table
 };
+
+static_assert(MethodView<VariantRecorder>);
 
 // The run of the entered problem under the first plan's rule, recorded.
 void RecordVariant(const Problem& entered, FirstPlanRule rule, std::uint32_t tableLimit,
