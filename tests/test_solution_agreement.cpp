@@ -195,7 +195,21 @@ ScreenRun RunOnScreen(const TypedProblem& t, FirstPlanRule rule) {
 
 // The state of the method at the end of every table: its plan with the
 // basic zeros, its objective and potentials; and the step from it, if any.
-struct StateRecord : NullView {
+struct StateRecord {
+    // Only the tables and their steps are held to.
+    void BalanceChecked(const Problem&, FictitiousParty) {}
+    void FictitiousPartyAdded(Problem&, FictitiousParty) {}
+    void PenaltiesFound(const Problem&, const Penalties&) {}
+    void Allocated(const Problem&, const Allocation&) {}
+    void FirstPlanBuilt(const Problem&) {}
+    void TableStarts(const Problem&) {}
+    void BasicZeroAdded(const Problem&, int, int) {}
+    void ObjectiveFound(const Problem&) {}
+    void PotentialFound(const Problem&, const PotentialStep&) {}
+    void EstimateFound(const Problem&, int, int, std::int32_t) {}
+    void OptimalFound(const Problem&) {}
+    void LeavingChosen(const Problem&, const Leaving&) {}
+    void Shifted(const Problem&) {}
     static constexpr bool TellsSteps = true;
     struct Step {
         CellPlace entering{};

@@ -73,6 +73,42 @@ class RecordedScreenView : public ScreenView {
     RecordedScreenView(Console& con, PauseListener* listener)
         : ScreenView(con, &tee_), tee_(listener) {}
 
+    // The program's own run, call for call.
+    void BalanceChecked(const Problem& p, FictitiousParty party) {
+        ScreenView::BalanceChecked(p, party);
+    }
+    void FictitiousPartyAdded(Problem& p, FictitiousParty party) {
+        ScreenView::FictitiousPartyAdded(p, party);
+    }
+    void PenaltiesFound(const Problem& p, const Penalties& penalties) {
+        ScreenView::PenaltiesFound(p, penalties);
+    }
+    void Allocated(const Problem& p, const Allocation& allocation) {
+        ScreenView::Allocated(p, allocation);
+    }
+    void FirstPlanBuilt(const Problem& p) { ScreenView::FirstPlanBuilt(p); }
+    void TableStarts(const Problem& p) { ScreenView::TableStarts(p); }
+    void BasicZeroAdded(const Problem& p, int row, int col) {
+        ScreenView::BasicZeroAdded(p, row, col);
+    }
+    void ObjectiveFound(const Problem& p) { ScreenView::ObjectiveFound(p); }
+    void PotentialFound(const Problem& p, const PotentialStep& step) {
+        ScreenView::PotentialFound(p, step);
+    }
+    bool TableDone(const Problem& p) { return ScreenView::TableDone(p); }
+    void EstimateFound(const Problem& p, int row, int col, std::int32_t estimate) {
+        ScreenView::EstimateFound(p, row, col, estimate);
+    }
+    void OptimalFound(const Problem& p) { ScreenView::OptimalFound(p); }
+    void EnteringChosen(const Problem& p, const Entering& entering) {
+        ScreenView::EnteringChosen(p, entering);
+    }
+    void CycleFound(const Problem& p, const Cycle& cycle) { ScreenView::CycleFound(p, cycle); }
+    void LeavingChosen(const Problem& p, const Leaving& leaving) {
+        ScreenView::LeavingChosen(p, leaving);
+    }
+    void Shifted(const Problem& p) { ScreenView::Shifted(p); }
+
   private:
     PauseTee tee_;
 };

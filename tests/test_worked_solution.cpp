@@ -315,6 +315,34 @@ class ScreenViewWithMoreWaits : public ScreenView {
   public:
     using ScreenView::ScreenView;
 
+    void BalanceChecked(const Problem& p, FictitiousParty party) {
+        ScreenView::BalanceChecked(p, party);
+    }
+    void FictitiousPartyAdded(Problem& p, FictitiousParty party) {
+        ScreenView::FictitiousPartyAdded(p, party);
+    }
+    void PenaltiesFound(const Problem& p, const Penalties& penalties) {
+        ScreenView::PenaltiesFound(p, penalties);
+    }
+    void Allocated(const Problem& p, const Allocation& allocation) {
+        ScreenView::Allocated(p, allocation);
+    }
+    void FirstPlanBuilt(const Problem& p) { ScreenView::FirstPlanBuilt(p); }
+    void BasicZeroAdded(const Problem& p, int row, int col) {
+        ScreenView::BasicZeroAdded(p, row, col);
+    }
+    void ObjectiveFound(const Problem& p) { ScreenView::ObjectiveFound(p); }
+    void PotentialFound(const Problem& p, const PotentialStep& step) {
+        ScreenView::PotentialFound(p, step);
+    }
+    bool TableDone(const Problem& p) { return ScreenView::TableDone(p); }
+    void OptimalFound(const Problem& p) { ScreenView::OptimalFound(p); }
+    void EnteringChosen(const Problem& p, const Entering& entering) {
+        ScreenView::EnteringChosen(p, entering);
+    }
+    void CycleFound(const Problem& p, const Cycle& cycle) { ScreenView::CycleFound(p, cycle); }
+    void Shifted(const Problem& p) { ScreenView::Shifted(p); }
+
     void TableStarts(const Problem& p) {
         PressAnyKey(con_);
         ScreenView::TableStarts(p);

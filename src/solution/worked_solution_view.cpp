@@ -61,7 +61,7 @@ void WorkedSolution::BalanceChecked(const Problem& p, FictitiousParty party) {
 }
 
 // The party added, then the rule of the first plan that comes next.
-void WorkedSolution::FictitiousPartyAdded(const Problem& p, FictitiousParty party) {
+void WorkedSolution::FictitiousPartyAdded(Problem& p, FictitiousParty party) {
     const bool consumer = party == FictitiousParty::Consumer;
     FormulaText amount;
     WriteFictitiousParty(amount, party, consumer ? p.Nb : p.Na, p.SumA, p.SumB,

@@ -19,7 +19,7 @@
 // method and the screen's pauses as their listener: each table is written at
 // its pause, as text from the screen and as Markdown from the values it was
 // told for that table. Nothing grows with the number of tables.
-class WorkedSolution : public NullView, public PauseListener {
+class WorkedSolution : public PauseListener {
   public:
     static constexpr bool TellsSteps = true;
 
@@ -34,9 +34,11 @@ class WorkedSolution : public NullView, public PauseListener {
     void Finish();
 
     void BalanceChecked(const Problem& p, FictitiousParty party);
-    void FictitiousPartyAdded(const Problem& p, FictitiousParty party);
+    void FictitiousPartyAdded(Problem& p, FictitiousParty party);
     void PenaltiesFound(const Problem& p, const Penalties& penalties);
     void Allocated(const Problem& p, const Allocation& allocation);
+    // Each cell was written as it got its amount.
+    void FirstPlanBuilt(const Problem&) {}
     void TableStarts(const Problem& p);
     void BasicZeroAdded(const Problem& p, int row, int col);
     void ObjectiveFound(const Problem& p);
@@ -48,6 +50,8 @@ class WorkedSolution : public NullView, public PauseListener {
     void EnteringChosen(const Problem& p, const Entering& entering);
     void CycleFound(const Problem& p, const Cycle& cycle);
     void LeavingChosen(const Problem& p, const Leaving& leaving);
+    // The table of the step is written at the pause after the shift.
+    void Shifted(const Problem&) {}
 
     // The table of a step at the pause after its shift, and the last table
     // at the end, with the end's certificate after an optimal plan.
@@ -74,3 +78,5 @@ class WorkedSolution : public NullView, public PauseListener {
     Vector restB_{};
     TableRecord record_;
 };
+
+static_assert(MethodView<WorkedSolution>);
