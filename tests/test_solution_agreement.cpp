@@ -19,6 +19,7 @@
 #include "support/page_text.h"
 #include "support/plain_method.h"
 #include "support/run.h"
+#include "support/screen_places.h"
 #include "support/solution_text.h"
 #include "support/texts.h"
 #include "support/typed_problem.h"
@@ -694,7 +695,7 @@ void CheckFirstPlan(const std::vector<std::string>& lines, const Problem& first,
 // The screen's rows 2 to 3Na+7, columns 1 to 8Nb+16, as text.
 std::vector<std::string> TableRowsOf(const ScreenModel& screen, int na, int nb) {
     std::vector<std::string> rows;
-    for (int y = 2; y <= 3 * na + 7; ++y) {
+    for (int y = 2; y <= layout::BottomBorder(na); ++y) {
         std::string row = TextAt(screen, 1, y, 8 * nb + 16);
         row.erase(row.find_last_not_of(' ') + 1);
         rows.push_back(row);
