@@ -4,7 +4,6 @@
 // the optimum that GLPK's simplex finds in exact arithmetic. Every table and
 // every shift shown on the way is checked as well.
 
-#include <glpk.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,81 +23,13 @@
 #include "support/basis_shape.h"
 #include "support/first_plan_check.h"
 #include "support/first_plan_rules.h"
+#include "support/glpk_reference.h"
 #include "support/plain_method.h"
 #include "support/plan_cost.h"
 #include "support/run.h"
 #include "support/typed_problem.h"
 
 namespace {
-
-// ---------------------------------------------------------------------------
-// The reference optimum
-
-struct Reference {
-    bool solved = false;
-    std::int64_t optimum = 0;
-    std::string trouble;
-};
-
-// The problem as typed, stated as an LP of its own: the side with the larger
-// total need not be used up, which is what the fictitious party of zero cost
-// stands for in the program.
-Reference GlpkOptimum(const TypedProblem& t) {
-    const int na = static_cast<int>(t.supplies.size());
-    const int nb = static_cast<int>(t.demands.size());
-    const bool spareSupply = t.TotalSupply() > t.TotalDemand();
-    const bool spareDemand = t.TotalDemand() > t.TotalSupply();
-
-    glp_prob* lp = glp_create_prob();
-    glp_set_obj_dir(lp, GLP_MIN);
-    glp_add_rows(lp, na + nb);
-    for (int i = 0; i < na; ++i) {
-        const double a = t.supplies[static_cast<std::size_t>(i)];
-        glp_set_row_bnds(lp, 1 + i, spareSupply ? GLP_UP : GLP_FX, a, a);
-    }
-    for (int j = 0; j < nb; ++j) {
-        const double b = t.demands[static_cast<std::size_t>(j)];
-        glp_set_row_bnds(lp, 1 + na + j, spareDemand ? GLP_UP : GLP_FX, b, b);
-    }
-    glp_add_cols(lp, na * nb);
-    std::vector<int> ia{0};
-    std::vector<int> ja{0};
-    std::vector<double> ar{0.0};
-    for (int i = 0; i < na; ++i) {
-        for (int j = 0; j < nb; ++j) {
-            const int col = 1 + i * nb + j;
-            glp_set_col_bnds(lp, col, GLP_LO, 0.0, 0.0);
-            glp_set_obj_coef(lp, col,
-                             t.costs[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]);
-            for (const int row : {1 + i, 1 + na + j}) {
-                ia.push_back(row);
-                ja.push_back(col);
-                ar.push_back(1.0);
-            }
-        }
-    }
-    glp_load_matrix(lp, static_cast<int>(ia.size()) - 1, ia.data(), ja.data(), ar.data());
-
-    glp_smcp parm;
-    glp_init_smcp(&parm);
-    parm.msg_lev = GLP_MSG_OFF;
-    Reference ref;
-    // The floating-point simplex finds the basis, the exact one confirms it
-    // in rational arithmetic: optima reach 5e10 and must match to the unit.
-    if (glp_simplex(lp, &parm) != 0 || glp_exact(lp, &parm) != 0 || glp_get_status(lp) != GLP_OPT) {
-        ref.trouble = "GLPK found no optimum";
-        glp_delete_prob(lp);
-        return ref;
-    }
-    const double value = glp_get_obj_val(lp);
-    ref.optimum = std::llround(value);
-    ref.solved = std::fabs(value - static_cast<double>(ref.optimum)) < 1e-6;
-    if (!ref.solved) {
-        ref.trouble = "GLPK's optimum is not whole: " + std::to_string(value);
-    }
-    glp_delete_prob(lp);
-    return ref;
-}
 
 // ---------------------------------------------------------------------------
 // Reading the screen model
@@ -170,57 +101,6 @@ std::string Cell(int i, int j) {
     return "(" + std::to_string(i) + "," + std::to_string(j) + ")";
 }
 
-// The largest total amount that a plan of the balanced problem costing
-// optimum puts on the cells marked in onZero, by GLPK in exact arithmetic:
-// a question about every optimal plan that does not go through the program's
-// potentials or its method. -1 when GLPK finds none.
-std::int64_t GlpkLargestOn(const Balanced& bal, std::int64_t optimum, const Matrix& onZero) {
-    glp_prob* lp = glp_create_prob();
-    glp_set_obj_dir(lp, GLP_MAX);
-    // One row per supply, per demand, and the cost.
-    glp_add_rows(lp, bal.na + bal.nb + 1);
-    for (int i = 1; i <= bal.na; ++i) {
-        glp_set_row_bnds(lp, i, GLP_FX, bal.a[i], bal.a[i]);
-    }
-    for (int j = 1; j <= bal.nb; ++j) {
-        glp_set_row_bnds(lp, bal.na + j, GLP_FX, bal.b[j], bal.b[j]);
-    }
-    const int costRow = bal.na + bal.nb + 1;
-    glp_set_row_bnds(lp, costRow, GLP_UP, 0.0, static_cast<double>(optimum));
-    glp_add_cols(lp, bal.na * bal.nb);
-    std::vector<int> ia{0};
-    std::vector<int> ja{0};
-    std::vector<double> ar{0.0};
-    for (int i = 1; i <= bal.na; ++i) {
-        for (int j = 1; j <= bal.nb; ++j) {
-            const int col = (i - 1) * bal.nb + j;
-            glp_set_col_bnds(lp, col, GLP_LO, 0.0, 0.0);
-            glp_set_obj_coef(lp, col, onZero[i][j] != 0 ? 1.0 : 0.0);
-            for (const auto& [row, value] : {std::pair{i, 1.0}, std::pair{bal.na + j, 1.0},
-                                             std::pair{costRow, double(bal.c[i][j])}}) {
-                if (value != 0.0) {
-                    ia.push_back(row);
-                    ja.push_back(col);
-                    ar.push_back(value);
-                }
-            }
-        }
-    }
-    glp_load_matrix(lp, static_cast<int>(ia.size()) - 1, ia.data(), ja.data(), ar.data());
-    glp_smcp parm;
-    glp_init_smcp(&parm);
-    parm.msg_lev = GLP_MSG_OFF;
-    std::int64_t largest = -1;
-    if (glp_simplex(lp, &parm) == 0 && glp_exact(lp, &parm) == 0 && glp_get_status(lp) == GLP_OPT) {
-        const double value = glp_get_obj_val(lp);
-        if (std::fabs(value - std::round(value)) < 1e-6) {
-            largest = std::llround(value);
-        }
-    }
-    glp_delete_prob(lp);
-    return largest;
-}
-
 // Whether the optimum is unique, as the program decides it on the optimal
 // table p, against GLPK: the largest amount on the empty cells of estimate 0
 // over all plans of the optimal cost, and the other plan the program gives,
@@ -271,7 +151,7 @@ void CheckOtherOptimum(const Problem& p, const Balanced& bal, std::int64_t optim
     if (other.largest == 0 && other.X != p.X) {
         faults.push_back("a unique optimum, but the other plan is not the optimal one");
     }
-    const std::int64_t reference = GlpkLargestOn(bal, optimum, onZero);
+    const std::int64_t reference = GlpkLargestOn(p, optimum, onZero);
     if (reference != other.largest) {
         faults.push_back("the largest amount of an optimal plan on the cells of estimate 0 is " +
                          std::to_string(other.largest) + ", GLPK's " + std::to_string(reference));

@@ -114,7 +114,7 @@ TEST(LeavingTie, TheMinusCellsThatHoldThetaInTheOrderOfTheCycle) {
     WalkCycle(p, cycle);
     const Leaving leaving = LeavingOf(p, cycle, PivotRule::SteepestEstimate);
     LeavingTie tie;
-    TiedLeavingCells(p, cycle, leaving.theta, tie);
+    TiedLeavingCells(p.X, cycle, leaving.theta, tie);
     ASSERT_EQ(tie.count, 2);
     EXPECT_EQ(tie.cells[0].row, 2);
     EXPECT_EQ(tie.cells[0].col, 1);
@@ -129,7 +129,7 @@ TEST(LeavingTie, TheMinusCellsThatHoldThetaInTheOrderOfTheCycle) {
     p.PivotCol = 3;
     ASSERT_TRUE(FindCycle(p));
     WalkCycle(p, cycle);
-    TiedLeavingCells(p, cycle, 0, tie);
+    TiedLeavingCells(p.X, cycle, 0, tie);
     ASSERT_EQ(tie.count, 1);
     EXPECT_EQ(tie.cells[0].row, 3);
     EXPECT_EQ(tie.cells[0].col, 3);

@@ -8,9 +8,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "first_plan_names.h"
 #include "method_loop.h"
+#include "support/first_plan_rules.h"
+#include "support/glpk_reference.h"
 #include "support/plain_method.h"
 #include "support/run.h"
 #include "support/solution_text.h"
@@ -163,7 +167,7 @@ struct ScreenRun {
     int status = 0;
 };
 
-ScreenRun RunOnScreen(const TypedProblem& t) {
+ScreenRun RunOnScreen(const TypedProblem& t, FirstPlanRule rule) {
     ScreenRun run;
     const std::string entry = t.Keys();
     run.entryWaits = entry.size();
@@ -180,7 +184,7 @@ ScreenRun RunOnScreen(const TypedProblem& t) {
     Console con(script);
     Problem p;
     try {
-        RunProgram(p, con);
+        RunProgram(p, con, nullptr, rule);
     } catch (const InputEnded& ended) {
         run.status = ended.status;
     }
@@ -259,6 +263,84 @@ bool IsCycleOf(const Problem& s, const std::vector<std::int64_t>& cells, std::in
     return true;
 }
 
+// The "(-)" cells of a cycle as its line gives them, (row, col) pairs.
+std::vector<std::int64_t> MinusCells(const std::vector<std::int64_t>& cycle) {
+    std::vector<std::int64_t> cells;
+    for (std::size_t c = 2; c + 1 < cycle.size(); c += 4) {
+        cells.insert(cells.end(), {cycle[c], cycle[c + 1]});
+    }
+    return cells;
+}
+
+std::string Amount(std::int64_t i, std::int64_t j) {
+    return "X[" + std::to_string(i) + "," + std::to_string(j) + "]";
+}
+
+// "Theta = min(X[1,2], X[2,1]) = min(40, 10) = 10": the "(-)" cells of the
+// cycle in its order, their amounts in plan s, and the least of them. The
+// least, or -1 when the line is not that.
+std::int64_t ThetaOfMinimum(const std::vector<std::int64_t>& n,
+                            const std::vector<std::int64_t>& cycle, const Problem& s) {
+    const std::vector<std::int64_t> minus = MinusCells(cycle);
+    const std::size_t m = minus.size() / 2;
+    if (m < 2 || n.size() != 3 * m + 1 || !std::equal(minus.begin(), minus.end(), n.begin())) {
+        return -1;
+    }
+    std::int64_t least = INT64_MAX;
+    for (std::size_t c = 0; c < m; ++c) {
+        const std::int64_t amount = s.X[minus[2 * c]][minus[2 * c + 1]];
+        if (n[2 * m + c] != amount) {
+            return -1;
+        }
+        least = std::min(least, amount);
+    }
+    return n.back() == least ? least : -1;
+}
+
+// The leaving line of a step from plan s to plan next: the "(-)" cells that
+// held Theta, the one of them that is empty in the next plan leaving, the
+// others staying as basic zeros.
+std::string LeavingLine(const std::vector<std::int64_t>& cycle, std::int64_t theta,
+                        const Problem& s, const Problem& next) {
+    const std::vector<std::int64_t> minus = MinusCells(cycle);
+    std::vector<std::string> tied;
+    std::string leaving;
+    std::string staying;
+    for (std::size_t c = 0; c + 1 < minus.size(); c += 2) {
+        const std::int64_t i = minus[c];
+        const std::int64_t j = minus[c + 1];
+        if (s.X[i][j] != theta) {
+            continue;
+        }
+        tied.push_back(Amount(i, j));
+        if (next.X[i][j] == Empty && leaving.empty()) {
+            leaving = Amount(i, j) + " shigadi";
+        } else if (next.X[i][j] == 0) {
+            staying += ", " + Amount(i, j) + " = 0 kaladi";
+        } else {
+            return "(a cell that held Theta neither left nor stayed at 0)";
+        }
+    }
+    std::string line;
+    if (tied.size() > 1) {
+        for (const std::string& cell : tied) {
+            line += (line.empty() ? "" : ", ") + cell;
+        }
+        line += " = " + std::to_string(theta) + ": ";
+    }
+    return line + leaving + staying;
+}
+
+int BasicCount(const Problem& s) {
+    int count = 0;
+    for (int i = 1; i <= s.Na; ++i) {
+        for (int j = 1; j <= s.Nb; ++j) {
+            count += s.X[i][j] >= 0 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 // The lines of one table after its rows, up to the blank line.
 void CheckTableArithmetic(const std::vector<std::string>& lines, std::size_t& k, const Problem& s,
                           const Problem* next, Faults& f) {
@@ -268,6 +350,11 @@ void CheckTableArithmetic(const std::vector<std::string>& lines, std::size_t& k,
     std::vector<std::int64_t> entering;
     std::vector<std::int64_t> cycle;
     bool theta = false;
+    std::int64_t thetaValue = -1;
+    bool leaving = false;
+    bool degenerateStep = false;
+    int zeros = 0;
+    std::vector<std::int64_t> degenerate;
     bool nextObjective = false;
     int empties = 0;
     for (int i = 1; i <= s.Na; ++i) {
@@ -279,7 +366,12 @@ void CheckTableArithmetic(const std::vector<std::string>& lines, std::size_t& k,
         const std::string& line = lines[k];
         const std::vector<std::int64_t> n = NumbersOf(line);
         f.Check(ArithmeticHolds(line), where + "wrong arithmetic: " + line);
-        if (line.find(":= 0") != std::string::npos) {
+        if (StartsWith(line, "k = ")) {
+            degenerate = n;
+            f.Check(zeros == 0 && line.ends_with(": azgindalgan zhospar"),
+                    where + "the count of a degenerate plan out of place: " + line);
+        } else if (line.find(":= 0") != std::string::npos) {
+            ++zeros;
             f.Check(n.size() == 3 && IsBasic(s, n[0], n[1]) && s.X[n[0]][n[1]] == 0,
                     where + "no basic zero there: " + line);
         } else if (line == "alfa[1] = 0") {
@@ -311,16 +403,21 @@ void CheckTableArithmetic(const std::vector<std::string>& lines, std::size_t& k,
                         n.back() == EstimateOf(s, static_cast<int>(n[0]), static_cast<int>(n[1])) &&
                         n.back() < 0 && IsChosen(s, n[0], n[1], steepest),
                     where + "not the entering cell: " + line);
-        } else if (StartsWith(line, "Theta = X[")) {
+        } else if (StartsWith(line, "Theta = min(")) {
             theta = true;
-            bool minus = false;
-            std::int64_t least = INT64_MAX;
-            for (std::size_t c = 2; c + 1 < cycle.size(); c += 4) {
-                least = std::min<std::int64_t>(least, s.X[cycle[c]][cycle[c + 1]]);
-                minus = minus || (n.size() == 3 && cycle[c] == n[0] && cycle[c + 1] == n[1]);
-            }
-            f.Check(minus && n[2] == s.X[n[0]][n[1]] && n[2] == least,
-                    where + "not the leaving cell of the cycle: " + line);
+            thetaValue = ThetaOfMinimum(n, cycle, s);
+            f.Check(thetaValue >= 0 && next != nullptr && entering.size() == 3 &&
+                        next->X[entering[0]][entering[1]] == thetaValue,
+                    where + "not the least amount of the \"(-)\" cells: " + line);
+        } else if (line.find(" shigadi") != std::string::npos) {
+            leaving = true;
+            const std::string want =
+                next != nullptr ? LeavingLine(cycle, thetaValue, s, *next) : "(no step)";
+            f.Check(theta && line == want,
+                    where + "not the cells of Theta: " + line + "\n  want " + want);
+        } else if (line == "Theta = 0: azgindalgan kadam") {
+            degenerateStep = true;
+            f.Check(leaving && thetaValue == 0, where + "a degenerate step of Theta > 0");
         } else if (line.find(")+ (") != std::string::npos) {
             cycle = n;
             f.Check(entering.size() == 3 && IsCycleOf(s, n, entering[0], entering[1]),
@@ -336,29 +433,148 @@ void CheckTableArithmetic(const std::vector<std::string>& lines, std::size_t& k,
         }
     }
     f.Check(potentials == s.Na + s.Nb, where + std::to_string(potentials) + " potentials");
+    const int basicBefore = BasicCount(s) - zeros;
+    const int basis = s.Na + s.Nb - 1;
+    f.Check(zeros == 0 ? degenerate.empty()
+                       : degenerate == std::vector<std::int64_t>{basicBefore, -1, basis} &&
+                             basicBefore < basis,
+            where + "not the count of the plan's basic cells before its " + std::to_string(zeros) +
+                " basic zeros");
+    f.Check(degenerateStep == (thetaValue == 0), where + "a step of Theta 0 not called degenerate");
     f.Check(estimates == empties, where + std::to_string(estimates) + " estimates");
     const bool step = next != nullptr;
     f.Check(!entering.empty() == step && !cycle.empty() == step && theta == step &&
-                nextObjective == step,
+                leaving == step && nextObjective == step,
             where + (step ? "the step is missing a line" : "a step after the last table"));
 }
 
-// The end: the plan, F, the smallest estimate and the potentials' total.
-void CheckEnd(const std::vector<std::string>& lines, std::size_t k, const Problem& s, Faults& f) {
+// What the run knows at its end, for the lines that answer the problem.
+struct Answer {
+    FictitiousParty party = FictitiousParty::None;
+    // The largest amount a plan of the optimal cost ships on the empty
+    // cells of estimate 0, by GLPK.
+    std::int64_t largestOnZeros = -1;
+};
+
+int RealRows(const Problem& s, FictitiousParty party) {
+    return party == FictitiousParty::Supplier ? s.Na - 1 : s.Na;
+}
+
+int RealColumns(const Problem& s, FictitiousParty party) {
+    return party == FictitiousParty::Consumer ? s.Nb - 1 : s.Nb;
+}
+
+// The fictitious party's line of a cell: "A2: 10 artik" (a supplier's amount
+// left over) or "B2: 10 zhetpeidi" (a consumer's shortfall); empty for a
+// real cell.
+std::string PartyLine(const Problem& s, FictitiousParty party, int i, int j, std::int64_t x) {
+    if (party == FictitiousParty::Consumer && j == s.Nb) {
+        return "A" + std::to_string(i) + ": " + std::to_string(x) + " artik";
+    }
+    if (party == FictitiousParty::Supplier && i == s.Na) {
+        return "B" + std::to_string(j) + ": " + std::to_string(x) + " zhetpeidi";
+    }
+    return "";
+}
+
+// The plan as the answer gives it, read back from line k on into plan:
+// the real routes, then a line for each amount of the fictitious party.
+// False when the lines are not of that form.
+bool ReadAnswerPlan(const std::vector<std::string>& lines, std::size_t& k, const Problem& s,
+                    FictitiousParty party, Matrix& plan) {
+    plan = {};
+    if (k >= lines.size()) {
+        return false;
+    }
+    const std::vector<std::int64_t> routes = NumbersOf(lines[k++]);
+    if (routes.size() % 3 != 0) {
+        return false;
+    }
+    for (std::size_t r = 0; r < routes.size(); r += 3) {
+        const std::int64_t i = routes[r];
+        const std::int64_t j = routes[r + 1];
+        if (i < 1 || i > RealRows(s, party) || j < 1 || j > RealColumns(s, party) ||
+            routes[r + 2] < 0 || plan[i][j] != 0) {
+            return false;
+        }
+        plan[i][j] = static_cast<std::int32_t>(routes[r + 2]);
+    }
+    for (; k < lines.size(); ++k) {
+        const std::vector<std::int64_t> n = NumbersOf(lines[k]);
+        if (n.size() != 2 || n[0] < 1 ||
+            n[0] > (party == FictitiousParty::Consumer ? s.Na : s.Nb)) {
+            return true;
+        }
+        const int i = party == FictitiousParty::Consumer ? static_cast<int>(n[0]) : s.Na;
+        const int j = party == FictitiousParty::Consumer ? s.Nb : static_cast<int>(n[0]);
+        if (lines[k] != PartyLine(s, party, i, j, n[1]) || n[1] <= 0) {
+            return true; // not a line of the party: the next kind of line
+        }
+        plan[i][j] = static_cast<std::int32_t>(n[1]);
+    }
+    return true;
+}
+
+// "Theta = min(X[2,2], X[1,1]) = min(10, 10) = 10 > 0" of an empty cell of
+// estimate 0 at the end: its cycle, and the Theta it would move.
+void CheckZeroEstimate(const std::vector<std::string>& lines, std::size_t& k, const Problem& s,
+                       int i, int j, Faults& f) {
+    const std::string where =
+        "the estimate 0 of (" + std::to_string(i) + "," + std::to_string(j) + "): ";
+    f.Check(k < lines.size() &&
+                lines[k] == "(" + std::to_string(i) + "," + std::to_string(j) + "): d = 0",
+            where + "not named");
+    ++k;
+    const std::vector<std::int64_t> cycle =
+        k < lines.size() ? NumbersOf(lines[k]) : std::vector<std::int64_t>{};
+    f.Check(IsCycleOf(s, cycle, i, j), where + "not its cycle");
+    ++k;
+    const std::string line = k < lines.size() ? lines[k] : "";
+    std::string_view figures = line;
+    const bool positive = figures.ends_with(" > 0");
+    figures.remove_suffix(positive ? 4 : 0);
+    const std::int64_t theta =
+        StartsWith(line, "Theta = min(") ? ThetaOfMinimum(NumbersOf(figures), cycle, s) : -1;
+    f.Check(theta >= 0 && positive == (theta > 0), where + "not its Theta: " + line);
+    ++k;
+}
+
+// The end: the plan, F, the smallest estimate and the potentials' total,
+// each empty cell of estimate 0, and whether the optimum is unique, held to
+// GLPK's decision: another plan of the optimal cost is written out exactly
+// when one can ship something on those cells, and it ships as much there as
+// any.
+void CheckEnd(const std::vector<std::string>& lines, std::size_t k, const Problem& s,
+              const Answer& answer, Faults& f) {
     f.Check(k < lines.size() && lines[k] == "Sheshim tiimdi", "no \"Sheshim tiimdi\" at the end");
     ++k;
-    std::vector<std::int64_t> plan;
+    Matrix final{};
+    bool ships = false;
+    for (int i = 1; i <= RealRows(s, answer.party); ++i) {
+        for (int j = 1; j <= RealColumns(s, answer.party); ++j) {
+            ships = ships || s.X[i][j] > 0;
+        }
+    }
     for (int i = 1; i <= s.Na; ++i) {
         for (int j = 1; j <= s.Nb; ++j) {
-            if (s.X[i][j] > 0) {
-                plan.insert(plan.end(), {i, j, s.X[i][j]});
+            final[i][j] = std::max(s.X[i][j], 0);
+        }
+    }
+    Matrix plan{};
+    const std::size_t planLine = k;
+    f.Check(ReadAnswerPlan(lines, k, s, answer.party, plan) && plan == final,
+            "not the final plan: " + (planLine < lines.size() ? lines[planLine] : ""));
+    // The real routes that ship, or the real basic cells when none does.
+    std::vector<std::int64_t> routes;
+    for (int i = 1; i <= RealRows(s, answer.party); ++i) {
+        for (int j = 1; j <= RealColumns(s, answer.party); ++j) {
+            if (s.X[i][j] > 0 || (!ships && s.X[i][j] == 0)) {
+                routes.insert(routes.end(), {i, j, s.X[i][j]});
             }
         }
     }
-    if (!plan.empty()) {
-        f.Check(k < lines.size() && NumbersOf(lines[k]) == plan, "not the final plan");
-        ++k;
-    }
+    f.Check(planLine < lines.size() && NumbersOf(lines[planLine]) == routes,
+            "not the real routes of the final plan");
     f.Check(k < lines.size() && NumbersOf(lines[k]) == std::vector<std::int64_t>{s.TableNo, s.F},
             "not the final F");
     ++k;
@@ -375,9 +591,54 @@ void CheckEnd(const std::vector<std::string>& lines, std::size_t k, const Proble
     f.Check(k < lines.size() && StartsWith(lines[k], "A*alfa + B*betta = ") &&
                 lines[k].ends_with(total) && ArithmeticHolds(lines[k]),
             "the potentials' total is not F");
-    for (++k; k < lines.size(); ++k) {
-        f.Check(ArithmeticHolds(lines[k]), "wrong arithmetic: " + lines[k]);
+    ++k;
+    for (int i = 1; i <= s.Na; ++i) {
+        for (int j = 1; j <= s.Nb; ++j) {
+            if (s.X[i][j] == Empty && EstimateOf(s, i, j) == 0) {
+                CheckZeroEstimate(lines, k, s, i, j, f);
+            }
+        }
     }
+    const std::string verdict = k < lines.size() ? lines[k] : "(none)";
+    ++k;
+    if (answer.largestOnZeros == 0) {
+        f.Check(verdict == "Tiimdi zhospar zhalgiz", "a unique optimum, but: " + verdict);
+    } else {
+        f.Check(verdict == "Baska tiimdi zhospar bar",
+                "GLPK ships " + std::to_string(answer.largestOnZeros) +
+                    " on the cells of estimate 0, but: " + verdict);
+        Matrix other{};
+        f.Check(ReadAnswerPlan(lines, k, s, answer.party, other), "no other plan");
+        std::int64_t cost = 0;
+        std::int64_t onZeros = 0;
+        Vector rows{};
+        Vector cols{};
+        for (int i = 1; i <= s.Na; ++i) {
+            for (int j = 1; j <= s.Nb; ++j) {
+                cost += std::int64_t{s.C[i][j]} * other[i][j];
+                onZeros += s.X[i][j] == Empty && EstimateOf(s, i, j) == 0 ? other[i][j] : 0;
+                rows[i] += other[i][j];
+                cols[j] += other[i][j];
+            }
+        }
+        bool balanced = true;
+        for (int i = 1; i <= s.Na; ++i) {
+            balanced = balanced && rows[i] == s.A[i];
+        }
+        for (int j = 1; j <= s.Nb; ++j) {
+            balanced = balanced && cols[j] == s.B[j];
+        }
+        f.Check(balanced, "the other plan does not ship the supplies to the demands");
+        f.Check(cost == s.F, "the other plan costs " + std::to_string(cost));
+        f.Check(onZeros == answer.largestOnZeros,
+                "the other plan ships " + std::to_string(onZeros) +
+                    " on the cells of estimate 0, GLPK " + std::to_string(answer.largestOnZeros));
+        const std::string line = k < lines.size() ? lines[k] : "";
+        f.Check(StartsWith(line, "F = ") && line.ends_with(total) && ArithmeticHolds(line),
+                "not the other plan's F: " + line);
+        ++k;
+    }
+    f.Check(k >= lines.size(), "a line after the answer: " + (k < lines.size() ? lines[k] : ""));
 }
 
 // The first plan cell by cell: each amount what is left of its row's supply
@@ -424,18 +685,57 @@ std::vector<std::string> TableRowsOf(const ScreenModel& screen, int na, int nb) 
     return rows;
 }
 
-std::vector<std::string> Disagreements(const TypedProblem& t) {
+// The lines before the first table: the sums, the party balancing added and
+// why, the rule of the first plan by its name, then the plan's cells.
+void CheckOpening(const std::vector<std::string>& lines, const TypedProblem& t, FirstPlanRule rule,
+                  const Problem& first, FictitiousParty party, Faults& f) {
+    std::size_t k = 0;
+    for (const auto& [name, amounts, total] :
+         {std::tuple{"SumA = ", &t.supplies, t.TotalSupply()},
+          std::tuple{"SumB = ", &t.demands, t.TotalDemand()}}) {
+        std::vector<std::int64_t> want(amounts->begin(), amounts->end());
+        want.push_back(total);
+        f.Check(k < lines.size() && StartsWith(lines[k], name) && NumbersOf(lines[k]) == want,
+                std::string("not the sum ") + name);
+        ++k;
+    }
+    const std::int64_t gap = t.TotalSupply() - t.TotalDemand();
+    if (party != FictitiousParty::None) {
+        const bool consumer = party == FictitiousParty::Consumer;
+        const std::vector<std::int64_t> want =
+            consumer ? std::vector<std::int64_t>{first.Nb, t.TotalSupply(), t.TotalDemand(), gap}
+                     : std::vector<std::int64_t>{first.Na, t.TotalDemand(), t.TotalSupply(), -gap};
+        const std::string_view words =
+            consumer ? "Zhalgan tutunshi B[" : "Zhalgan tasimaldaushi A[";
+        f.Check(k < lines.size() && StartsWith(lines[k], words) && NumbersOf(lines[k]) == want &&
+                    want.back() == (consumer ? first.B[first.Nb] : first.A[first.Na]),
+                "not the fictitious party: " + (k < lines.size() ? lines[k] : ""));
+        ++k;
+    }
+    const std::string ruleLine = "Bastapki zhospar: " + std::string(FirstPlanRuleName(rule));
+    f.Check(k < lines.size() && lines[k] == ruleLine, "not the rule of the first plan");
+    for (++k; k < lines.size() && !lines[k].empty(); ++k) {
+        f.Check(StartsWith(lines[k], "X[") || StartsWith(lines[k], "P("),
+                "not a line of the first plan: " + lines[k]);
+    }
+}
+
+std::vector<std::string> DisagreementsOf(const TypedProblem& t, FirstPlanRule rule,
+                                         const std::string& text) {
     Faults f;
-    const ScreenRun screen = RunOnScreen(t);
+    const ScreenRun screen = RunOnScreen(t, rule);
     f.Check(screen.status == 0, "the program's run did not end");
     StateRecord states;
     Problem p = EnteredProblem(t);
-    RunMethod(p, states);
-    const SolutionOutput solution = WrittenSolution(EnteredProblem(t), SolutionFormat::Text);
-    f.Check(solution.status == 0, "the solution was not written");
-    const std::vector<std::string> lines = LinesOf(solution.text);
+    MethodOptions options;
+    options.firstPlan = rule;
+    RunMethod(p, states, options);
+    const std::vector<std::string> lines = LinesOf(text);
 
     const bool open = t.TotalSupply() != t.TotalDemand();
+    const FictitiousParty party = !open                               ? FictitiousParty::None
+                                  : t.TotalSupply() > t.TotalDemand() ? FictitiousParty::Consumer
+                                                                      : FictitiousParty::Supplier;
     const std::size_t tables = states.tables.size();
     const std::size_t firstTableWait = open ? 1 : 0;
     f.Check(screen.waits.size() == firstTableWait + 2 * tables,
@@ -447,6 +747,7 @@ std::vector<std::string> Disagreements(const TypedProblem& t) {
         f.Check(ArithmeticHolds(lines[k]), "wrong arithmetic: " + lines[k]);
     }
     if (tables > 0) {
+        CheckOpening(lines, t, rule, states.tables[0], party, f);
         CheckFirstPlan(lines, states.tables[0], f);
     }
     for (std::size_t table = 0; table < tables && f.found.empty(); ++table) {
@@ -470,9 +771,33 @@ std::vector<std::string> Disagreements(const TypedProblem& t) {
         CheckTableArithmetic(lines, k, s, next, f);
     }
     if (f.found.empty()) {
-        CheckEnd(lines, k + 1, p, f);
+        Answer answer;
+        answer.party = party;
+        const Reference ref = GlpkOptimum(t);
+        f.Check(ref.solved && ref.optimum == p.F, "GLPK's optimum is not the run's F");
+        Matrix onZeros{};
+        for (int i = 1; i <= p.Na; ++i) {
+            for (int j = 1; j <= p.Nb; ++j) {
+                onZeros[i][j] = p.X[i][j] == Empty && EstimateOf(p, i, j) == 0 ? 1 : 0;
+            }
+        }
+        answer.largestOnZeros = GlpkLargestOn(p, ref.optimum, onZeros);
+        f.Check(answer.largestOnZeros >= 0, "GLPK found no plan of the optimal cost");
+        CheckEnd(lines, k + 1, p, answer, f);
     }
     return f.found;
+}
+
+std::vector<std::string> Disagreements(const TypedProblem& t,
+                                       FirstPlanRule rule = FirstPlanRule::RowMinimum) {
+    MethodOptions options;
+    options.firstPlan = rule;
+    const SolutionOutput solution =
+        WrittenSolution(EnteredProblem(t), SolutionFormat::Text, options);
+    if (solution.status != 0) {
+        return {"the solution was not written"};
+    }
+    return DisagreementsOf(t, rule, solution.text);
 }
 
 std::string Report(const TypedProblem& t, const std::vector<std::string>& faults) {
@@ -501,9 +826,11 @@ const TypedProblem WholeRunProblems[] = {
 };
 
 TEST(SolutionAgreement, WholeRunsAgreeWithTheScreenAndTheState) {
-    for (const TypedProblem& t : WholeRunProblems) {
-        const auto faults = Disagreements(t);
-        EXPECT_TRUE(faults.empty()) << Report(t, faults);
+    for (const FirstPlanRule rule : AllFirstPlanRules) {
+        for (const TypedProblem& t : WholeRunProblems) {
+            const auto faults = Disagreements(t, rule);
+            EXPECT_TRUE(faults.empty()) << RuleName(rule) << " " << Report(t, faults);
+        }
     }
 }
 
@@ -528,6 +855,97 @@ TEST(SolutionAgreement, MarkdownHasTheArithmeticOfTheText) {
             }
         }
         EXPECT_EQ(markdown, text) << t.Describe();
+    }
+}
+
+// A wrong number or word in each kind of line the answer has, planted in
+// the written solution: the checks above must find every one.
+TEST(SolutionAgreement, AFaultPlantedInAnyLineIsFound) {
+    const TypedProblem readme{{50, 20, 10}, {20, 40, 20}, {{1, 1, 6}, {5, 8, 8}, {8, 2, 8}}};
+    const TypedProblem moreSupply{{10, 25}, {15, 15}, {{4, 6}, {3, 9}}};
+    const TypedProblem moreDemand{{50, 40}, {20, 30, 60}, {{6, 7, 8}, {4, 2, 8}}};
+    const TypedProblem behind{{20, 20, 20}, {20, 20, 20}, {{6, 3, 5}, {4, 5, 3}, {4, 5, 3}}};
+    const TypedProblem nothing{{0, 0}, {0, 5}, {{1, 2}, {3, 4}}};
+    const struct {
+        const char* what;
+        const TypedProblem& problem;
+        FirstPlanRule rule;
+        std::string_view from;
+        std::string_view to;
+    } cases[] = {
+        {"another rule's name", readme, FirstPlanRule::RowMinimum, "zhol minimumi adisi",
+         "Fogel adisi"},
+        {"the rule of another run", readme, FirstPlanRule::NorthWest,
+         "soltustik-batis burish adisi", "zhol minimumi adisi"},
+        {"no rule", readme, FirstPlanRule::RowMinimum, "Bastapki zhospar: zhol minimumi adisi\n",
+         ""},
+        {"the fictitious consumer's number", moreSupply, FirstPlanRule::RowMinimum, "tutunshi B[3]",
+         "tutunshi B[2]"},
+        {"a consumer called a supplier", moreSupply, FirstPlanRule::RowMinimum,
+         "Zhalgan tutunshi B[3] = SumA - SumB", "Zhalgan tasimaldaushi B[3] = SumA - SumB"},
+        {"the sums of the fictitious supplier", moreDemand, FirstPlanRule::RowMinimum,
+         "110 - 90 = 20", "100 - 80 = 20"},
+        {"no count of a degenerate plan", moreDemand, FirstPlanRule::RowMinimum,
+         "k = 4 < n+m-1 = 5: azgindalgan zhospar\n", ""},
+        {"a wrong count", behind, FirstPlanRule::RowMinimum, "k = 3 <", "k = 4 <"},
+        {"a count after the basic zeros", behind, FirstPlanRule::RowMinimum,
+         "k = 3 < n+m-1 = 5: azgindalgan zhospar\nX[2,2] := 0\n",
+         "X[2,2] := 0\nk = 3 < n+m-1 = 5: azgindalgan zhospar\n"},
+        {"Theta not the least", readme, FirstPlanRule::RowMinimum, "min(40, 10, 10) = 10",
+         "min(40, 10, 10) = 40"},
+        {"a wrong amount in the minimum", readme, FirstPlanRule::RowMinimum, "min(40, 10, 10)",
+         "min(40, 20, 10)"},
+        {"the \"(-)\" cells out of the cycle's order", readme, FirstPlanRule::RowMinimum,
+         "Theta = min(X[1,2], X[2,1], X[3,3])", "Theta = min(X[2,1], X[1,2], X[3,3])"},
+        {"a \"(+)\" cell in the minimum", readme, FirstPlanRule::RowMinimum,
+         "min(X[3,3], X[1,2]) = min(0, 30)", "min(X[3,3], X[1,3]) = min(0, 30)"},
+        {"the wrong cell of a tie leaves", readme, FirstPlanRule::RowMinimum,
+         "X[2,1] shigadi, X[3,3] = 0 kaladi", "X[3,3] shigadi, X[2,1] = 0 kaladi"},
+        {"a tie not told", readme, FirstPlanRule::RowMinimum,
+         "X[2,1], X[3,3] = 10: X[2,1] shigadi, X[3,3] = 0 kaladi", "X[2,1] shigadi"},
+        {"a tie that is none", moreSupply, FirstPlanRule::RowMinimum, "X[1,1] shigadi",
+         "X[2,2], X[1,1] = 5: X[1,1] shigadi, X[2,2] = 0 kaladi"},
+        {"no leaving cell", moreSupply, FirstPlanRule::RowMinimum, "X[1,1] shigadi\n", ""},
+        {"a degenerate step not told", readme, FirstPlanRule::RowMinimum,
+         "Theta = 0: azgindalgan kadam\n", ""},
+        {"a step called degenerate", moreSupply, FirstPlanRule::RowMinimum, "X[1,1] shigadi\n",
+         "X[1,1] shigadi\nTheta = 0: azgindalgan kadam\n"},
+        {"a fictitious route among the real ones", moreSupply, FirstPlanRule::RowMinimum,
+         "X[2,2] = 5\nA2: 5 artik", "X[2,2] = 5, X[2,3] = 5\nA2: 5 artik"},
+        {"a wrong amount left over", moreSupply, FirstPlanRule::RowMinimum, "A2: 5 artik",
+         "A2: 4 artik"},
+        {"what is left over not told", moreSupply, FirstPlanRule::RowMinimum, "A2: 5 artik\n", ""},
+        {"a shortfall called left over", moreDemand, FirstPlanRule::RowMinimum, "B3: 20 zhetpeidi",
+         "B3: 20 artik"},
+        {"the real basic cells of a plan that ships nothing", nothing, FirstPlanRule::RowMinimum,
+         "X[1,1] = 0, X[2,1] = 0\nB2", "\nB2"},
+        {"a unique optimum called not unique", readme, FirstPlanRule::RowMinimum,
+         "Tiimdi zhospar zhalgiz", "Baska tiimdi zhospar bar"},
+        {"another optimum not told", behind, FirstPlanRule::RowMinimum,
+         "Baska tiimdi zhospar bar\nX[1,2] = 20, X[2,1] = 20, X[3,3] = 20\n"
+         "F = 3*20 + 4*20 + 3*20 = 200 = F1\n",
+         "Tiimdi zhospar zhalgiz\n"},
+        {"another plan that does not ship the amounts", behind, FirstPlanRule::RowMinimum,
+         "X[1,2] = 20, X[2,1] = 20, X[3,3] = 20\nF", "X[1,2] = 20, X[2,1] = 10, X[3,3] = 20\nF"},
+        {"another plan that costs more", behind, FirstPlanRule::RowMinimum,
+         "X[1,2] = 20, X[2,1] = 20, X[3,3] = 20\nF", "X[1,1] = 20, X[2,2] = 20, X[3,3] = 20\nF"},
+        {"the other plan is the same", behind, FirstPlanRule::RowMinimum,
+         "X[1,2] = 20, X[2,1] = 20, X[3,3] = 20\nF = 3*20 + 4*20 + 3*20",
+         "X[1,2] = 20, X[2,3] = 20, X[3,1] = 20\nF = 3*20 + 3*20 + 4*20"},
+        {"the other plan's F", behind, FirstPlanRule::RowMinimum, "= 200 = F1\n", "= 210 = F1\n"},
+        {"the Theta of an estimate 0", behind, FirstPlanRule::RowMinimum,
+         "min(X[3,1], X[2,2]) = min(20, 0) = 0", "min(X[3,1], X[2,2]) = min(20, 0) = 0 > 0"},
+    };
+    for (const auto& c : cases) {
+        MethodOptions options;
+        options.firstPlan = c.rule;
+        std::string text =
+            WrittenSolution(EnteredProblem(c.problem), SolutionFormat::Text, options).text;
+        ASSERT_TRUE(Disagreements(c.problem, c.rule).empty()) << c.what;
+        const std::size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.what << ": no '" << c.from << "' in\n" << text;
+        text.replace(at, c.from.size(), c.to);
+        EXPECT_FALSE(DisagreementsOf(c.problem, c.rule, text).empty()) << c.what;
     }
 }
 
@@ -576,10 +994,13 @@ TEST(SolutionAgreement, SeededRandomProblemsAgreeWithTheScreenAndTheState) {
                             }
                         }
                         SetBalance(t, balance, kind.amountStep, draw);
-                        const auto faults = Disagreements(t);
-                        ++checked;
-                        if (!faults.empty() && ++failed <= 3) {
-                            ADD_FAILURE() << kind.name << " " << Report(t, faults);
+                        for (const FirstPlanRule rule : AllFirstPlanRules) {
+                            const auto faults = Disagreements(t, rule);
+                            ++checked;
+                            if (!faults.empty() && ++failed <= 3) {
+                                ADD_FAILURE() << kind.name << " " << RuleName(rule) << " "
+                                              << Report(t, faults);
+                            }
                         }
                     }
                 }

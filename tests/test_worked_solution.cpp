@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "balance.h"
 #include "output_buffer.h"
@@ -54,21 +55,25 @@ TEST(WorkedSolution, TheFirstPlanIsBuiltStepByStepUnderEveryRule) {
         FirstPlanRule rule;
         const char* construction;
     } cases[] = {
-        {FirstPlanRule::RowMinimum, "X[1,2] = min(50, 40) = 40\n"
+        {FirstPlanRule::RowMinimum, "Bastapki zhospar: zhol minimumi adisi\n"
+                                    "X[1,2] = min(50, 40) = 40\n"
                                     "X[1,1] = min(10, 20) = 10\n"
                                     "X[2,1] = min(20, 10) = 10\n"
                                     "X[2,3] = min(10, 20) = 10\n"
                                     "X[3,3] = min(10, 10) = 10\n"},
-        {FirstPlanRule::NorthWest, "X[1,1] = min(50, 20) = 20\n"
+        {FirstPlanRule::NorthWest, "Bastapki zhospar: soltustik-batis burish adisi\n"
+                                   "X[1,1] = min(50, 20) = 20\n"
                                    "X[1,2] = min(30, 40) = 30\n"
                                    "X[2,2] = min(20, 10) = 10\n"
                                    "X[2,3] = min(10, 20) = 10\n"
                                    "X[3,3] = min(10, 10) = 10\n"},
-        {FirstPlanRule::LeastCost, "X[1,1] = min(50, 20) = 20\n"
+        {FirstPlanRule::LeastCost, "Bastapki zhospar: en kishi kun adisi\n"
+                                   "X[1,1] = min(50, 20) = 20\n"
                                    "X[1,2] = min(30, 40) = 30\n"
                                    "X[3,2] = min(10, 10) = 10\n"
                                    "X[2,3] = min(20, 20) = 20\n"},
-        {FirstPlanRule::Vogel, "P(A1) = 0, P(A2) = 3, P(A3) = 6, P(B1) = 4, P(B2) = 1, P(B3) = 2\n"
+        {FirstPlanRule::Vogel, "Bastapki zhospar: Fogel adisi\n"
+                               "P(A1) = 0, P(A2) = 3, P(A3) = 6, P(B1) = 4, P(B2) = 1, P(B3) = 2\n"
                                "X[3,2] = min(10, 40) = 10\n"
                                "P(A1) = 0, P(A2) = 3, P(B1) = 4, P(B2) = 7, P(B3) = 2\n"
                                "X[1,2] = min(50, 30) = 30\n"
@@ -98,16 +103,84 @@ TEST(WorkedSolution, EstimatesOfZeroAtTheEndNameTheThetaOfTheirCycle) {
                    "A*alfa + B*betta = 10*0 + 10*0 + 10*0 + 10*1 + 10*1 + 10*1 = 30 = F1\n"
                    "(1,2): d = 0\n"
                    "(1,2)+ (2,2)- (2,1)+ (1,1)-\n"
-                   "Theta = X[2,2] = 10 > 0\n"
+                   "Theta = min(X[2,2], X[1,1]) = min(10, 10) = 10 > 0\n"
                    "(1,3): d = 0\n"
                    "(1,3)+ (3,3)- (3,1)+ (1,1)-\n"
-                   "Theta = X[3,3] = 10 > 0\n"
+                   "Theta = min(X[3,3], X[1,1]) = min(10, 10) = 10 > 0\n"
                    "(2,3): d = 0\n"
                    "(2,3)+ (3,3)- (3,1)+ (2,1)-\n"
-                   "Theta = X[2,1] = 0\n"
+                   "Theta = min(X[3,3], X[2,1]) = min(10, 0) = 0\n"
                    "(3,2): d = 0\n"
                    "(3,2)+ (2,2)- (2,1)+ (3,1)-\n"
-                   "Theta = X[3,1] = 0\n");
+                   "Theta = min(X[2,2], X[3,1]) = min(10, 0) = 0\n"
+                   "Baska tiimdi zhospar bar\n"
+                   "X[1,2] = 10, X[2,3] = 10, X[3,1] = 10\n"
+                   "F = 1*10 + 1*10 + 1*10 = 30 = F1\n");
+}
+
+// The words a student reads, on the problems that call for each: a tie of
+// leaving cells, a degenerate plan and step, another optimal plan in sight
+// or only behind a degenerate step, and the fictitious party of an open
+// problem either way. Each line whole, in this order, in text and Markdown.
+TEST(WorkedSolution, TheWordsOfTheNamedCases) {
+    const struct {
+        const char* name;
+        Problem problem;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"the README's problem",
+         Readme,
+         {"Bastapki zhospar: zhol minimumi adisi",
+          "Theta = min(X[1,2], X[2,1], X[3,3]) = min(40, 10, 10) = 10",
+          "X[2,1], X[3,3] = 10: X[2,1] shigadi, X[3,3] = 0 kaladi",
+          "Theta = min(X[3,3], X[1,2]) = min(0, 30) = 0", "X[3,3] shigadi",
+          "Theta = 0: azgindalgan kadam", "Tiimdi zhospar zhalgiz"}},
+        {"another optimal plan",
+         MakeProblem({10, 10}, {10, 10}, {{1, 1}, {1, 1}}),
+         {"k = 2 < n+m-1 = 3: azgindalgan zhospar", "X[2,1] := 0", "(1,2): d = 0",
+          "Theta = min(X[2,2], X[1,1]) = min(10, 10) = 10 > 0", "Baska tiimdi zhospar bar",
+          "X[1,2] = 10, X[2,1] = 10", "F = 1*10 + 1*10 = 20 = F1"}},
+        {"another optimal plan behind a degenerate step",
+         MakeProblem({20, 20, 20}, {20, 20, 20}, {{6, 3, 5}, {4, 5, 3}, {4, 5, 3}}),
+         {"Theta = min(X[3,1], X[2,2]) = min(20, 0) = 0",
+          "Theta = min(X[2,3], X[3,2]) = min(20, 0) = 0", "Baska tiimdi zhospar bar",
+          "X[1,2] = 20, X[2,1] = 20, X[3,3] = 20", "F = 3*20 + 4*20 + 3*20 = 200 = F1"}},
+        {"a degenerate first plan",
+         MakeProblem({10, 20, 30}, {10, 20, 30}, {{1, 9, 9}, {9, 1, 9}, {9, 9, 1}}),
+         {"k = 3 < n+m-1 = 5: azgindalgan zhospar", "X[2,1] := 0", "X[3,1] := 0",
+          "X[1,1] = 10, X[2,2] = 20, X[3,3] = 30", "Tiimdi zhospar zhalgiz"}},
+        {"more supply: a fictitious consumer",
+         MakeProblem({10, 25}, {15, 15}, {{4, 6}, {3, 9}}),
+         {"Zhalgan tutunshi B[3] = SumA - SumB = 35 - 30 = 5",
+          "Bastapki zhospar: zhol minimumi adisi", "X[1,3] = min(10, 5) = 5",
+          "X[1,2] = 10, X[2,1] = 15, X[2,2] = 5", "A2: 5 artik", "F3 = 150",
+          "Tiimdi zhospar zhalgiz"}},
+        {"more demand: a fictitious supplier",
+         MakeProblem({50, 40}, {20, 30, 60}, {{6, 7, 8}, {4, 2, 8}}),
+         {"Zhalgan tasimaldaushi A[3] = SumB - SumA = 110 - 90 = 20",
+          "Bastapki zhospar: zhol minimumi adisi", "k = 4 < n+m-1 = 5: azgindalgan zhospar",
+          "X[1,1] = 10, X[1,3] = 40, X[2,1] = 10, X[2,2] = 30", "B3: 20 zhetpeidi",
+          "Tiimdi zhospar zhalgiz"}},
+        {"nothing shipped on a real route",
+         MakeProblem({0, 0}, {0, 5}, {{1, 2}, {3, 4}}),
+         {"X[1,1] = 0, X[2,1] = 0", "B2: 5 zhetpeidi", "F1 = 0", "Tiimdi zhospar zhalgiz"}},
+    };
+    for (const auto& c : cases) {
+        for (const SolutionFormat format : {SolutionFormat::Text, SolutionFormat::Markdown}) {
+            const bool md = format == SolutionFormat::Markdown;
+            const std::string text = "\n" + WrittenSolution(c.problem, format).text;
+            std::size_t at = 0;
+            for (const std::string& line : c.lines) {
+                const std::string written = md ? "\n- `" + line + "`\n" : "\n" + line + "\n";
+                const std::size_t found = text.find(written, at);
+                EXPECT_NE(found, std::string::npos)
+                    << c.name << (md ? " (Markdown)" : "") << ": no '" << line
+                    << "' after what came before it in\n"
+                    << text;
+                at = found == std::string::npos ? at : found + 1;
+            }
+        }
+    }
 }
 
 // The steps no run of today's rules shows: Vogel's penalties, and the
@@ -129,13 +202,21 @@ TEST(WorkedSolution, PenaltiesAndTheGuardsRuleAreWrittenInTheNotation) {
             view.PenaltiesFound(p, penalties);
             view.Allocated(p, {2, 1, 20});
             p.X = {};
-            p.X[1][2] = 40;
+            p.X[1][1] = 40;
+            p.X[2][2] = 60;
             p.F = 40;
             view.TableStarts(p);
             view.ObjectiveFound(p);
             view.TableDone(p);
             view.EnteringChosen(p, {2, 1, -2, PivotRule::LowestCell});
-            view.LeavingChosen(p, {1, 2, 40});
+            Cycle cycle;
+            cycle.count = 4;
+            cycle.cells[0] = {2, 1};
+            cycle.cells[1] = {1, 1};
+            cycle.cells[2] = {1, 2};
+            cycle.cells[3] = {2, 2};
+            view.CycleFound(p, cycle);
+            view.LeavingChosen(p, {1, 1, 40});
             view.KeyWait(ScreenModel{});
             ASSERT_TRUE(out.Flush());
         }
@@ -148,8 +229,8 @@ TEST(WorkedSolution, PenaltiesAndTheGuardsRuleAreWrittenInTheNotation) {
         const bool md = format == SolutionFormat::Markdown;
         for (const std::string line :
              {"P(A1) = 0, P(A2) = 3, P(B1) = 4, P(B3) = 1", "X[2,1] = min(20, 20) = 20",
-              "X = (2,1): first d < 0 = -2", "Theta = X[1,2] = 40",
-              "F2 = F1 + Theta * estimate = 40 + 40 * (-2) = -40"}) {
+              "X = (2,1): first d < 0 = -2", "Theta = min(X[1,1], X[2,2]) = min(40, 60) = 40",
+              "X[1,1] shigadi", "F2 = F1 + Theta * estimate = 40 + 40 * (-2) = -40"}) {
             const std::string written = md ? "\n- `" + line + "`\n" : "\n" + line + "\n";
             EXPECT_NE(text.find(written), std::string::npos) << line << " in\n" << text;
         }

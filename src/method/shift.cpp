@@ -14,11 +14,11 @@ Leaving LeavingOf(const Problem& p, const Cycle& cycle, PivotRule rule) {
     return {leave.row, leave.col, p.X[leave.row][leave.col]};
 }
 
-void TiedLeavingCells(const Problem& p, const Cycle& cycle, std::int32_t theta, LeavingTie& tie) {
+void TiedLeavingCells(const Matrix& X, const Cycle& cycle, std::int32_t theta, LeavingTie& tie) {
     tie.count = 0;
     for (int k = 1; k < cycle.count; k += 2) {
         const CellPlace cell = cycle.cells[static_cast<std::size_t>(k)];
-        if (p.X[cell.row][cell.col] == theta) {
+        if (X[cell.row][cell.col] == theta) {
             tie.cells[tie.count++] = cell;
         }
     }

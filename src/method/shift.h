@@ -26,7 +26,8 @@ struct LeavingTie {
     std::uint8_t count = 0;
     std::array<CellPlace, MaxLines / 2> cells{};
 };
-void TiedLeavingCells(const Problem& p, const Cycle& cycle, std::int32_t theta, LeavingTie& tie);
+// X is the plan before the shift.
+void TiedLeavingCells(const Matrix& X, const Cycle& cycle, std::int32_t theta, LeavingTie& tie);
 
 // Adds Theta in the "(+)" cells and takes it from the "(-)" cells; the
 // entering cell becomes basic with Theta, the leaving cell Empty.

@@ -36,7 +36,7 @@ int WriteWorkedSolution(const Problem& entered, SolutionFormat format, int fd,
     ClearVector(p.betta);
     p.TableNo = 1;
     OutputBuffer out(fd);
-    WorkedSolution solution(p, format, out);
+    WorkedSolution solution(p, format, out, options.firstPlan);
     SolutionKeys keys(solution);
     Console con(keys);
     DrawFilledTable(p, con);

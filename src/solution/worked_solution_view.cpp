@@ -1,8 +1,11 @@
 #include "worked_solution_view.h"
 
+#include "basic_cells.h"
 #include "cycle.h"
 #include "formula_line.h"
+#include "notation.h"
 #include "shift.h"
+#include "solution_words.h"
 #include "table_geometry.h"
 #include "table_rows.h"
 
@@ -14,11 +17,19 @@ std::string_view BalanceText(FictitiousParty party) {
 
 } // namespace
 
-WorkedSolution::WorkedSolution(const Problem& run, SolutionFormat format, OutputBuffer& out)
-    : run_(run), format_(format), out_(out) {}
+WorkedSolution::WorkedSolution(const Problem& run, SolutionFormat format, OutputBuffer& out,
+                               FirstPlanRule firstPlan)
+    : run_(run), format_(format), out_(out), firstPlan_(firstPlan) {}
 
 void WorkedSolution::WriteFormula(const FormulaText& formula) {
     WriteFormulaLine(out_, format_, formula);
+}
+
+// Bastapki zhospar: zhol minimumi adisi, before the first plan's cells.
+void WorkedSolution::WriteRule() {
+    FormulaText rule;
+    WriteFirstPlanRule(rule, firstPlan_);
+    WriteFormula(rule);
 }
 
 void WorkedSolution::BalanceChecked(const Problem& p, FictitiousParty party) {
@@ -31,16 +42,21 @@ void WorkedSolution::BalanceChecked(const Problem& p, FictitiousParty party) {
     WriteFormula(sumB);
     restA_ = p.A;
     restB_ = p.B;
+    if (party == FictitiousParty::None) {
+        WriteRule();
+    }
 }
 
+// The party added, then the rule of the first plan that comes next.
 void WorkedSolution::FictitiousPartyAdded(const Problem& p, FictitiousParty party) {
     const bool consumer = party == FictitiousParty::Consumer;
     FormulaText amount;
-    WriteFictitiousAmount(amount, party, consumer ? p.Nb : p.Na, p.SumA, p.SumB,
-                          consumer ? p.B[p.Nb] : p.A[p.Na]);
+    WriteFictitiousParty(amount, party, consumer ? p.Nb : p.Na, p.SumA, p.SumB,
+                         consumer ? p.B[p.Nb] : p.A[p.Na]);
     WriteFormula(amount);
     restA_ = p.A;
     restB_ = p.B;
+    WriteRule();
 }
 
 void WorkedSolution::PenaltiesFound(const Problem& p, const Penalties& penalties) {
@@ -62,6 +78,7 @@ void WorkedSolution::Allocated(const Problem&, const Allocation& allocation) {
 void WorkedSolution::TableStarts(const Problem& p) {
     record_ = TableRecord{};
     record_.table = p.TableNo;
+    record_.basicCells = static_cast<std::uint8_t>(CountBasicCells(p));
 }
 
 void WorkedSolution::BasicZeroAdded(const Problem&, int row, int col) {
@@ -148,6 +165,11 @@ void WorkedSolution::WriteTableTitle() {
 
 void WorkedSolution::WriteArithmetic() {
     out_.Text("\n");
+    if (record_.zeroCount > 0) {
+        FormulaText count;
+        WriteDegeneratePlan(count, record_.basicCells, run_.Na, run_.Nb);
+        WriteFormula(count);
+    }
     for (int k = 0; k < record_.zeroCount; ++k) {
         const CellPlace zero = record_.zeros[static_cast<std::size_t>(k)];
         FormulaText line;
@@ -189,9 +211,7 @@ void WorkedSolution::WriteStep() {
     FormulaText cycle;
     WriteCycle(cycle, record_.cycle);
     WriteFormula(cycle);
-    FormulaText theta;
-    WriteTheta(theta, record_.leaving);
-    WriteFormula(theta);
+    WriteThetaAndLeaving(out_, format_, record_.X, record_.cycle, record_.leaving);
     FormulaText next;
     WriteObjectiveAfterShift(next, record_.table + 1, record_.F, record_.leaving.theta,
                              record_.entering.estimate, FormulaForm::Full);
@@ -204,9 +224,7 @@ void WorkedSolution::WriteStep() {
 void WorkedSolution::WriteEnd() {
     WriteTitle("Sheshim tiimdi");
     out_.Text(format_ == SolutionFormat::Markdown ? "\n\n" : "\n");
-    FormulaText plan;
-    WritePlan(plan, run_, record_.X);
-    WriteFormula(plan);
+    WriteAnswerPlan(out_, format_, run_, record_.X, party_);
     FormulaText objective;
     WriteObjectiveSum(objective, record_.table, run_, record_.X, record_.F, FormulaForm::Short);
     WriteFormula(objective);
@@ -226,11 +244,13 @@ void WorkedSolution::WriteEnd() {
             WriteOtherOptimum(record_.estimates[static_cast<std::size_t>(k)]);
         }
     }
+    WriteUniqueness(out_, format_, run_, party_);
 }
 
 // An empty cell of estimate 0 could enter at no cost: with Theta > 0 its
 // cycle leads to another optimal plan, with Theta = 0 only to another basis
-// of this one.
+// of this one, though a plan may still lie behind that basis (the
+// uniqueness after these lines says).
 void WorkedSolution::WriteOtherOptimum(const EstimateLine& zero) {
     Problem trial = run_;
     trial.PivotRow = zero.row;
@@ -248,6 +268,6 @@ void WorkedSolution::WriteOtherOptimum(const EstimateLine& zero) {
     WriteCycle(cycleLine, cycle);
     WriteFormula(cycleLine);
     FormulaText theta;
-    WriteOtherTheta(theta, leaving);
+    WriteOtherTheta(theta, trial.X, cycle, leaving);
     WriteFormula(theta);
 }

@@ -21,8 +21,10 @@ class WorkedSolution : public NullView {
   public:
     static constexpr bool TellsSteps = true;
 
-    // run is the problem the method works on, read again at the last wait.
-    WorkedSolution(const Problem& run, SolutionFormat format, OutputBuffer& out);
+    // run is the problem the method works on, read again at the last wait;
+    // firstPlan the rule its first plan is built by.
+    WorkedSolution(const Problem& run, SolutionFormat format, OutputBuffer& out,
+                   FirstPlanRule firstPlan = FirstPlanRule::RowMinimum);
 
     void BalanceChecked(const Problem& p, FictitiousParty party);
     void FictitiousPartyAdded(const Problem& p, FictitiousParty party);
@@ -55,6 +57,7 @@ class WorkedSolution : public NullView {
     // What one table's arithmetic needs, kept until its table is written.
     struct TableRecord {
         std::uint32_t table = 0;
+        std::uint8_t basicCells = 0; // before the basic zeros
         std::uint8_t zeroCount = 0;
         std::array<CellPlace, 2 * std::size_t{MaxN}> zeros{};
         Matrix X{};
@@ -72,6 +75,7 @@ class WorkedSolution : public NullView {
     };
 
     void WriteFormula(const FormulaText& formula);
+    void WriteRule();
     void WriteTitle(std::string_view title);
     void WriteTableTitle();
     void WriteArithmetic();
@@ -82,6 +86,7 @@ class WorkedSolution : public NullView {
     const Problem& run_;
     SolutionFormat format_;
     OutputBuffer& out_;
+    FirstPlanRule firstPlan_;
     FictitiousParty party_ = FictitiousParty::None;
     Vector restA_{}; // supply and demand not yet allocated by the first plan
     Vector restB_{};

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "decimal.h"
+#include "first_plan_names.h"
 
 // Text past the capacity is dropped; no formula at the limits comes near it.
 FormulaText& FormulaText::operator<<(std::string_view text) {
@@ -58,6 +59,16 @@ void WriteFictitiousAmount(FormulaText& text, FictitiousParty party, int index, 
     text << " = " << amount;
 }
 
+void WriteFictitiousParty(FormulaText& text, FictitiousParty party, int index, std::int32_t sumA,
+                          std::int32_t sumB, std::int32_t amount) {
+    text << (party == FictitiousParty::Consumer ? "Zhalgan tutunshi " : "Zhalgan tasimaldaushi ");
+    WriteFictitiousAmount(text, party, index, sumA, sumB, amount);
+}
+
+void WriteFirstPlanRule(FormulaText& text, FirstPlanRule rule) {
+    text << "Bastapki zhospar: " << FirstPlanRuleName(rule);
+}
+
 void WritePenalties(FormulaText& text, const Penalties& penalties, int na, int nb) {
     std::string_view gap;
     for (int i = 1; i <= na; ++i) {
@@ -81,6 +92,10 @@ void WriteAllocation(FormulaText& text, int row, int col, std::int32_t restA, st
     text << AmountName{row, col} << " = min(" << restA << ", " << restB << ") = " << amount;
 }
 
+void WriteDegeneratePlan(FormulaText& text, int basicCells, int na, int nb) {
+    text << "k = " << basicCells << " < n+m-1 = " << na + nb - 1 << ": azgindalgan zhospar";
+}
+
 void WriteBasicZero(FormulaText& text, int row, int col) {
     text << AmountName{row, col} << " := 0";
 }
@@ -101,22 +116,32 @@ void WritePotential(FormulaText& text, const PotentialStep& step, std::int32_t c
     text << " = " << cost << " - " << Operand{known} << " = " << found;
 }
 
+namespace {
+
+// 1*10 + 1*40 + 5*10, over the cells of plan X that carry an amount, and
+// " = " after it; nothing when none does.
+void WriteCostSum(FormulaText& text, const Problem& p, const Matrix& X) {
+    std::string_view gap;
+    for (int i = 1; i <= p.Na; ++i) {
+        for (int j = 1; j <= p.Nb; ++j) {
+            if (X[i][j] > 0) {
+                text << gap << p.C[i][j] << "*" << X[i][j];
+                gap = " + ";
+            }
+        }
+    }
+    if (!gap.empty()) {
+        text << " = ";
+    }
+}
+
+} // namespace
+
 void WriteObjectiveSum(FormulaText& text, std::uint32_t table, const Problem& p, const Matrix& X,
                        std::int64_t objective, FormulaForm form) {
     text << "F" << table << " = ";
     if (form == FormulaForm::Full) {
-        std::string_view gap;
-        for (int i = 1; i <= p.Na; ++i) {
-            for (int j = 1; j <= p.Nb; ++j) {
-                if (X[i][j] > 0) {
-                    text << gap << p.C[i][j] << "*" << X[i][j];
-                    gap = " + ";
-                }
-            }
-        }
-        if (!gap.empty()) {
-            text << " = ";
-        }
+        WriteCostSum(text, p, X);
     }
     text << objective;
 }
@@ -144,6 +169,50 @@ void WriteTheta(FormulaText& text, const Leaving& leaving) {
     text << "Theta = " << AmountName{leaving.row, leaving.col} << " = " << leaving.theta;
 }
 
+void WriteTheta(FormulaText& text, const Matrix& X, const Cycle& cycle, const Leaving& leaving,
+                FormulaForm form) {
+    if (form == FormulaForm::Short) {
+        WriteTheta(text, leaving);
+        return;
+    }
+    text << "Theta = min(";
+    for (int k = 1; k < cycle.count; k += 2) {
+        const CellPlace cell = cycle.cells[static_cast<std::size_t>(k)];
+        text << (k > 1 ? ", " : "") << AmountName{cell.row, cell.col};
+    }
+    text << ") = min(";
+    for (int k = 1; k < cycle.count; k += 2) {
+        const CellPlace cell = cycle.cells[static_cast<std::size_t>(k)];
+        text << (k > 1 ? ", " : "") << X[cell.row][cell.col];
+    }
+    text << ") = " << leaving.theta;
+}
+
+void WriteLeaving(FormulaText& text, const Matrix& X, const Cycle& cycle, const Leaving& leaving,
+                  FormulaForm form) {
+    LeavingTie tie;
+    TiedLeavingCells(X, cycle, leaving.theta, tie);
+    const bool tied = form == FormulaForm::Full && tie.count > 1;
+    if (tied) {
+        for (int k = 0; k < tie.count; ++k) {
+            const CellPlace cell = tie.cells[static_cast<std::size_t>(k)];
+            text << (k > 0 ? ", " : "") << AmountName{cell.row, cell.col};
+        }
+        text << " = " << leaving.theta << ": ";
+    }
+    text << AmountName{leaving.row, leaving.col} << " shigadi";
+    for (int k = 0; tied && k < tie.count; ++k) {
+        const CellPlace cell = tie.cells[static_cast<std::size_t>(k)];
+        if (cell.row != leaving.row || cell.col != leaving.col) {
+            text << ", " << AmountName{cell.row, cell.col} << " = 0 kaladi";
+        }
+    }
+}
+
+void WriteDegenerateStep(FormulaText& text) {
+    text << "Theta = 0: azgindalgan kadam";
+}
+
 void WriteObjectiveAfterShift(FormulaText& text, std::uint32_t table, std::int64_t before,
                               std::int32_t theta, std::int32_t estimate, FormulaForm form) {
     text << "F" << table << " = ";
@@ -154,23 +223,33 @@ void WriteObjectiveAfterShift(FormulaText& text, std::uint32_t table, std::int64
          << before + std::int64_t{theta} * estimate;
 }
 
-void WritePlan(FormulaText& text, const Problem& p, const Matrix& X) {
+void WritePlan(FormulaText& text, const Problem& p, const Matrix& X, FictitiousParty party) {
+    const int rows = party == FictitiousParty::Supplier ? p.Na - 1 : p.Na;
+    const int cols = party == FictitiousParty::Consumer ? p.Nb - 1 : p.Nb;
     bool anyAmount = false;
-    for (int i = 1; i <= p.Na; ++i) {
-        for (int j = 1; j <= p.Nb; ++j) {
+    for (int i = 1; i <= rows; ++i) {
+        for (int j = 1; j <= cols; ++j) {
             anyAmount = anyAmount || X[i][j] > 0;
         }
     }
     // With nothing to ship the optimal plan is its basic zeros.
     const std::int32_t least = anyAmount ? 1 : 0;
     std::string_view gap;
-    for (int i = 1; i <= p.Na; ++i) {
-        for (int j = 1; j <= p.Nb; ++j) {
+    for (int i = 1; i <= rows; ++i) {
+        for (int j = 1; j <= cols; ++j) {
             if (X[i][j] >= least) {
                 text << gap << AmountName{i, j} << " = " << X[i][j];
                 gap = ", ";
             }
         }
+    }
+}
+
+void WritePartyAmount(FormulaText& text, FictitiousParty party, int index, std::int32_t amount) {
+    if (party == FictitiousParty::Consumer) {
+        text << "A" << index << ": " << amount << " artik";
+    } else {
+        text << "B" << index << ": " << amount << " zhetpeidi";
     }
 }
 
@@ -197,9 +276,21 @@ void WriteZeroEstimate(FormulaText& text, int row, int col) {
     text << CellName{row, col} << ": d = 0";
 }
 
-void WriteOtherTheta(FormulaText& text, const Leaving& leaving) {
-    WriteTheta(text, leaving);
+void WriteOtherTheta(FormulaText& text, const Matrix& X, const Cycle& cycle,
+                     const Leaving& leaving) {
+    WriteTheta(text, X, cycle, leaving, FormulaForm::Full);
     if (leaving.theta > 0) {
         text << " > 0";
     }
+}
+
+void WriteUniqueOptimum(FormulaText& text, bool unique) {
+    text << (unique ? "Tiimdi zhospar zhalgiz" : "Baska tiimdi zhospar bar");
+}
+
+void WriteOtherObjective(FormulaText& text, const Problem& p, const Matrix& X,
+                         std::int64_t objective, std::uint32_t table) {
+    text << "F = ";
+    WriteCostSum(text, p, X);
+    text << objective << " = F" << table;
 }

@@ -69,12 +69,23 @@ void WriteSum(FormulaText& text, std::string_view name, const Vector& amounts, i
 // fictitious supplier; index is the added party's number.
 void WriteFictitiousAmount(FormulaText& text, FictitiousParty party, int index, std::int32_t sumA,
                            std::int32_t sumB, std::int32_t amount);
+// The same after the party it names: "Zhalgan tutunshi B[4] = SumA - SumB =
+// 90 - 80 = 10" (a fictitious consumer), "Zhalgan tasimaldaushi A[4] = ..."
+// (a fictitious supplier).
+void WriteFictitiousParty(FormulaText& text, FictitiousParty party, int index, std::int32_t sumA,
+                          std::int32_t sumB, std::int32_t amount);
+// Bastapki zhospar: zhol minimumi adisi: the rule of the first plan by its
+// name.
+void WriteFirstPlanRule(FormulaText& text, FirstPlanRule rule);
 // P(A1) = 3, P(B2) = 1, ...: the lines still open.
 void WritePenalties(FormulaText& text, const Penalties& penalties, int na, int nb);
 // X[1,2] = min(50, 40) = 40: what is left of the row's supply and of the
 // column's demand.
 void WriteAllocation(FormulaText& text, int row, int col, std::int32_t restA, std::int32_t restB,
                      std::int32_t amount);
+// k = 4 < n+m-1 = 5: azgindalgan zhospar: a plan of basicCells basic cells
+// that needs basic zeros.
+void WriteDegeneratePlan(FormulaText& text, int basicCells, int na, int nb);
 // X[2,1] := 0
 void WriteBasicZero(FormulaText& text, int row, int col);
 // alfa[1] = 0
@@ -95,15 +106,35 @@ void WriteEstimate(FormulaText& text, int row, int col, std::int32_t cost, std::
 void WriteEntering(FormulaText& text, const Entering& entering);
 // (1,3)+ (3,3)- (3,2)+ (1,2)-
 void WriteCycle(FormulaText& text, const Cycle& cycle);
-// Theta = X[3,3] = 0
+// Theta = min(X[1,2], X[2,1], X[3,3]) = min(40, 10, 10) = 10: the least
+// amount of the "(-)" cells in the order of the cycle, on the plan X before
+// the shift; short: Theta = X[2,1] = 10.
+void WriteTheta(FormulaText& text, const Matrix& X, const Cycle& cycle, const Leaving& leaving,
+                FormulaForm form);
+// The short form alone.
 void WriteTheta(FormulaText& text, const Leaving& leaving);
+// X[2,1] shigadi: the cell that leaves; when several "(-)" cells of the
+// cycle hold Theta on plan X, each of them: "X[2,1], X[3,3] = 10: X[2,1]
+// shigadi, X[3,3] = 0 kaladi" (the others stay as basic zeros); short:
+// X[2,1] shigadi.
+void WriteLeaving(FormulaText& text, const Matrix& X, const Cycle& cycle, const Leaving& leaving,
+                  FormulaForm form);
+// Theta = 0: azgindalgan kadam: a step that moves nothing.
+void WriteDegenerateStep(FormulaText& text);
 // F3 = F2 + Theta * estimate = 230 + 0 * (-1) = 230, table being the one
 // the shift leads to; short: F3 = 230 + 0 * (-1) = 230.
 void WriteObjectiveAfterShift(FormulaText& text, std::uint32_t table, std::int64_t before,
                               std::int32_t theta, std::int32_t estimate, FormulaForm form);
 // X[1,1] = 20, X[1,2] = 30: the cells of plan X that carry an amount, or,
-// when none does, its basic cells with their 0.
-void WritePlan(FormulaText& text, const Problem& p, const Matrix& X);
+// when none does, its basic cells with their 0; the cells of the real
+// parties only, leaving out those of the fictitious party.
+void WritePlan(FormulaText& text, const Problem& p, const Matrix& X,
+               FictitiousParty party = FictitiousParty::None);
+// What a cell of the fictitious party holds, as what it is: "A2: 10 artik"
+// (left over at supplier 2) for a fictitious consumer, "B2: 10 zhetpeidi"
+// (consumer 2 short) for a fictitious supplier; index is the real party's
+// number.
+void WritePartyAmount(FormulaText& text, FictitiousParty party, int index, std::int32_t amount);
 // min d = 1 >= 0
 void WriteLeastEstimate(FormulaText& text, std::int32_t least);
 // A*alfa + B*betta = 50*0 + 20*2 + 20*1 = 230 = F3: the potentials give the
@@ -112,6 +143,14 @@ void WriteCertificate(FormulaText& text, const Problem& p, const Vector& alfa, c
                       std::uint32_t table);
 // (1,3): d = 0, an empty cell that could enter at no cost.
 void WriteZeroEstimate(FormulaText& text, int row, int col);
-// Theta = X[2,2] = 10 > 0, or Theta = X[2,1] = 0: what the cycle of such a
-// cell would move.
-void WriteOtherTheta(FormulaText& text, const Leaving& leaving);
+// Theta = min(X[2,2], X[1,1]) = min(10, 10) = 10 > 0, or ... = 0: what the
+// cycle of such a cell would move on plan X.
+void WriteOtherTheta(FormulaText& text, const Matrix& X, const Cycle& cycle,
+                     const Leaving& leaving);
+// Tiimdi zhospar zhalgiz (the optimal plan is unique), or Baska tiimdi
+// zhospar bar (another optimal plan exists).
+void WriteUniqueOptimum(FormulaText& text, bool unique);
+// F = 3*20 + 4*20 + 3*20 = 200 = F1: the cost of another optimal plan X,
+// the same as that of the optimal table.
+void WriteOtherObjective(FormulaText& text, const Problem& p, const Matrix& X,
+                         std::int64_t objective, std::uint32_t table);
