@@ -25,17 +25,14 @@ class SolutionKeys : public KeySource {
     WorkedSolution& solution_;
 };
 
-} // namespace
-
 // The program's own run of the tables, on a console that never waits, with
 // the worked solution as a second view: the tables it writes are the screen's.
-int WriteWorkedSolution(const Problem& entered, SolutionFormat format, int fd,
-                        const MethodOptions& options) {
+int WriteThrough(const Problem& entered, SolutionFormat format, OutputBuffer& out,
+                 const MethodOptions& options) {
     Problem p = entered;
     ClearVector(p.alfa);
     ClearVector(p.betta);
     p.TableNo = 1;
-    OutputBuffer out(fd);
     WorkedSolution solution(p, format, out, options.firstPlan);
     SolutionKeys keys(solution);
     Console con(keys);
@@ -47,4 +44,18 @@ int WriteWorkedSolution(const Problem& entered, SolutionFormat format, int fd,
     ShowOptimalEnd(p, con);
     con.ReadKey();
     return out.Flush() ? 0 : out.Error();
+}
+
+} // namespace
+
+int WriteWorkedSolution(const Problem& entered, SolutionFormat format, int fd,
+                        const MethodOptions& options) {
+    OutputBuffer out(fd);
+    return WriteThrough(entered, format, out, options);
+}
+
+int WriteWorkedSolution(const Problem& entered, SolutionFormat format, ByteSink& sink,
+                        const MethodOptions& options) {
+    OutputBuffer out(sink);
+    return WriteThrough(entered, format, out, options);
 }

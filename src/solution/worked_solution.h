@@ -1,6 +1,7 @@
 #pragma once
 
 #include "method_loop.h"
+#include "output_buffer.h"
 #include "problem.h"
 #include "solution_format.h"
 
@@ -9,4 +10,8 @@
 // optimal plan. Returns 0, or the errno of the write that failed (a full
 // disk, a closed pipe), after which nothing more is written.
 int WriteWorkedSolution(const Problem& entered, SolutionFormat format, int fd,
+                        const MethodOptions& options = {});
+
+// The same, to a sink: the bytes written to fd above.
+int WriteWorkedSolution(const Problem& entered, SolutionFormat format, ByteSink& sink,
                         const MethodOptions& options = {});
