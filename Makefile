@@ -8,8 +8,9 @@
 #            that runs in any browser, from disk or from a web host
 # make web-picture  takes the README's picture of the page in the headless
 #            browser
-# make bench builds the benchmarks (RelWithDebInfo, as the program ships) and
-#            prints every measurement, ending with one line per problem set
+# make bench builds the benchmarks (RelWithDebInfo, as the program ships),
+#            prints every measurement, ending with one line per problem set,
+#            and writes the figures the README quotes to bench/figures.md
 PREFIX     ?= /usr/local
 BUILD      ?= build
 SAN_BUILD  ?= build-asan
@@ -101,9 +102,7 @@ test: build san fuzz-build web
 bench: bench-deps
 	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRANSPORT_BENCH=ON -DTRANSPORT_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
-	bench/terminal/measure.sh $(BENCH_BUILD)
-	./$(BENCH_BUILD)/bench/solution_bench
-	./$(BENCH_BUILD)/bench/solver_bench
+	bench/run.sh $(BENCH_BUILD)
 
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 # Compiled by emscripten only, so not in the native build's compile commands.

@@ -160,9 +160,7 @@ Problem Entered(const Typed& t) {
     for (int j = 1; j <= t.cols; ++j) {
         p.B[j] = t.demand[static_cast<std::size_t>(j - 1)];
     }
-    ClearVector(p.alfa);
-    ClearVector(p.betta);
-    p.TableNo = 1;
+    StartRun(p);
     ScriptKeys none({});
     Console scratch(none);
     DrawTable(p, scratch);

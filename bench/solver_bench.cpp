@@ -8,7 +8,10 @@
 //
 // each figure the other solver's time (or instructions) over the program's,
 // so above 1 the program is faster; lemon is the LEMON solver with the
-// least median time on that set, floor the same-tables floor.
+// least median time on that set, floor the same-tables floor. Then, per set,
+// the same-tables floor's own instructions per problem:
+//
+//   floor-instructions SET N
 //
 //   solver_bench [--repetitions N] [--no-instructions]
 
@@ -46,17 +49,17 @@ class ProgramSolver : public TimedSolver {
     }
 };
 
-// One of the project's floors, with its tree kept from problem to problem.
+// One of the project's floors.
 class FloorSolver : public TimedSolver {
   public:
-    using Solve = FloorOutcome (*)(const Problem&, basis_tree::Tree&);
+    using Solve = FloorOutcome (*)(const Problem&);
     FloorSolver(const char* family, const char* name, Solve solve)
         : family_(family), name_(name), solve_(solve) {}
     std::string Family() const override { return family_; }
     std::string Name() const override { return name_; }
     void SolveAll(const ProblemSet& set, std::int64_t* optimum) override {
         for (const Problem& entered : set.entered) {
-            *optimum++ = solve_(entered, tree_).F;
+            *optimum++ = solve_(entered).F;
         }
     }
 
@@ -64,7 +67,30 @@ class FloorSolver : public TimedSolver {
     std::string family_;
     std::string name_;
     Solve solve_;
-    basis_tree::Tree tree_;
+};
+
+// The floor's last table: its plan and potentials, 0-based.
+struct LastFloorTable {
+    static constexpr bool wanted = true;
+    int rows = 0;
+    int cols = 0;
+    std::array<std::array<std::int32_t, MaxN>, MaxN> plan{};
+    std::array<std::int32_t, MaxN> alfa{};
+    std::array<std::int32_t, MaxN> betta{};
+
+    template <int M, int N> void Table(const floor_table::Table<M, N>& t, std::uint32_t) {
+        rows = M;
+        cols = N;
+        plan = floor_table::PlanOf(t);
+        for (int i = 0; i < M; ++i) {
+            alfa[i] = t.Alfa(i);
+        }
+        for (int j = 0; j < N; ++j) {
+            betta[j] = t.Betta(j);
+        }
+    }
+    void Entering(floor_table::Cell, std::int32_t) {}
+    void Steps(const floor_table::PivotSteps&) {}
 };
 
 Solvers AllSolvers() {
@@ -116,14 +142,14 @@ bool Agree(const std::vector<ProblemSet>& sets, Solvers& solvers,
                       " after " + std::to_string(p.TableNo) + " tables, a whole run on F = " +
                       std::to_string(whole.F) + " after " + std::to_string(whole.TableNo));
             }
-            basis_tree::Tree t;
-            const FloorOutcome floor = SameTablesFloor(set.entered[k], t);
-            const auto plan = basis_tree::PlanOf(t);
-            bool same = floor.tables == p.TableNo && t.rows == p.Na && t.cols == p.Nb;
-            for (int i = 0; same && i < t.rows; ++i) {
-                same = t.u[i] == p.alfa[i + 1];
-                for (int j = 0; same && j < t.cols; ++j) {
-                    same = plan[i][j] == p.X[i + 1][j + 1] && t.v[j] == p.betta[j + 1];
+            LastFloorTable last;
+            const FloorOutcome floor = RunFloor(set.entered[k], last);
+            bool same = floor.tables == p.TableNo && last.rows == p.Na && last.cols == p.Nb &&
+                        floor.F == p.F;
+            for (int i = 0; same && i < last.rows; ++i) {
+                same = last.alfa[i] == p.alfa[i + 1];
+                for (int j = 0; same && j < last.cols; ++j) {
+                    same = last.plan[i][j] == p.X[i + 1][j + 1] && last.betta[j] == p.betta[j + 1];
                 }
             }
             if (!same) {
@@ -260,6 +286,7 @@ int main(int argc, char** argv) {
     const Timings seconds = TimeInterleaved(sets, solvers, repetitions);
 
     std::vector<std::string> summary;
+    std::vector<std::string> floorLines;
     for (std::size_t s = 0; s < sets.size(); ++s) {
         const Figures f = FiguresOf(seconds[s]);
         std::printf("\nset %s (%s): %zu problems, %.2f tables per problem in the program\n",
@@ -290,12 +317,20 @@ int main(int argc, char** argv) {
                       sets[s].name.c_str(), f.ratio[lemon], f.ratio[floor], f.ratio[freeFloor],
                       irRatio(lemon), irRatio(floor));
         summary.emplace_back(line);
+        if (!ir.empty()) {
+            std::snprintf(line, sizeof line, "floor-instructions %s %.0f", sets[s].name.c_str(),
+                          ir[s][floor]);
+            floorLines.emplace_back(line);
+        }
     }
     std::printf("\nEach figure: the solver's time (median over %d interleaved repetitions of "
                 "its time over the program's in the same repetition) or instructions, over the "
                 "program's; above 1 the program is faster.\n",
                 repetitions);
     for (const std::string& line : summary) {
+        std::printf("%s\n", line.c_str());
+    }
+    for (const std::string& line : floorLines) {
         std::printf("%s\n", line.c_str());
     }
     return 0;

@@ -121,23 +121,25 @@ struct FloorRecorder {
     static constexpr bool wanted = true;
     std::vector<TableRecord> tables;
 
-    void Table(const basis_tree::Tree& t, std::uint32_t number) {
+    template <int M, int N> void Table(const floor_table::Table<M, N>& t, std::uint32_t number) {
         TableRecord r;
         r.number = number;
-        const auto plan = basis_tree::PlanOf(t);
-        for (int i = 0; i < t.rows; ++i) {
-            r.plan.emplace_back(plan[i].begin(), plan[i].begin() + t.cols);
-            r.alfa.push_back(t.u[i]);
+        const auto plan = floor_table::PlanOf(t);
+        for (int i = 0; i < M; ++i) {
+            r.plan.emplace_back(plan[i].begin(), plan[i].begin() + N);
+            r.alfa.push_back(t.Alfa(i));
         }
-        r.betta.assign(t.v.begin(), t.v.begin() + t.cols);
+        for (int j = 0; j < N; ++j) {
+            r.betta.push_back(t.Betta(j));
+        }
         r.F = t.F;
         tables.push_back(r);
     }
-    void Entering(basis_tree::Cell c, std::int32_t estimate) {
+    void Entering(floor_table::Cell c, std::int32_t estimate) {
         tables.back().entering = {c.row + 1, c.col + 1};
         tables.back().estimate = estimate;
     }
-    void Steps(const basis_tree::PivotSteps& s) {
+    void Steps(const floor_table::PivotSteps& s) {
         for (int k = 0; k < s.length; ++k) {
             tables.back().cycle.emplace_back(s.cycle[k].row + 1, s.cycle[k].col + 1);
         }
@@ -152,8 +154,7 @@ void ExpectSameTables(FloorRules rules) {
         for (std::size_t k = 0; k < set.entered.size() && faults < 3; ++k) {
             const std::vector<TableRecord> method = RecordMethodTables(set.entered[k], rules);
             FloorRecorder floor;
-            basis_tree::Tree t;
-            const FloorOutcome outcome = RunSameTablesFloor(set.entered[k], t, floor, rules);
+            const FloorOutcome outcome = RunFloor(set.entered[k], floor, rules);
             if (floor.tables != method) {
                 ++faults;
                 ADD_FAILURE() << set.name << " problem " << k << ": the floor's tables"
@@ -182,7 +183,7 @@ TEST(SameTablesFloor, GuardAnswersAsTheProgramsGuard) {
     std::mt19937 random(7);
     for (int run = 0; run < 200; ++run) {
         CycleGuard program;
-        basis_tree::Guard floor;
+        floor_table::Guard floor;
         Problem p;
         p.Na = 3;
         p.Nb = 3;

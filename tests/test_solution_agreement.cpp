@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -192,12 +193,27 @@ ScreenRun RunOnScreen(const TypedProblem& t, FirstPlanRule rule) {
 }
 
 // The state of the method at the end of every table: its plan with the
-// basic zeros, its objective and potentials.
+// basic zeros, its objective and potentials; and the step from it, if any.
 struct StateRecord : NullView {
+    static constexpr bool TellsSteps = true;
+    struct Step {
+        CellPlace entering{};
+        std::vector<CellPlace> cycle;
+    };
     std::vector<Problem> tables;
+    std::vector<Step> steps;
     bool TableDone(const Problem& p) {
         tables.push_back(p);
+        steps.emplace_back();
         return true;
+    }
+    void EnteringChosen(const Problem&, const Entering& e) {
+        steps.back().entering = {e.row, e.col};
+    }
+    void CycleFound(const Problem&, const Cycle& cycle) {
+        for (int k = 0; k < cycle.count; ++k) {
+            steps.back().cycle.push_back(cycle.cells[static_cast<std::size_t>(k)]);
+        }
     }
 };
 
@@ -788,6 +804,124 @@ std::vector<std::string> DisagreementsOf(const TypedProblem& t, FirstPlanRule ru
     return f.found;
 }
 
+// The cells of a Markdown table row: "| a | b |  |" is a, b and "".
+std::vector<std::string> CellsOf(const std::string& row) {
+    std::vector<std::string> cells;
+    std::size_t start = 1;
+    for (std::size_t bar; (bar = row.find('|', start)) != std::string::npos; start = bar + 1) {
+        std::string cell = row.substr(start, bar - start);
+        cell = cell.size() >= 2 ? cell.substr(1, cell.size() - 2) : "?";
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+// Each table of the Markdown, its rows but the rule under the header.
+std::vector<std::vector<std::vector<std::string>>> MarkdownTables(const std::string& text) {
+    std::vector<std::vector<std::vector<std::string>>> tables;
+    bool inTable = false;
+    for (const std::string& line : LinesOf(text)) {
+        const bool row = StartsWith(line, "|");
+        if (row && !inTable) {
+            tables.emplace_back();
+        }
+        inTable = row;
+        if (row && !StartsWith(line, "| --- ")) {
+            tables.back().push_back(CellsOf(line));
+        }
+    }
+    return tables;
+}
+
+// The Markdown rows of a table as the values give them, each value whole:
+// the plan, the potentials, and when the table shows its step the
+// estimates, the "X" after the entering cell's and the marks after the
+// costs of the cycle.
+std::vector<std::vector<std::string>> ExpectedRows(const Problem& s,
+                                                   const StateRecord::Step* step) {
+    const auto text = [](std::int64_t v) { return std::to_string(v); };
+    std::vector<std::vector<std::string>> rows;
+    rows.push_back({"\\\\Bj"});
+    rows.push_back({"Ai\\\\"});
+    for (int j = 1; j <= s.Nb; ++j) {
+        rows[0].push_back("B" + text(j));
+        rows[1].push_back(text(s.B[j]));
+    }
+    rows[0].push_back("");
+    rows[1].push_back("alfa");
+    for (int i = 1; i <= s.Na; ++i) {
+        std::vector<std::string> upper = {"A" + text(i)};
+        std::vector<std::string> lower = {text(s.A[i])};
+        for (int j = 1; j <= s.Nb; ++j) {
+            std::string cost = text(s.C[i][j]);
+            if (step != nullptr) {
+                for (std::size_t k = 0; k < step->cycle.size(); ++k) {
+                    if (step->cycle[k].row == i && step->cycle[k].col == j) {
+                        const std::size_t blanks = cost.size() >= 4 ? 1 : 3 - cost.size();
+                        cost += std::string(blanks, ' ') + (k % 2 == 0 ? "(+)" : "(-)");
+                    }
+                }
+            }
+            upper.push_back(cost);
+            std::string amount;
+            if (s.X[i][j] >= 0) {
+                amount = text(s.X[i][j]);
+            } else if (step != nullptr) {
+                amount = "(" + text(EstimateOf(s, i, j)) + ")";
+                const bool entering = step->entering.row == i && step->entering.col == j;
+                amount += entering && !step->cycle.empty() ? " X" : "";
+            }
+            lower.push_back(amount);
+        }
+        upper.push_back(text(s.alfa[i]));
+        lower.push_back("");
+        rows.push_back(upper);
+        rows.push_back(lower);
+    }
+    std::vector<std::string> betta = {"betta"};
+    for (int j = 1; j <= s.Nb; ++j) {
+        betta.push_back(text(s.betta[j]));
+    }
+    betta.push_back("");
+    rows.push_back(betta);
+    return rows;
+}
+
+// Every cell of every Markdown table against the values of its table: those
+// after the shift for a step, the final table without its estimates.
+std::vector<std::string> MarkdownDisagreements(const TypedProblem& t) {
+    Faults f;
+    StateRecord states;
+    Problem p = EnteredProblem(t);
+    RunMethod(p, states);
+    const SolutionOutput solution = WrittenSolution(EnteredProblem(t), SolutionFormat::Markdown);
+    const auto tables = MarkdownTables(solution.text);
+    f.Check(tables.size() == states.tables.size(), std::to_string(tables.size()) +
+                                                       " Markdown tables for " +
+                                                       std::to_string(states.tables.size()));
+    for (std::size_t k = 0; k < tables.size() && k < states.tables.size(); ++k) {
+        const bool last = k + 1 == states.tables.size();
+        const auto expected = ExpectedRows(states.tables[k], last ? nullptr : &states.steps[k]);
+        f.Check(tables[k].size() == expected.size(), "table " + std::to_string(k + 1) + ": " +
+                                                         std::to_string(tables[k].size()) +
+                                                         " rows");
+        for (std::size_t r = 0; r < tables[k].size() && r < expected.size(); ++r) {
+            std::string written;
+            std::string wanted;
+            for (const std::string& cell : tables[k][r]) {
+                written += "[" + cell + "]";
+            }
+            for (const std::string& cell : expected[r]) {
+                wanted += "[" + cell + "]";
+            }
+            f.Check(written == wanted, "table " + std::to_string(k + 1) + ", row " +
+                                           std::to_string(r + 1) + ":\n  " + written + "\n  " +
+                                           wanted);
+        }
+    }
+    return f.found;
+}
+
 std::vector<std::string> Disagreements(const TypedProblem& t,
                                        FirstPlanRule rule = FirstPlanRule::RowMinimum) {
     MethodOptions options;
@@ -830,6 +964,33 @@ TEST(SolutionAgreement, WholeRunsAgreeWithTheScreenAndTheState) {
         for (const TypedProblem& t : WholeRunProblems) {
             const auto faults = Disagreements(t, rule);
             EXPECT_TRUE(faults.empty()) << RuleName(rule) << " " << Report(t, faults);
+        }
+    }
+}
+
+// Problems whose values are wider than the screen's columns: the
+// fictitious party's seven-digit amount in the demand row and in the supply
+// column, a four-digit cost on the cycle, estimates of six characters.
+const TypedProblem WideProblems[] = {
+    {{1, 1}, {999999, 999999, 999999, 999999, 999998}, {{1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}}},
+    {{999999, 999999, 999999, 999999, 999999},
+     {1, 1},
+     {{0, 9999}, {9999, 0}, {0, 9999}, {9999, 0}, {0, 9999}}},
+    {{999999, 999999, 999999, 999999, 999999},
+     {999999, 5, 7, 1},
+     {{9999, 0, 0, 9999},
+      {0, 9999, 9999, 0},
+      {9999, 9999, 0, 0},
+      {0, 0, 9999, 9999},
+      {1234, 0, 9999, 5}}},
+};
+
+TEST(SolutionAgreement, EveryMarkdownCellHoldsItsValueWhole) {
+    for (const std::span<const TypedProblem> set : {std::span<const TypedProblem>(WholeRunProblems),
+                                                    std::span<const TypedProblem>(WideProblems)}) {
+        for (const TypedProblem& t : set) {
+            const auto faults = MarkdownDisagreements(t);
+            EXPECT_TRUE(faults.empty()) << Report(t, faults);
         }
     }
 }
@@ -994,6 +1155,10 @@ TEST(SolutionAgreement, SeededRandomProblemsAgreeWithTheScreenAndTheState) {
                             }
                         }
                         SetBalance(t, balance, kind.amountStep, draw);
+                        for (const std::string& fault : MarkdownDisagreements(t)) {
+                            ADD_FAILURE() << kind.name << " Markdown " << fault << "\n"
+                                          << t.Describe();
+                        }
                         for (const FirstPlanRule rule : AllFirstPlanRules) {
                             const auto faults = Disagreements(t, rule);
                             ++checked;

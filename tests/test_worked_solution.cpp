@@ -13,6 +13,7 @@
 
 #include "balance.h"
 #include "output_buffer.h"
+#include "press_any_key.h"
 #include "support/first_plan_rules.h"
 #include "support/problem_fixture.h"
 #include "support/solution_text.h"
@@ -217,7 +218,7 @@ TEST(WorkedSolution, PenaltiesAndTheGuardsRuleAreWrittenInTheNotation) {
             cycle.cells[3] = {2, 2};
             view.CycleFound(p, cycle);
             view.LeavingChosen(p, {1, 1, 40});
-            view.KeyWait(ScreenModel{});
+            view.Paused(Pause::Shift, ScreenModel{});
             ASSERT_TRUE(out.Flush());
         }
         std::rewind(file);
@@ -303,6 +304,60 @@ TEST(WorkedSolution, EveryMarkdownTableIsATableOfTheRightShape) {
         EXPECT_GT(tables, 0) << c.name;
         EXPECT_EQ(tables, titles) << c.name;
     }
+}
+
+// The screen's run with a key wait after every estimate, after Theta and
+// before each further table, as a slower lesson might have: the worked
+// solution takes its tables at the named pauses, so it stays the same.
+class ScreenViewWithMoreWaits : public ScreenView {
+  public:
+    using ScreenView::ScreenView;
+
+    void TableStarts(const Problem& p) {
+        PressAnyKey(con_);
+        ScreenView::TableStarts(p);
+    }
+    void EstimateFound(const Problem& p, int row, int col, std::int32_t estimate) {
+        ScreenView::EstimateFound(p, row, col, estimate);
+        PressAnyKey(con_);
+    }
+    void LeavingChosen(const Problem& p, const Leaving& leaving) {
+        ScreenView::LeavingChosen(p, leaving);
+        PressAnyKey(con_);
+    }
+};
+
+TEST(WorkedSolution, TheTablesComeFromTheNamedPausesNotFromTheKeyWaits) {
+    const Problem problems[] = {
+        Readme,
+        MakeProblem(
+            {10, 20, 30, 40, 50}, {35, 35, 35, 35, 35},
+            {{3, 5, 7, 2, 9}, {4, 4, 4, 4, 4}, {1, 2, 3, 4, 5}, {9, 8, 7, 6, 5}, {2, 6, 3, 1, 8}}),
+        MakeProblem({50, 40}, {20, 30, 40}, {{6, 7000, 8000}, {4000, 2, 8}}),
+    };
+    for (const Problem& p : problems) {
+        for (const SolutionFormat format : {SolutionFormat::Text, SolutionFormat::Markdown}) {
+            const SolutionOutput usual = WrittenSolution(p, format);
+            const SolutionOutput slower = WrittenSolutionWith<ScreenViewWithMoreWaits>(p, format);
+            EXPECT_EQ(slower.status, 0);
+            EXPECT_EQ(slower.text, usual.text);
+        }
+    }
+}
+
+// Nothing to ship: the optimal plan is its basic zeros, in text and in
+// Markdown alike.
+TEST(WorkedSolution, AnAllZeroProblemWritesItsPlanOfBasicZeros) {
+    const Problem zero = MakeProblem({0, 0}, {0, 0}, {{1, 2}, {3, 4}});
+    const SolutionOutput text = WrittenSolution(zero, SolutionFormat::Text);
+    EXPECT_NE(text.text.find("\nSheshim tiimdi\nX[1,1] = 0, X[1,2] = 0, X[2,1] = 0\nF1 = 0\n"),
+              std::string::npos)
+        << text.text;
+    const SolutionOutput markdown = WrittenSolution(zero, SolutionFormat::Markdown);
+    EXPECT_NE(markdown.text.find("\n- `X[1,1] = 0, X[1,2] = 0, X[2,1] = 0`\n- `F1 = 0`\n"),
+              std::string::npos)
+        << markdown.text;
+    EXPECT_EQ(markdown.text.find("``"), std::string::npos) << markdown.text;
 }
 
 // A full device or a pipe nobody reads: the errno of the write, never 0.

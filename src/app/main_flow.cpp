@@ -68,6 +68,7 @@ void Solve(Problem& p, Console& con, FirstPlanRule firstPlan) {
     MethodOptions options;
     options.firstPlan = firstPlan;
     RunMethod(p, view, options);
+    view.ShowEnd(p);
 }
 
 void ReadCounts(Problem& p, Console& con) {
@@ -83,9 +84,7 @@ void ReadCounts(Problem& p, Console& con) {
 }
 
 void ReadProblem(Problem& p, Console& con, EntryListener* listener) {
-    ClearVector(p.alfa);
-    ClearVector(p.betta);
-    p.TableNo = 1;
+    StartRun(p);
     con.screen.ClearScreen();
     con.screen.SetColour(colour::Count);
     ReadCounts(p, con);
@@ -98,6 +97,4 @@ void ReadProblem(Problem& p, Console& con, EntryListener* listener) {
 void RunProgram(Problem& p, Console& con, EntryListener* listener, FirstPlanRule firstPlan) {
     ReadProblem(p, con, listener);
     Solve(p, con, firstPlan);
-    ShowOptimalEnd(p, con);
-    con.ReadKey();
 }

@@ -29,7 +29,8 @@ void RunProgram(Problem& p, Console& con, EntryListener* listener = nullptr,
 void ReadProblem(Problem& p, Console& con, EntryListener* listener = nullptr);
 
 // From the balancing to the optimal plan, table after table with a key wait
-// after each table and each shift: the part of the run after the entry.
+// after each table and each shift, and the final screen with its key: the
+// part of the run after the entry.
 void Solve(Problem& p, Console& con, FirstPlanRule firstPlan = FirstPlanRule::RowMinimum);
 
 // Asks for the two counts until both lie in 2..5.

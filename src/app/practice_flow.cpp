@@ -12,6 +12,5 @@ void RunPractice(Problem& p, Console& con, EntryListener* listener, FirstPlanRul
     options.firstPlan = firstPlan;
     RunMethod(p, view, options);
     WriteScore(con, view.Result());
-    ShowOptimalEnd(p, con);
-    con.ReadKey();
+    view.ShowEnd(p);
 }

@@ -5,3 +5,9 @@ void ClearVector(Vector& v) {
         v[k] = 0;
     }
 }
+
+void StartRun(Problem& p) {
+    ClearVector(p.alfa);
+    ClearVector(p.betta);
+    p.TableNo = 1;
+}

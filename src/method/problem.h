@@ -62,3 +62,6 @@ inline std::uint8_t CellNo(const Problem& p, int row, int col) {
 
 // Sets all six entries to 0, whatever the size of the table.
 void ClearVector(Vector& v);
+
+// The start of every run: no potentials yet, and table 1.
+void StartRun(Problem& p);

@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-#include "table.h"
+#include "decimal.h"
+#include "notation.h"
 #include "table_geometry.h"
 #include "utf8.h"
 
@@ -24,7 +25,68 @@ int LastColumn(int nb) {
     return last < ScreenWidth ? last : ScreenWidth;
 }
 
-void WriteTextRows(const ScreenModel& screen, int na, int nb, OutputBuffer& out) {
+// One cell of a Markdown row.
+void WriteCell(std::string_view cell, OutputBuffer& out) {
+    out.Text("| ");
+    out.Text(cell);
+    out.Text(" ");
+}
+
+void WriteNumberCell(std::int64_t value, OutputBuffer& out) {
+    WriteCell(Decimal(value).Text(), out);
+}
+
+void EndRow(OutputBuffer& out) {
+    out.Text("|\n");
+}
+
+// The cost, and on the cycle its mark after it, where the screen has the
+// mark: from the cost's fourth column, one blank after a cost of four digits.
+void WriteCostCell(std::int32_t cost, const char* mark, OutputBuffer& out) {
+    FormulaText cell;
+    cell << cost;
+    if (mark != nullptr) {
+        const std::size_t width = cell.Size();
+        const std::size_t blanks = width >= 4 ? 1 : 3 - width;
+        cell << std::string_view("   ").substr(0, blanks) << mark;
+    }
+    WriteCell(cell.View(), out);
+}
+
+// "(+)" or "(-)" for cell (i,j) on the cycle, else none.
+const char* MarkOf(const Cycle& cycle, int i, int j) {
+    for (int k = 0; k < cycle.count; ++k) {
+        const CellPlace c = cycle.cells[static_cast<std::size_t>(k)];
+        if (c.row == i && c.col == j) {
+            return k % 2 == 0 ? "(+)" : "(-)";
+        }
+    }
+    return nullptr;
+}
+
+// The amount of a basic cell; for an empty one, when the step shows, its
+// estimate and the "X" of the entering cell.
+void WriteLowerCell(const TableRecord& record, bool showsStep, int i, int j, OutputBuffer& out) {
+    FormulaText cell;
+    if (record.X[i][j] >= 0) {
+        cell << record.X[i][j];
+    } else if (showsStep) {
+        for (int k = 0; k < record.estimateCount; ++k) {
+            const TableRecord::EstimateLine& e = record.estimates[static_cast<std::size_t>(k)];
+            if (e.row == i && e.col == j) {
+                cell << "(" << e.d << ")";
+            }
+        }
+        if (record.entered && record.entering.row == i && record.entering.col == j) {
+            cell << " X";
+        }
+    }
+    WriteCell(cell.View(), out);
+}
+
+} // namespace
+
+void WriteTextTable(const ScreenModel& screen, int na, int nb, OutputBuffer& out) {
     for (int y = place::TopBorderRow; y <= place::BettaRowOf(na) + 1; ++y) {
         RowText row;
         std::size_t kept = 0; // up to the last character that is not blank
@@ -40,68 +102,48 @@ void WriteTextRows(const ScreenModel& screen, int na, int nb, OutputBuffer& out)
     }
 }
 
-// Characters that Markdown would read as markup inside a table cell.
-bool IsMarkup(char32_t ch) {
-    return std::u32string_view(U"\\`*_[]<>|~").find(ch) != std::u32string_view::npos;
-}
-
-// Columns first..last of row y as one cell: blanks around it dropped, the
-// bar at column bar dropped where it still stands, markup escaped.
-void WriteCell(const ScreenModel& screen, int y, int first, int last, int bar, OutputBuffer& out) {
-    while (first <= last && screen.At(first, y).ch == U' ') {
-        ++first;
+void WriteMarkdownTable(const Problem& p, const TableRecord& record, bool showsStep,
+                        OutputBuffer& out) {
+    const Cycle none{};
+    const Cycle& cycle = showsStep && record.entered ? record.cycle : none;
+    WriteCell("\\\\Bj", out);
+    for (int j = 1; j <= p.Nb; ++j) {
+        FormulaText label;
+        label << "B" << j;
+        WriteCell(label.View(), out);
     }
-    while (last >= first &&
-           (screen.At(last, y).ch == U' ' || (last == bar && screen.At(last, y).ch == Bar))) {
-        --last;
-    }
-    RowText cell;
-    for (int x = first; x <= last; ++x) {
-        const char32_t ch = screen.At(x, y).ch;
-        if (x == bar && ch == Bar) {
-            continue;
-        }
-        if (IsMarkup(ch)) {
-            cell.Add(U'\\');
-        }
-        cell.Add(ch);
-    }
-    out.Text("| ");
-    out.Text(cell.View());
-    out.Text(" ");
-}
-
-void WriteMarkdownRow(const ScreenModel& screen, int y, int nb, OutputBuffer& out) {
-    for (int j = 0; j <= nb; ++j) {
-        WriteCell(screen, y, place::CellLeft(j), place::SeparatorAfter(j), place::SeparatorAfter(j),
-                  out);
-    }
-    const int alfaCol = place::AlfaColumnOf(nb);
-    WriteCell(screen, y, alfaCol, LastColumn(nb), place::RightBorder(alfaCol), out);
-    out.Text("|\n");
-}
-
-void WriteMarkdownRows(const ScreenModel& screen, int na, int nb, OutputBuffer& out) {
-    WriteMarkdownRow(screen, place::HeaderRow, nb, out);
-    for (int j = 0; j <= nb + 1; ++j) {
+    WriteCell("", out);
+    EndRow(out);
+    for (int j = 0; j <= p.Nb + 1; ++j) {
         out.Text("| --- ");
     }
-    out.Text("|\n");
-    WriteMarkdownRow(screen, place::DemandRow, nb, out);
-    for (int i = 1; i <= na; ++i) {
-        WriteMarkdownRow(screen, place::UpperRow(i), nb, out);
-        WriteMarkdownRow(screen, place::LowerRow(i), nb, out);
+    EndRow(out);
+    WriteCell("Ai\\\\", out);
+    for (int j = 1; j <= p.Nb; ++j) {
+        WriteNumberCell(p.B[j], out);
     }
-    WriteMarkdownRow(screen, place::BettaRowOf(na), nb, out);
-}
-
-} // namespace
-
-void WriteTableRows(const ScreenModel& screen, int na, int nb, SolutionFormat format,
-                    OutputBuffer& out) {
-    if (format == SolutionFormat::Text) {
-        WriteTextRows(screen, na, nb, out);
-    } else {
-        WriteMarkdownRows(screen, na, nb, out);
+    WriteCell("alfa", out);
+    EndRow(out);
+    for (int i = 1; i <= p.Na; ++i) {
+        FormulaText label;
+        label << "A" << i;
+        WriteCell(label.View(), out);
+        for (int j = 1; j <= p.Nb; ++j) {
+            WriteCostCell(p.C[i][j], MarkOf(cycle, i, j), out);
+        }
+        WriteNumberCell(record.alfa[i], out);
+        EndRow(out);
+        WriteNumberCell(p.A[i], out);
+        for (int j = 1; j <= p.Nb; ++j) {
+            WriteLowerCell(record, showsStep, i, j, out);
+        }
+        WriteCell("", out);
+        EndRow(out);
     }
+    WriteCell("betta", out);
+    for (int j = 1; j <= p.Nb; ++j) {
+        WriteNumberCell(record.betta[j], out);
+    }
+    WriteCell("", out);
+    EndRow(out);
 }

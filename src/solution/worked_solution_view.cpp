@@ -115,28 +115,33 @@ void WorkedSolution::CycleFound(const Problem&, const Cycle& cycle) {
     record_.cycle = cycle;
 }
 
-// The shift follows, and after it the key wait that shows the table.
+void WorkedSolution::OptimalFound(const Problem&) {
+    record_.optimal = true;
+}
+
 void WorkedSolution::LeavingChosen(const Problem&, const Leaving& leaving) {
     record_.leaving = leaving;
-    tableAtNextWait_ = true;
 }
 
-void WorkedSolution::LastWaitComes(MethodEnd end) {
-    tableAtNextWait_ = true;
-    endAtNextWait_ = end == MethodEnd::Optimal;
-}
-
-void WorkedSolution::KeyWait(const ScreenModel& screen) {
-    if (!tableAtNextWait_) {
-        return;
+void WorkedSolution::Paused(Pause pause, const ScreenModel& screen) {
+    if (pause == Pause::Potentials) {
+        return; // the table is written once its step is known
     }
-    tableAtNextWait_ = false;
+    const bool end = pause == Pause::End;
     WriteTableTitle();
-    WriteTableRows(screen, run_.Na, run_.Nb, format_, out_);
+    WriteTable(screen, !end);
     WriteArithmetic();
-    if (endAtNextWait_) {
-        endAtNextWait_ = false;
+    if (end && record_.optimal) {
         WriteEnd();
+    }
+}
+
+// As text the screen's rows; as Markdown the values of the table, whole.
+void WorkedSolution::WriteTable(const ScreenModel& screen, bool showsStep) {
+    if (format_ == SolutionFormat::Text) {
+        WriteTextTable(screen, run_.Na, run_.Nb, out_);
+    } else {
+        WriteMarkdownTable(run_, record_, showsStep, out_);
     }
 }
 
@@ -192,7 +197,7 @@ void WorkedSolution::WriteArithmetic() {
     WriteObjectiveSum(objective, record_.table, run_, record_.X, record_.F, FormulaForm::Full);
     WriteFormula(objective);
     for (int k = 0; k < record_.estimateCount; ++k) {
-        const EstimateLine& e = record_.estimates[static_cast<std::size_t>(k)];
+        const TableRecord::EstimateLine& e = record_.estimates[static_cast<std::size_t>(k)];
         FormulaText line;
         WriteEstimate(line, e.row, e.col, run_.C[e.row][e.col], record_.alfa[e.row],
                       record_.betta[e.col], e.d);
@@ -251,7 +256,7 @@ void WorkedSolution::WriteEnd() {
 // cycle leads to another optimal plan, with Theta = 0 only to another basis
 // of this one, though a plan may still lie behind that basis (the
 // uniqueness after these lines says).
-void WorkedSolution::WriteOtherOptimum(const EstimateLine& zero) {
+void WorkedSolution::WriteOtherOptimum(const TableRecord::EstimateLine& zero) {
     Problem trial = run_;
     trial.PivotRow = zero.row;
     trial.PivotCol = zero.col;

@@ -37,13 +37,27 @@ void ScreenView::TableStarts(const Problem& p) {
 
 bool ScreenView::TableDone(const Problem& p) {
     ShowPotentials(p, con_);
+    Name(Pause::Potentials);
     PressAnyKey(con_);
     return true;
 }
 
 void ScreenView::Shifted(const Problem& p) {
+    Name(Pause::Shift);
     PressAnyKey(con_);
     WipeCycleMarks(p, con_);
+}
+
+void ScreenView::ShowEnd(const Problem& p) {
+    ShowOptimalEnd(p, con_);
+    Name(Pause::End);
+    con_.ReadKey();
+}
+
+void ScreenView::Name(Pause pause) {
+    if (listener_ != nullptr) {
+        listener_->Paused(pause, con_.screen);
+    }
 }
 
 void ShowPotentials(const Problem& p, Console& con) {

@@ -1,19 +1,31 @@
 #pragma once
 
 #include "console.h"
+#include "pause_listener.h"
 #include "problem.h"
 #include "table_drawing.h"
 
 // The run as the program shows it: every step drawn into the table, the
 // title of each further table, the potentials, and a "press any key" after
-// each table and after each shift.
+// each table and after each shift. Each of these pauses, and the final
+// screen, is named to the listener, if any, as it comes.
 class ScreenView : public TableDrawing {
   public:
-    using TableDrawing::TableDrawing;
+    explicit ScreenView(Console& con, PauseListener* listener = nullptr)
+        : TableDrawing(con), listener_(listener) {}
 
     void TableStarts(const Problem& p);
     bool TableDone(const Problem& p);
     void Shifted(const Problem& p);
+
+    // The end of the run: the final screen and its key.
+    void ShowEnd(const Problem& p);
+
+  protected:
+    void Name(Pause pause);
+
+  private:
+    PauseListener* listener_;
 };
 
 // alfa and betta of the table.

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "screen_view.h"
 #include "worked_solution.h"
+#include "worked_solution_run.h"
 
 struct SolutionOutput {
     int status = -1; // what WriteWorkedSolution returned
@@ -11,15 +13,16 @@ struct SolutionOutput {
 };
 
 // The worked solution of the problem as entered, through a file as the
-// program writes it.
-inline SolutionOutput WrittenSolution(const Problem& entered, SolutionFormat format,
-                                      const MethodOptions& options = {}) {
+// program writes it, with Screen as the screen's view of its run.
+template <class Screen>
+SolutionOutput WrittenSolutionWith(const Problem& entered, SolutionFormat format,
+                                   const MethodOptions& options = {}) {
     SolutionOutput out;
     std::FILE* file = std::tmpfile();
     if (file == nullptr) {
         return out;
     }
-    out.status = WriteWorkedSolution(entered, format, fileno(file), options);
+    out.status = RunWorkedSolution<Screen>(entered, format, fileno(file), options);
     std::rewind(file);
     char chunk[4096];
     for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) {
@@ -27,4 +30,10 @@ inline SolutionOutput WrittenSolution(const Problem& entered, SolutionFormat for
     }
     std::fclose(file);
     return out;
+}
+
+// The same as the program writes it.
+inline SolutionOutput WrittenSolution(const Problem& entered, SolutionFormat format,
+                                      const MethodOptions& options = {}) {
+    return WrittenSolutionWith<ScreenView>(entered, format, options);
 }

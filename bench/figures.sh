@@ -1,0 +1,193 @@
+#!/usr/bin/env bash
+# The figures the README quotes, as Markdown tables, from the output of one
+# `make bench` run (bench/run.sh keeps it in BUILD_DIR/bench.log).
+# usage: figures.sh LOG > bench/figures.md
+# A figure whose line is missing from the log stops the script, so that a
+# bench that changed its output cannot leave a stale or empty figure behind.
+set -euo pipefail
+log=$1
+
+awk '
+function fail(what) {
+  print "figures.sh: no " what " in the log" > "/dev/stderr"
+  failed = 1
+  exit 1
+}
+function need(key, what) {
+  if (!(key in got)) fail(what)
+  return got[key]
+}
+# 1234567 as 1,234,567.
+function thousands(n,    s, out) {
+  s = sprintf("%d", n)
+  out = ""
+  while (length(s) > 3) {
+    out = "," substr(s, length(s) - 2) out
+    s = substr(s, 1, length(s) - 3)
+  }
+  return s out
+}
+function verdict(word) {
+  return word == "met" ? "met" : "not met"
+}
+function range(low, high, digits) {
+  return sprintf("%." digits "fx to %." digits "fx", low, high)
+}
+# The verdict after the last ": " of a goal line: "met" or "NOT met".
+function goalText(    v) {
+  v = $0
+  sub(/.*: /, "", v)
+  return v
+}
+function field(line, name,    n, parts, k, kv) {
+  n = split(line, parts, " ")
+  for (k = 1; k <= n; ++k) {
+    split(parts[k], kv, "=")
+    if (kv[1] == name) return kv[2]
+  }
+  return ""
+}
+
+/^ratio / {
+  sets[++setCount] = $0
+  next
+}
+/^floor-instructions / {
+  floorIr[$2] = $3
+  next
+}
+/best GLPK: / {
+  x = $NF
+  sub(/x$/, "", x)
+  x += 0
+  if (glpkCount++ == 0 || x < glpkLow) glpkLow = x
+  if (glpkCount == 1 || x > glpkHigh) glpkHigh = x
+  next
+}
+/^  ratio: .*x the floor/ { v = $2; sub(/x$/, "", v); got["startup-ratio"] = v; next }
+/with the C\+\+ runtime linked in: .*x the floor/ {
+  v = $0
+  sub(/.*\(/, "", v)
+  sub(/x the floor\).*/, "", v)
+  got["startup-static"] = v
+  next
+}
+/goal, at most 1.5x the floor: / { got["startup-goal"] = goalText(); next }
+/\/bench\/minimal_curses +median/ { got["wall-minimal"] = $3; next }
+/\/transport_static_runtime +median/ { got["wall-static"] = $3; next }
+/\/transport +median/ { got["wall-program"] = $3; next }
+/^  transport_static_runtime +[0-9]+ +[0-9]+$/ { got["size-static"] = $3; next }
+/^  minimal_curses +[0-9]+ +[0-9]+$/ { got["size-minimal"] = $3; next }
+/^  transport +[0-9]+ +[0-9]+$/ { got["size-program"] = $3; next }
+/^after the keys .* bytes per changed cell$/ { got["bytes"] = $(NF - 4); next }
+/goal, at most 4 bytes per changed cell on average: / { got["bytes-goal"] = goalText(); next }
+/goal, no full repaint where only part changed: / { got["repaint-goal"] = goalText(); next }
+/goal, no CPU while waiting: / { got["idle-goal"] = goalText(); next }
+/first prompt to the final key of the 3 x 3 run: / { got["alloc"] = $NF; next }
+/goal, none from the end of terminal set-up to the final key: / { got["alloc-goal"] = goalText(); next }
+/worked solution, text .* problems\/s/ { got["text-rate"] = $4; got["text-times"] = $6; next }
+/worked solution, md .* problems\/s/ { got["md-rate"] = $4; got["md-times"] = $6; next }
+
+END {
+  if (failed) exit 1
+  if (setCount == 0) fail("ratio lines of the solver benchmark")
+  if (glpkCount == 0) fail("best GLPK lines")
+
+  print "# Figures of `make bench`"
+  print ""
+  print "Written anew by every `make bench` (`bench/figures.sh`, from the run'"'"'s output)"
+  print "and committed; the README quotes these tables, and `make test` checks that it"
+  print "says what this file says. See `bench/PERFORMANCE.md` for how each is measured."
+  print ""
+  print "Per problem set, each solver'"'"'s time (or instructions) over the program'"'"'s:"
+  print "above 1 the program is faster."
+  print ""
+  # The columns in the order of the first ratio line, so that a figure a
+  # later bench adds to that line comes with it.
+  n = split(sets[1], parts, " ")
+  header = "| set |"
+  rule = "|---|"
+  columns = 0
+  for (k = 3; k <= n; ++k) {
+    split(parts[k], kv, "=")
+    names[++columns] = kv[1]
+    header = header " " kv[1] " |"
+    rule = rule "---|"
+  }
+  # The instructions per problem of the floor itself, where they were counted.
+  split(sets[1], parts, " ")
+  withFloorIr = (parts[2] in floorIr)
+  if (withFloorIr) {
+    header = header " floor instructions per problem |"
+    rule = rule "---|"
+  }
+  print header
+  print rule
+  lemonTime = 1; lemonInstr = 1; floorTime = 1; floorInstr = 1
+  for (s = 1; s <= setCount; ++s) {
+    split(sets[s], parts, " ")
+    row = "| " parts[2] " |"
+    for (c = 1; c <= columns; ++c) {
+      v = field(sets[s], names[c])
+      if (v == "") fail(names[c] " for set " parts[2])
+      row = row " " v " |"
+    }
+    if (withFloorIr) {
+      if (!(parts[2] in floorIr)) fail("floor instructions for set " parts[2])
+      row = row " " thousands(floorIr[parts[2]]) " |"
+    }
+    print row
+    lt = field(sets[s], "lemon") + 0
+    li = field(sets[s], "instructions-lemon") + 0
+    ft = field(sets[s], "floor") + 0
+    fi = field(sets[s], "instructions-floor") + 0
+    if (s == 1 || lt < ltLow) ltLow = lt
+    if (s == 1 || lt > ltHigh) ltHigh = lt
+    if (s == 1 || li < liLow) liLow = li
+    if (s == 1 || li > liHigh) liHigh = li
+    if (s == 1 || ft < ftLow) ftLow = ft
+    if (s == 1 || ft > ftHigh) ftHigh = ft
+    if (s == 1 || fi < fiLow) fiLow = fi
+    if (s == 1 || fi > fiHigh) fiHigh = fi
+  }
+  print ""
+
+  sizeProgram = need("size-program", "stripped size of the program")
+  sizeMinimal = need("size-minimal", "stripped size of the minimal program")
+  wallProgram = need("wall-program", "start-up wall time of the program")
+  wallMinimal = need("wall-minimal", "start-up wall time of the minimal program")
+  # A user feels no difference below a few milliseconds at start-up.
+  wallGoal = wallProgram - wallMinimal < 10 ? "met" : "not met"
+  everySet = setCount == 1 ? "the one set" : "all " setCount " sets"
+  print "| figure | goal | result |"
+  print "|---|---|---|"
+  printf "| solver against the best LEMON solver, per problem set | faster, in time and instructions | %s: %s in time, %s in instructions |\n", \
+    ((ltLow > 1 && liLow > 1) ? "met on " everySet : "not met"), range(ltLow, ltHigh, 2), range(liLow, liHigh, 2)
+  # The floor figures are the floor over the program: the program takes
+  # their inverse times the floor.
+  printf "| solver against the same-tables floor, per problem set | within 1.5x, in time and instructions | %s: %s in time, %s in instructions |\n", \
+    ((1 / ftLow <= 1.5 && 1 / fiLow <= 1.5) ? "met on " everySet : "not met"), \
+    range(1 / ftHigh, 1 / ftLow, 2), range(1 / fiHigh, 1 / fiLow, 2)
+  printf "| solver against GLPK'"'"'s simplex at its best, per problem set | at least 100x faster | %s: %s |\n", \
+    (glpkLow >= 100 ? "met" : "not met"), range(glpkLow, glpkHigh, 1)
+  printf "| heap allocations, first prompt to final key (screen model and real terminal) | none | %s: %s |\n", \
+    verdict(need("alloc-goal", "allocation goal")), need("alloc", "allocation count")
+  printf "| start-up wall time against a minimal curses program (median) | no difference a user could feel | %s: %s ms against %s ms (%s ms with the C++ runtime linked in) |\n", \
+    wallGoal, wallProgram, wallMinimal, need("wall-static", "start-up wall time linked in")
+  printf "| start-up instructions against the same (callgrind) | at most 1.5x | %s: %sx, the C++ runtime being shared (%sx linked in) |\n", \
+    verdict(need("startup-goal", "start-up goal")), need("startup-ratio", "start-up ratio"), \
+    need("startup-static", "start-up ratio linked in")
+  printf "| size of the stripped binary | | %s bytes, %.1fx the minimal program (%s with the C++ runtime linked in) |\n", \
+    thousands(sizeProgram), sizeProgram / sizeMinimal, thousands(need("size-static", "size linked in"))
+  printf "| bytes sent per changed screen cell over a 3 x 3 run (tmux) | at most 4 | %s: %s |\n", \
+    verdict(need("bytes-goal", "bytes goal")), need("bytes", "bytes per changed cell")
+  printf "| full repaint where only part of the screen changed | none | %s |\n", \
+    verdict(need("repaint-goal", "repaint goal"))
+  idle = verdict(need("idle-goal", "idle goal"))
+  printf "| CPU while waiting for a key | none | %s |\n", (idle == "met" ? "met: blocked in poll" : idle)
+  printf "| worked solutions of seeded 5 x 5 problems written to /dev/null, beside the solver alone | none set | %s a second as text, %s as Markdown: %s and %s the solver'"'"'s time per problem |\n", \
+    thousands(int(need("text-rate", "text rate") / 100 + 0.5) * 100), \
+    thousands(int(need("md-rate", "Markdown rate") / 100 + 0.5) * 100), \
+    need("text-times", "text time"), need("md-times", "Markdown time")
+}
+' "$log"

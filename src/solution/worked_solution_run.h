@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "console.h"
+#include "key_source.h"
+#include "method_loop.h"
+#include "output_buffer.h"
+#include "paired_view.h"
+#include "pause_listener.h"
+#include "problem.h"
+#include "solution_format.h"
+#include "table.h"
+#include "worked_solution_view.h"
+
+// Keys for a run that nobody watches: every wait goes on at once.
+class KeysThatNeverWait : public KeySource {
+  public:
+    std::uint8_t NextKey(const ScreenModel&) override { return ' '; }
+};
+
+// The program's own run of the tables on a console that never waits, with
+// the worked solution as a second view and the listener of the screen's
+// pauses: the tables it writes are the screen's. Screen is the screen's
+// view, constructed from the console and the listener: ScreenView, or in
+// tests one with other waits. The text goes to a file descriptor or a
+// ByteSink.
+template <class Screen, class Destination>
+int RunWorkedSolution(const Problem& entered, SolutionFormat format, Destination&& to,
+                      const MethodOptions& options) {
+    Problem p = entered;
+    StartRun(p);
+    OutputBuffer out(to);
+    WorkedSolution solution(p, format, out, options.firstPlan);
+    KeysThatNeverWait keys;
+    Console con(keys);
+    DrawFilledTable(p, con);
+    Screen screen(con, &solution);
+    PairedView<WorkedSolution, Screen> view(solution, screen);
+    RunMethod(p, view, options);
+    screen.ShowEnd(p);
+    return out.Flush() ? 0 : out.Error();
+}
