@@ -15,6 +15,7 @@
 #include "support/problem_fixture.h"
 #include "support/run.h"
 #include "support/screen_places.h"
+#include "support/wide_potentials.h"
 
 namespace {
 
@@ -454,28 +455,12 @@ TEST(PracticeRun, AnsweredRightItGoesThroughTheTablesOfTheOrdinaryRun) {
 TEST(PracticeRun, AlfaIsTypedFromColumn58InATableOfSixConsumers) {
     struct AlfaPlace {
         const char* name;
-        TypedProblem problem;
+        const TypedProblem& problem;
         int column;
     };
     const AlfaPlace cases[] = {
-        {"six consumers",
-         {{999999, 1, 999999, 5, 1},
-          {5, 4, 2, 3, 3},
-          {{7755, 3245, 7411, 3909, 6276},
-           {78, 261, 4909, 6882, 8782},
-           {9863, 2443, 6634, 2685, 3548},
-           {7703, 8141, 401, 4864, 7121},
-           {3351, 4516, 209, 3256, 220}}},
-         58},
-        {"five consumers",
-         {{5, 5, 1, 5, 5},
-          {1, 10, 10, 1, 20},
-          {{9615, 9991, 5611, 7961, 7112},
-           {3575, 5538, 1489, 4113, 7531},
-           {9054, 8669, 1152, 9593, 7853},
-           {5954, 7903, 8064, 9824, 3842},
-           {5001, 5882, 8100, 3788, 9078}}},
-         51},
+        {"six consumers", SixConsumersWideAlfa, 58},
+        {"five consumers", FiveConsumersWideAlfa, 51},
     };
     for (const auto& c : cases) {
         const std::vector<TableAnswers> answers = AnswersOf(EnteredProblem(c.problem));

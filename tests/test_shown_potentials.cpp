@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/run.h"
+#include "support/wide_potentials.h"
 #include "table.h"
 
 namespace {
@@ -40,37 +41,18 @@ TEST(ShownPotentials, ShorterAlfaLeavesNoDigitsOfTheLongerOneBefore) {
 TEST(ShownPotentials, ASixCharacterAlfaKeepsABlankBeforeTheObjectiveLines) {
     struct WideAlfa {
         const char* name;
-        std::vector<int> a, b;
-        std::vector<std::vector<int>> costs;
+        const TypedProblem& problem;
         std::size_t wait; // after the entry: the open problem's key, table 1, ...
         int row;
         const char* shown; // from the bar left of the alfa field, eight columns
     };
-    const std::vector<std::vector<int>> wide = {{7755, 3245, 7411, 3909, 6276},
-                                                {78, 261, 4909, 6882, 8782},
-                                                {9863, 2443, 6634, 2685, 3548},
-                                                {7703, 8141, 401, 4864, 7121},
-                                                {3351, 4516, 209, 3256, 220}};
-    const std::vector<std::vector<int>> tall = {{9615, 9991, 5611, 7961, 7112},
-                                                {3575, 5538, 1489, 4113, 7531},
-                                                {9054, 8669, 1152, 9593, 7853},
-                                                {5954, 7903, 8064, 9824, 3842},
-                                                {5001, 5882, 8100, 3788, 9078}};
-    const std::vector<int> plenty = {999999, 1, 999999, 5, 1};
-    const std::vector<int> few = {5, 4, 2, 3, 3};
     const WideAlfa cases[] = {
-        {"six consumers, -10585 from the first column", plenty, few, wide, 1, 18, "│-10585 "},
-        {"six consumers, then 3273 one column in", plenty, few, wide, 3, 18, "│ 3273  "},
-        {"five consumers, -12312 one column in",
-         {5, 5, 1, 5, 5},
-         {1, 10, 10, 1, 20},
-         tall,
-         1,
-         21,
-         "│ -12312"},
+        {"six consumers, -10585 from the first column", SixConsumersWideAlfa, 1, 18, "│-10585 "},
+        {"six consumers, then 3273 one column in", SixConsumersWideAlfa, 3, 18, "│ 3273  "},
+        {"five consumers, -12312 one column in", FiveConsumersWideAlfa, 1, 21, "│ -12312"},
     };
     for (const auto& c : cases) {
-        const std::string keys = ProblemKeys(c.a, c.b, c.costs);
+        const std::string keys = c.problem.Keys();
         const RunRecord run = RunWithKeys(keys + std::string(40, 'x'));
         ASSERT_EQ(run.status, 0) << c.name;
         const ScreenModel& s = run.waits[keys.size() + c.wait];

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "support/run.h"
+#include "support/wide_potentials.h"
 
 namespace {
 
@@ -980,9 +981,7 @@ const RunCase Runs[] = {
     // blank stands before the objective lines, and the next table's 3273
     // leaves nothing of it there.
     {"open five by five, a seven-digit demand and a six-character alfa",
-     "5\r5\r999999\r1\r999999\r5\r1\r5\r4\r2\r3\r3\r7755\r3245\r7411\r3909\r6276\r78\r261\r"
-     "4909\r6882\r8782\r9863\r2443\r6634\r2685\r3548\r7703\r8141\r401\r4864\r7121\r3351\r"
-     "4516\r209\r3256\r220\r",
+     SixConsumersWideAlfa.Keys(),
      {
          {1,
           {

@@ -117,6 +117,45 @@
         }
     });
 
+    // A touch screen without a keyboard: a tap opens the on-screen keyboard
+    // on a hidden field, whose typing goes to the program key by key. (The
+    // on-screen keyboards name few of their keys on keydown.)
+    // On the tap's click, after the focus the tap itself gives the screen.
+    const typing = document.getElementById('typing');
+    let pointer = '';
+    document.addEventListener('pointerdown', (event) => {
+        pointer = event.pointerType;
+    });
+    document.addEventListener('click', (event) => {
+        // Not a tap on the controls or the key pad, which type for themselves.
+        const own = event.target instanceof Element && event.target.closest('#controls, #key-pad');
+        if (pointer === 'touch' && !own && document.getSelection().isCollapsed) {
+            typing.focus();
+        }
+    });
+    function typeText(text) {
+        for (const ch of text) {
+            press(ch === '\n' || ch === '\r' ? 'Enter' : ch, 0);
+        }
+    }
+    typing.addEventListener('beforeinput', (event) => {
+        if (event.isComposing || event.inputType === 'insertCompositionText') {
+            return; // a word still being composed: taken when it is done
+        }
+        if (event.inputType === 'deleteContentBackward') {
+            press('Backspace', 0);
+        } else if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph') {
+            press('Enter', 0);
+        } else {
+            typeText(event.data ?? '');
+        }
+        event.preventDefault();
+    });
+    typing.addEventListener('compositionend', (event) => {
+        typeText(event.data ?? '');
+        typing.value = '';
+    });
+
     // The problem last entered, as --save writes it, and the name of its
     // file: offered for saving and for its worked solution until the entry
     // of another run begins.
@@ -329,7 +368,6 @@
         const button = event.target.closest('button[data-key]');
         if (button !== null) {
             press(button.dataset.key, 0);
-            backToScreen();
         }
     });
     // A tap on the key pad leaves the focus where it is.

@@ -158,9 +158,10 @@ export function differences(shown, model, n) {
     return found;
 }
 
-// Types the keys one at a time and holds the page to the model at every
-// wait; throws with the wait's number and the differing rows.
-export async function typeAndCompare(page, model, press = (key) => page.keyboard.press(key)) {
+// Types the keys one at a time (by type, pressed on the keyboard unless
+// told) and holds the page to the model at every wait; throws with the
+// wait's number and the differing rows.
+export async function typeAndCompare(page, model, type = (key) => page.keyboard.press(key)) {
     const check = async (n) => {
         const found = differences(await readWait(page, n), model.waits[n - 1], n);
         if (found.length > 0) {
@@ -169,7 +170,7 @@ export async function typeAndCompare(page, model, press = (key) => page.keyboard
     };
     await check(1);
     for (let k = 0; k < model.keys.length; ++k) {
-        await press(model.keys[k]);
+        await type(model.keys[k]);
         await check(model.waitAfter[k]);
     }
     return model.waits.length;

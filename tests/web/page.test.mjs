@@ -139,6 +139,24 @@ describe('keys', () => {
         }
     });
 
+    it('on a touch screen a tap opens the on-screen keyboard, which types as keys do', async () => {
+        const model = modelScreens(problemKeys([50, 20, 10], [20, 40, 20],
+            [[1, 1, 6], [5, 8, 8], [8, 2, 8]]), { fill: ' ' });
+        const { page } = await openPage(browser);
+        try {
+            await page.setViewport({ width: 800, height: 600, hasTouch: true });
+            await readWait(page, 1);
+            await page.touchscreen.tap(200, 200);
+            assert.equal(await page.evaluate(() => document.activeElement.id), 'typing');
+            // Text inserted as an on-screen keyboard inserts it, with no key
+            // events.
+            await typeAndCompare(page, model,
+                (key) => page.keyboard.sendCharacter(key === 'Enter' ? '\n' : key));
+        } finally {
+            await page.close();
+        }
+    });
+
     it('keys typed faster than the program reads them all arrive, in order', async () => {
         const keys = [...problemKeys([50, 20, 10], [20, 40, 20], [[1, 1, 6], [5, 8, 8], [8, 2, 8]]),
             'F1', 'ArrowUp'];
