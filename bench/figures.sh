@@ -87,6 +87,19 @@ function field(line, name,    n, parts, k, kv) {
 /goal, none from the end of terminal set-up to the final key: / { got["alloc-goal"] = goalText(); next }
 /worked solution, text .* problems\/s/ { got["text-rate"] = $4; got["text-times"] = $6; next }
 /worked solution, md .* problems\/s/ { got["md-rate"] = $4; got["md-times"] = $6; next }
+/^page size: / { got["page-size"] = $3; got["empty-size"] = $7; got["size-times"] = $9; next }
+/^page first prompt: / {
+  got["open-page"] = $5; got["open-empty"] = $9; got["open-times"] = $11
+  sub(/;$/, "", got["open-times"])
+  got["open-goal"] = goalText()
+  next
+}
+/^page key to paint: / {
+  got["key-page"] = $6; got["key-empty"] = $10; got["key-times"] = $12
+  sub(/;$/, "", got["key-times"])
+  got["key-goal"] = goalText()
+  next
+}
 
 END {
   if (failed) exit 1
@@ -189,5 +202,14 @@ END {
     thousands(int(need("text-rate", "text rate") / 100 + 0.5) * 100), \
     thousands(int(need("md-rate", "Markdown rate") / 100 + 0.5) * 100), \
     need("text-times", "text time"), need("md-times", "Markdown time")
+  printf "| size of the web page (one file), beside an empty page | | %s bytes, %s an empty page'"'"'s %s |\n", \
+    thousands(need("page-size", "page size")), need("size-times", "page size ratio"), \
+    thousands(need("empty-size", "empty page size"))
+  printf "| the page opened to its first prompt painted, beside an empty page (headless Chromium, median) | within 2x | %s: %s ms against %s ms, %s |\n", \
+    verdict(need("open-goal", "page opening goal")), need("open-page", "page opening"), \
+    need("open-empty", "empty page opening"), need("open-times", "page opening ratio")
+  printf "| a key to its changed cells painted on the page, beside an empty page'"'"'s echo (median) | within one frame (16 ms) | %s: %s ms against %s ms, %s |\n", \
+    verdict(need("key-goal", "key paint goal")), need("key-page", "key paint"), \
+    need("key-empty", "empty page key paint"), need("key-times", "key paint ratio")
 }
 ' "$log"

@@ -24,8 +24,8 @@
 
     // The screen as real text: a span per cell, a line break between rows,
     // so that its text is the 25 rows and can be selected and copied.
-    const blankRow = '<span class="c7"> </span>'.repeat(Columns);
-    screen.innerHTML = Array(Rows).fill(blankRow).join('\n');
+    // (Made once the program is on its way: its WebAssembly compiles
+    // meanwhile.)
     const cells = screen.getElementsByTagName('span');
     const cellColours = new Uint8Array(Columns * Rows).fill(7);
     let cursor = null;
@@ -377,5 +377,7 @@
         control.disabled = true;
     }
     start();
+    const blankRow = '<span class="c7"> </span>'.repeat(Columns);
+    screen.innerHTML = Array(Rows).fill(blankRow).join('\n');
     screen.focus();
 })();
