@@ -187,6 +187,9 @@ describe('the controls', { concurrency: 4 }, () => {
                         expected.stdout, `${rule}, ${word}`);
                 }
             }
+            // Written while the run waited, the solutions leave it as it was.
+            await typeAndCompare(page, modelScreens(numberKeys(2, 2, 10, 20, 15, 15, 1, 2, 3, 4),
+                { firstPlan: 'vogel', fill: ' ' }));
         }));
 
     for (const rule of rules) {
