@@ -98,14 +98,37 @@ struct TamperCase {
 
 TEST(PracticeChecks, CatchEveryKindOfWrongState) {
     const TamperCase cases[] = {
-        {"Duris after a wrong answer", "Kate  F1 = ?",
+        {"no Tuik esep before the first question", "Tuik esep",
+         [](Problem&, ScreenModel& s) { Write(s, 20, 1, "         "); }, "'Tuik esep' is due"},
+        {"Duris after a wrong answer", "Kate, tagi 2 ret  F1 = ?",
          [](Problem&, ScreenModel& s) { Write(s, 20, 1, "Duris F1 = ?"); }, "row 1 reads"},
-        {"Kate before any answer", "F1 = ?",
-         [](Problem&, ScreenModel& s) { Write(s, 20, 1, "Kate  F1 = ?"); }, "for 'F1 = ?'"},
+        {"Kate before any answer", "X = ?  zhol minimumi adisi",
+         [](Problem&, ScreenModel& s) {
+             Write(s, 20, 1, "Kate, tagi 2 ret  X = ?  zhol minimumi adisi");
+         },
+         "for 'X = ?  zhol minimumi adisi'"},
+        {"one try left after the first wrong one", "Kate, tagi 2 ret  F1 = ?",
+         [](Problem&, ScreenModel& s) { Write(s, 20, 1, "Kate, tagi 1"); }, "after 3 tries left"},
+        {"the value shown before the third wrong try", "Kate, tagi 1 ret  F1 = ?",
+         [](Problem&, ScreenModel& s) {
+             Write(s, 20, 1, "F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260");
+         },
+         "before the third wrong try"},
         {"a question out of turn", "Duris  betta[2] = ?",
          [](Problem&, ScreenModel& s) { Write(s, 27, 1, "alfa[2] = ? "); }, "row 1 reads"},
         {"the explanation of another value", "F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260",
          [](Problem&, ScreenModel& s) { Write(s, 59, 1, "5"); }, "row 1 reads"},
+        {"another cell of the first plan named", "Duris  X[1,2] = ?",
+         [](Problem&, ScreenModel& s) { Write(s, 20, 1, "Duris  X = (1,1)  X[1,2] = ?"); },
+         "names a cell"},
+        {"an amount of the first plan not drawn once answered", "Duris  X = ?  zhol minimumi adisi",
+         [](Problem&, ScreenModel& s) { Write(s, 22, 7, "  "); }, "cell (1,2) shows ''"},
+        {"an amount of the first plan drawn before it is answered", "Duris  X[1,2] = ?",
+         [](Problem&, ScreenModel& s) { Write(s, 22, 7, "40"); }, "cell (1,2) shows '40'"},
+        {"a first plan that is not the ordinary run's", "Duris  X[1,1] = ?",
+         [](Problem& p, ScreenModel&) { p.X[1][1] = 20; }, "first plan is not"},
+        {"the alfa column not blank when F1 is asked", "Kate, tagi 2 ret  F1 = ?",
+         [](Problem&, ScreenModel& s) { Write(s, 35, 6, "3"); }, "before F1"},
         {"a plan that is not the ordinary run's", "Duris  (1,3) = ?",
          // The plan of the second table while the first one is due.
          [](Problem& p, ScreenModel&) {
@@ -124,8 +147,8 @@ TEST(PracticeChecks, CatchEveryKindOfWrongState) {
          [](Problem&, ScreenModel& s) { Write(s, 68, 3, "26 "); }, "objective line"},
         {"a text beyond its end", "Duris  betta[2] = ?",
          [](Problem&, ScreenModel& s) { Write(s, 80, 1, "!"); }, "row 1 reads"},
-        {"a wrong score", "41+1/43             Sheshim tiimdi      (any key)",
-         [](Problem&, ScreenModel& s) { Write(s, 20, 1, "42+0/43"); }, "score"},
+        {"a wrong score", "Upai 51+1/53        Sheshim tiimdi      (any key)",
+         [](Problem&, ScreenModel& s) { Write(s, 20, 1, "Upai 52+0/53"); }, "score"},
         {"the pause without its verdict", "Duris               press any key",
          [](Problem&, ScreenModel& s) { Write(s, 20, 1, "     "); }, "a pause after"},
     };

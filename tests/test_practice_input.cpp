@@ -16,6 +16,7 @@ using namespace std::string_view_literals;
 
 struct FieldRun {
     std::int64_t value = 0;
+    bool help = false;
     bool returned = false;
     std::size_t keysLeft = 0;
     std::vector<ScreenModel> waits;
@@ -34,7 +35,9 @@ FieldRun Answer(std::string_view keys, AnswerPlace place) {
     WriteAt(sc.con, 40, 5, "stays", colour::Label);
     WriteAt(sc.con, 20, 1, "Theta = ?", colour::Prompt);
     try {
-        run.value = ReadAnswer(sc.con, place);
+        const TypedAnswer answer = ReadAnswer(sc.con, place);
+        run.value = answer.value;
+        run.help = answer.help;
         run.returned = true;
     } catch (const InputEnded&) {
     }
@@ -89,6 +92,7 @@ TEST(ReadAnswer, KeyScripts) {
         const FieldRun run = Answer(c.keys, InTable(c.digits));
         ASSERT_TRUE(run.returned) << c.name;
         EXPECT_EQ(run.value, c.value) << c.name;
+        EXPECT_FALSE(run.help) << c.name;
         EXPECT_EQ(run.keysLeft, 0u) << c.name;
         const ScreenModel& atEnter = run.waits.back();
         EXPECT_EQ(TextAt(atEnter, 30, 5, 10), c.shown) << c.name;
@@ -101,6 +105,18 @@ TEST(ReadAnswer, KeyScripts) {
         const std::string after = c.digits == 5 ? "   │      stays" : "   │       tays";
         EXPECT_EQ(TextAt(run.last, 30, 5, 15), after) << c.name;
         EXPECT_EQ(run.last.At(33, 5).colour, colour::Frame) << c.name;
+    }
+}
+
+// The help key ends the field at once, with or without digits typed, and
+// leaves the place as it was.
+TEST(ReadAnswer, TheHelpKeyGivesUpTheAnswer) {
+    for (const std::string_view keys : {"?"sv, "-12?"sv}) {
+        const FieldRun run = Answer(keys, InTable(5));
+        ASSERT_TRUE(run.returned) << keys;
+        EXPECT_TRUE(run.help) << keys;
+        EXPECT_EQ(run.keysLeft, 0u) << keys;
+        EXPECT_EQ(TextAt(run.last, 30, 5, 15), "   │      stays") << keys;
     }
 }
 
@@ -152,7 +168,7 @@ struct CursorTable {
 
 struct CursorRun {
     CellPlace cursor{};
-    bool claim = false;
+    Pick pick = Pick::Cell;
     std::vector<CellPlace> at; // the cells under the cursor one after the other
     std::vector<ScreenModel> waits;
     ScreenModel last;
@@ -187,7 +203,7 @@ CursorRun PickEntering(const std::string& keys, CellPlace from) {
         },
         &run);
     run.cursor = from;
-    run.claim = PickEnteringCell(table.p, sc.con, table.shown, run.cursor);
+    run.pick = PickEnteringCell(table.p, sc.con, table.shown, run.cursor);
     run.last = sc.con.screen;
     return run;
 }
@@ -205,7 +221,7 @@ struct PickCase {
     std::string keys;
     CellPlace from;
     std::vector<std::pair<int, int>> at; // under the cursor one after the other
-    bool claim;
+    Pick pick;
 };
 
 TEST(PickEnteringCell, MovesOverTheEmptyCellsOnly) {
@@ -214,25 +230,30 @@ TEST(PickEnteringCell, MovesOverTheEmptyCellsOnly) {
          ArrowRight + ArrowRight + ArrowRight + ArrowRight + ArrowRight + "\r",
          {1, 2},
          {{1, 2}, {1, 3}, {2, 1}, {3, 1}, {3, 3}},
-         false},
+         Pick::Cell},
         {"Left back, and no further than the first",
          ArrowLeft + ArrowLeft + "\r",
          {2, 1},
          {{2, 1}, {1, 3}, {1, 2}},
-         false},
+         Pick::Cell},
         {"Down and Up to the nearest empty cell of the column, past basic ones",
          ArrowDown + ArrowDown + ArrowUp + "\r",
          {1, 3},
          {{1, 3}, {3, 3}, {1, 3}},
-         false},
-        {"Up with no empty cell above stays", ArrowUp + "t", {1, 2}, {{1, 2}}, true},
-        {"T claims the plan optimal", ArrowRight + "T", {1, 2}, {{1, 2}, {1, 3}}, true},
-        {"other keys change nothing", "x5" + std::string(1, '\0') + ";\r", {3, 1}, {{3, 1}}, false},
+         Pick::Cell},
+        {"Up with no empty cell above stays", ArrowUp + "t", {1, 2}, {{1, 2}}, Pick::Claim},
+        {"T claims the plan optimal", ArrowRight + "T", {1, 2}, {{1, 2}, {1, 3}}, Pick::Claim},
+        {"the help key", ArrowDown + "?", {1, 3}, {{1, 3}, {3, 3}}, Pick::Help},
+        {"other keys change nothing",
+         "x5" + std::string(1, '\0') + ";\r",
+         {3, 1},
+         {{3, 1}},
+         Pick::Cell},
     };
     for (const PickCase& c : cases) {
         const CursorRun run = PickEntering(c.keys, c.from);
         EXPECT_EQ(Cells(run.at), c.at) << c.name;
-        EXPECT_EQ(run.claim, c.claim) << c.name;
+        EXPECT_EQ(run.pick, c.pick) << c.name;
         EXPECT_EQ(std::make_pair(int{run.cursor.row}, int{run.cursor.col}), c.at.back()) << c.name;
         // Every estimate back in its own colour once the pick is made.
         for (int i = 1; i <= 3; ++i) {
@@ -274,7 +295,7 @@ TEST(PickCorner, MovesOneCellAtATimeInsideTheTable) {
         },
         &run);
     CellPlace cursor{1, 1};
-    PickCorner(table.p, sc.con, cursor);
+    EXPECT_TRUE(PickCorner(table.p, sc.con, cursor));
     EXPECT_EQ(cursor.row, 3);
     EXPECT_EQ(cursor.col, 3);
     // On the mark's place of the upper line; the four-digit cost of (3, 3)
@@ -282,6 +303,60 @@ TEST(PickCorner, MovesOneCellAtATimeInsideTheTable) {
     const std::vector<std::pair<int, int>> expected = {
         {14, 6}, {22, 6}, {30, 6}, {30, 9}, {32, 12}};
     EXPECT_EQ(run.cursor, expected);
+}
+
+TEST(PickCorner, TheHelpKeyPicksNothing) {
+    CursorTable table;
+    ScriptedConsole sc(ArrowRight + "?");
+    CellPlace cursor{1, 1};
+    EXPECT_FALSE(PickCorner(table.p, sc.con, cursor));
+    EXPECT_EQ(cursor.col, 2);
+}
+
+// A cell of the first plan: the cursor on the first column of the lower
+// line, over the cells whose row and column both have something left.
+TEST(PickOpenCell, MovesOverTheOpenCellsOnly) {
+    CursorTable table;
+    OpenCells open;
+    open.restA = {0, 5, 0, 7}; // row 2 is done
+    open.restB = {0, 3, 4, 0}; // column 3 is done
+    struct Case {
+        const char* name;
+        std::string keys;
+        CellPlace from;
+        std::vector<std::pair<int, int>> at; // the screen's cursor, each place once
+        bool picked;
+    };
+    const Case cases[] = {
+        {"Right in row order past the closed row and column",
+         ArrowRight + ArrowRight + ArrowRight + "\r",
+         {1, 1},
+         {{10, 7}, {18, 7}, {10, 13}, {18, 13}},
+         true},
+        {"Down past the closed row, Up back",
+         ArrowDown + ArrowUp + "\r",
+         {1, 2},
+         {{18, 7}, {18, 13}, {18, 7}},
+         true},
+        {"Left from the first open cell stays", ArrowLeft + "?", {1, 1}, {{10, 7}}, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<int, int>> at;
+        ScriptedConsole sc(c.keys);
+        sc.script.Observe(
+            [](void* context, const ScreenModel& s, std::size_t) {
+                auto& cursor = *static_cast<std::vector<std::pair<int, int>>*>(context);
+                const std::pair<int, int> here{s.CursorColumn(), s.CursorRow()};
+                if (cursor.empty() || cursor.back() != here) {
+                    cursor.push_back(here);
+                }
+            },
+            &at);
+        CellPlace cursor = c.from;
+        EXPECT_EQ(PickOpenCell(table.p, sc.con, open, cursor), c.picked) << c.name;
+        EXPECT_EQ(at, c.at) << c.name;
+        EXPECT_EQ(sc.script.Used(), sc.keys.size()) << c.name;
+    }
 }
 
 } // namespace

@@ -67,8 +67,17 @@ struct Spot {
     std::string at;
     int x, y;
     std::string text;
-    int colour;
+    int colour; // -1 for blanks, whose colour tells nothing
 };
+
+// Characters, not bytes, of UTF-8 text.
+int Width(const std::string& text) {
+    int n = 0;
+    for (const char ch : text) {
+        n += (static_cast<unsigned char>(ch) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return n;
+}
 
 struct PracticeCase {
     const char* name;
@@ -77,8 +86,11 @@ struct PracticeCase {
     // Row 1 from column 20 at waits in this order, not necessarily one after
     // the other; a row that stays the same over several waits counts once.
     std::vector<std::string> rows;
-    std::string score;
+    std::string score; // empty: worked out from the answers and the two counts below
     std::vector<Spot> spots;
+    FirstPlanRule rule = FirstPlanRule::RowMinimum;
+    int notAtFirstTry = 0; // of the answers, when score is empty
+    int afterRetry = 0;
 };
 
 const TypedProblem Example{{50, 20, 10}, {20, 40, 20}, {{1, 1, 6}, {5, 8, 8}, {8, 2, 8}}};
@@ -86,20 +98,36 @@ const TypedProblem Example{{50, 20, 10}, {20, 40, 20}, {{1, 1, 6}, {5, 8, 8}, {8
 const TypedProblem Tie{{40, 40, 40}, {90, 10, 20}, {{5, 4, 5}, {3, 7, 3}, {2, 5, 6}}};
 // A diagonal first plan: two basic zeros complete it, and it is optimal.
 const TypedProblem Diagonal{{10, 20, 30}, {10, 20, 30}, {{1, 9, 9}, {9, 1, 9}, {9, 9, 1}}};
-// More demand than supply: a fictitious third supplier.
+// More demand than supply: a fictitious third supplier, A[3] = 10.
 const TypedProblem Open{{10, 20}, {15, 25}, {{3, 1}, {2, 4}}};
+// More supply than demand: a fictitious third consumer, B[3] = 5.
+const TypedProblem OpenConsumer{{10, 25}, {15, 15}, {{3, 1}, {2, 4}}};
+// Under Vogel's rule both rows have the largest penalty, 2: (1,1) is the
+// program's first cell, (2,1) ranks equal.
+const TypedProblem VogelTie{{10, 10}, {10, 10}, {{1, 3}, {2, 4}}};
+
+constexpr auto NorthWest = FirstPlanRule::NorthWest;
+constexpr auto LeastCost = FirstPlanRule::LeastCost;
+constexpr auto Vogel = FirstPlanRule::Vogel;
 
 const auto AllRight = [](PracticeScript&) {};
 
 // The example's first table: F1 = 260, the potentials betta[1], betta[2],
 // alfa[2], betta[3], alfa[3], the estimates of (1,3), (2,2), (3,1), (3,2) and
 // the entering cell (3,2), whose cycle is (3,2), (1,2), (1,1), (2,1), (2,3),
-// (3,3) with Theta 10 from (2,1). 43 answers over its three tables.
+// (3,3) with Theta 10 from (2,1). Its first plan by the row minimum is
+// X[1,2] = 40, X[1,1] = 10, X[2,1] = 10, X[2,3] = 10, X[3,3] = 10. 53 answers
+// from the first plan on.
 const PracticeCase Cases[] = {
     {"all right at the first try",
      Example,
      AllRight,
-     {"F1 = ?",
+     {"Tuik esep",
+      "X = ?  zhol minimumi adisi",
+      "Duris  X[1,2] = ?",
+      "Duris  X = ?  zhol minimumi adisi",
+      "Duris  X[1,1] = ?",
+      "Duris  F1 = ?",
       "Duris  betta[1] = ?",
       "Duris  betta[2] = ?",
       "Duris  alfa[2] = ?",
@@ -121,9 +149,12 @@ const PracticeCase Cases[] = {
       "Duris  X = ?  T - Sheshim tiimdi",
       "F3 = ?",
       "Duris  X = ?  T - Sheshim tiimdi",
-      "43+0/43             Sheshim tiimdi      (any key)"},
-     "43+0/43",
-     {{"F1 = ?", 65, 3, "F1=", 10},
+      "Upai 53+0/53        Sheshim tiimdi      (any key)"},
+     "Upai 53+0/53",
+     {{"Tuik esep", 20, 1, "Tuik esep", 7},
+      {"X = ?  zhol minimumi adisi", 24, 1, "?", 3},
+      {"Duris  X = ?  zhol minimumi adisi", 22, 7, "40", 14},
+      {"Duris  F1 = ?", 65, 3, "F1=", 10},
       {"Duris  betta[1] = ?", 65, 3, "F1=260", 10},
       {"Duris  betta[1] = ?", 35, 6, "0", 14},
       {"Duris  X = ?  T - Sheshim tiimdi", 26, 7, "(2)", 15},
@@ -133,16 +164,17 @@ const PracticeCase Cases[] = {
     {"the objective wrong once",
      Example,
      [](PracticeScript& s) { s.Wrong(1, Step::Objective, 0, {Typed("250")}); },
-     {"F1 = ?", "Kate  F1 = ?", "Duris  betta[1] = ?"},
-     "42+1/43",
-     {{"Kate  F1 = ?", 65, 3, "F1=   ", 10}}},
+     {"Duris  F1 = ?", "Kate, tagi 2 ret  F1 = ?", "Duris  betta[1] = ?"},
+     "Upai 52+1/53",
+     {{"Kate, tagi 2 ret  F1 = ?", 65, 3, "F1=   ", 10}}},
     {"the objective wrong three times",
      Example,
      [](PracticeScript& s) {
          s.Wrong(1, Step::Objective, 0, {Typed("250"), Typed("-260"), Typed("0260000")});
      },
-     {"F1 = ?", "Kate  F1 = ?", "F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260", "betta[1] = ?"},
-     "42+0/43",
+     {"Duris  F1 = ?", "Kate, tagi 2 ret  F1 = ?", "F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260",
+      "betta[1] = ?"},
+     "Upai 52+0/53",
      {{"F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260", 65, 3, "F1=", 10},
       {"F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260", 68, 3, "260", 13}}},
     {"a later objective wrong three times: F from the step before",
@@ -150,24 +182,25 @@ const PracticeCase Cases[] = {
      [](PracticeScript& s) {
          s.Wrong(2, Step::Objective, 0, {Typed("0"), Typed("1"), Typed("2")});
      },
-     {"F2 = ?", "Kate  F2 = ?", "F2 = 260 + 10 * (-3) = 230", "betta[1] = ?"},
-     "42+0/43",
+     {"F2 = ?", "Kate, tagi 2 ret  F2 = ?", "F2 = 260 + 10 * (-3) = 230", "betta[1] = ?"},
+     "Upai 52+0/53",
      {{"F2 = 260 + 10 * (-3) = 230", 68, 4, "230", 13}}},
     {"a potential wrong twice, then right",
      Example,
      [](PracticeScript& s) {
          s.Wrong(1, Step::Potential, 2, {Typed("3"), Typed("-4")});
      },
-     {"Duris  alfa[2] = ?", "Kate  alfa[2] = ?", "Duris  betta[3] = ?"},
-     "42+1/43",
+     {"Duris  alfa[2] = ?", "Kate, tagi 2 ret  alfa[2] = ?", "Duris  betta[3] = ?"},
+     "Upai 52+1/53",
      {}},
     {"a potential wrong three times",
      Example,
      [](PracticeScript& s) {
          s.Wrong(2, Step::Potential, 2, {Typed("0"), Typed("2"), Typed("3")});
      },
-     {"F2 = ?", "Kate  alfa[3] = ?", "alfa[3] = C[3,2] - betta[2] = 2 - 1 = 1", "betta[3] = ?"},
-     "42+0/43",
+     {"F2 = ?", "Kate, tagi 2 ret  alfa[3] = ?", "alfa[3] = C[3,2] - betta[2] = 2 - 1 = 1",
+      "betta[3] = ?"},
+     "Upai 52+0/53",
      {{"alfa[3] = C[3,2] - betta[2] = 2 - 1 = 1", 35, 12, "1", 13},
       {"alfa[3] = C[3,2] - betta[2] = 2 - 1 = 1", 38, 12, "│", 1}}},
     {"an estimate wrong three times",
@@ -175,67 +208,70 @@ const PracticeCase Cases[] = {
      [](PracticeScript& s) {
          s.Wrong(2, Step::Estimate, 0, {Typed("1"), Typed("-2"), Typed("0")});
      },
-     {"F2 = ?", "Duris  (1,3) = ?", "Kate  (1,3) = ?", "(1,3): 6 - 0 - 7 = -1", "(2,1) = ?"},
-     "42+0/43",
+     {"F2 = ?", "Duris  (1,3) = ?", "Kate, tagi 2 ret  (1,3) = ?", "(1,3): 6 - 0 - 7 = -1",
+      "(2,1) = ?"},
+     "Upai 52+0/53",
      {{"(1,3): 6 - 0 - 7 = -1", 26, 7, "(-1)", 13}}},
     {"the entering cell: another cell, then the plan called optimal, then right",
      Example,
      [](PracticeScript& s) {
          s.Wrong(1, Step::Entering, 0, {Picked(2, 2), Claimed()});
      },
-     {"Duris  X = ?  T - Sheshim tiimdi", "Kate  X = ?  T - Sheshim tiimdi", "Duris  (-) ?"},
-     "42+1/43",
-     {{"Kate  X = ?  T - Sheshim tiimdi", 18, 10, "(3)", 15}}},
+     {"Duris  X = ?  T - Sheshim tiimdi", "Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi",
+      "Duris  (-) ?"},
+     "Upai 52+1/53",
+     {{"Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi", 18, 10, "(3)", 15}}},
     {"the entering cell not found in three tries",
      Example,
      [](PracticeScript& s) {
          s.Wrong(1, Step::Entering, 0, {Claimed(), Picked(1, 3), Picked(3, 1)});
      },
-     {"Duris  X = ?  T - Sheshim tiimdi", "Kate  X = ?  T - Sheshim tiimdi",
+     {"Duris  X = ?  T - Sheshim tiimdi", "Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi",
       "X = (3,2): min d = -3", "(-) ?"},
-     "42+0/43",
+     "Upai 52+0/53",
      {{"X = (3,2): min d = -3", 23, 13, "X", 13}, {"X = (3,2): min d = -3", 10, 13, "(3)", 6}}},
     {"a corner wrong three times",
      Example,
      [](PracticeScript& s) {
          s.Wrong(1, Step::Corner, 1, {Picked(2, 2), Picked(3, 2), Picked(1, 3)});
      },
-     {"Duris  (-) ?", "Duris  (+) ?", "Kate  (+) ?", "(+) = (1,1)", "(-) ?"},
-     "42+0/43",
+     {"Duris  (-) ?", "Duris  (+) ?", "Kate, tagi 2 ret  (+) ?", "(+) = (1,1)", "(-) ?"},
+     "Upai 52+0/53",
      {{"(+) = (1,1)", 14, 6, "(+)", 13}, {"(+) = (1,1)", 22, 6, "(-)", 12}}},
     {"the corners the other way round",
      Example,
      [](PracticeScript& s) { s.AgainstTheCycle(1).AgainstTheCycle(2); },
      {"Duris  X = ?  T - Sheshim tiimdi", "Duris  (-) ?", "Duris  (+) ?", "Duris  Theta = ?"},
-     "43+0/43",
+     "Upai 53+0/53",
      {{"Duris  (+) ?", 30, 12, "(-)", 12}}},
     {"Theta wrong three times, then the shift",
      Example,
      [](PracticeScript& s) {
          s.Wrong(1, Step::Theta, 0, {Typed("40"), Typed("-10"), Typed("1")});
      },
-     {"Duris  Theta = ?", "Kate  Theta = ?", "Theta = X[2,1] = 10",
+     {"Duris  Theta = ?", "Kate, tagi 2 ret  Theta = ?", "Theta = X[2,1] = 10",
       "                    press any key", "F2 = ?"},
-     "42+0/43",
-     {{"Kate  Theta = ?", 34, 1, "?", 3}}},
+     "Upai 52+0/53",
+     {{"Kate, tagi 2 ret  Theta = ?", 46, 1, "?", 3}}},
     {"a wrong optimal claim, the optimal plan named at the second try",
      Example,
      [](PracticeScript& s) {
          s.Wrong(2, Step::Entering, 0, {Claimed()});
          s.Wrong(3, Step::Entering, 0, {Picked(3, 3)});
      },
-     {"F2 = ?", "Kate  X = ?  T - Sheshim tiimdi", "Duris  (-) ?", "F3 = ?",
-      "Kate  X = ?  T - Sheshim tiimdi", "41+2/43             Sheshim tiimdi      (any key)"},
-     "41+2/43",
+     {"F2 = ?", "Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi", "Duris  (-) ?", "F3 = ?",
+      "Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi",
+      "Upai 51+2/53        Sheshim tiimdi      (any key)"},
+     "Upai 51+2/53",
      {}},
     {"the optimal plan not recognised",
      Example,
      [](PracticeScript& s) {
          s.Wrong(3, Step::Entering, 0, {Picked(2, 1), Picked(2, 2), Picked(3, 1)});
      },
-     {"F3 = ?", "Kate  X = ?  T - Sheshim tiimdi", "T - Sheshim tiimdi",
-      "42+0/43             Sheshim tiimdi      (any key)"},
-     "42+0/43",
+     {"F3 = ?", "Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi", "T - Sheshim tiimdi",
+      "Upai 52+0/53        Sheshim tiimdi      (any key)"},
+     "Upai 52+0/53",
      {}},
     {"a tie of the smallest estimate: the other cell counts, the program's own goes on",
      Tie,
@@ -246,16 +282,177 @@ const PracticeCase Cases[] = {
     {"a degenerate plan: the basic zeros stand before the first question",
      Diagonal,
      AllRight,
-     {"F1 = ?", "Duris  betta[1] = ?", "Duris  X = ?  T - Sheshim tiimdi",
-      "11+0/11             Sheshim tiimdi      (any key)"},
-     "11+0/11",
-     {{"F1 = ?", 15, 10, "0", 7}, {"F1 = ?", 15, 13, "0", 7}}},
+     {"Duris  F1 = ?", "Duris  betta[1] = ?", "Duris  X = ?  T - Sheshim tiimdi",
+      "Upai 17+0/17        Sheshim tiimdi      (any key)"},
+     "Upai 17+0/17",
+     {{"Duris  F1 = ?", 15, 10, "0", 7}, {"Duris  F1 = ?", 15, 13, "0", 7}}},
     {"an open problem: the fictitious supplier is worked like the others",
      Open,
      AllRight,
-     {"F1 = ?"},
+     {"A[3] = ?", "Duris  X = ?  zhol minimumi adisi", "Duris  F1 = ?"},
      "",
-     {}},
+     {{"A[3] = ?", 1, 13, "│       │", 1}, {"Duris  X = ?  zhol minimumi adisi", 6, 13, "10", 14}}},
+    {"the fictitious consumer's amount wrong twice, then right",
+     OpenConsumer,
+     [](PracticeScript& s) {
+         s.Wrong(1, Step::Fictitious, 0, {Typed("4"), Typed("15")});
+     },
+     {"B[3] = ?", "Kate, tagi 2 ret  B[3] = ?", "Kate, tagi 1 ret  B[3] = ?",
+      "Duris  X = ?  zhol minimumi adisi"},
+     "",
+     {{"Kate, tagi 1 ret  B[3] = ?", 26, 4, "       ", -1},
+      {"Duris  X = ?  zhol minimumi adisi", 31, 4, "5", 14}},
+     FirstPlanRule::RowMinimum,
+     1,
+     1},
+    {"the fictitious consumer's amount by the help key",
+     OpenConsumer,
+     [](PracticeScript& s) { s.Wrong(1, Step::Fictitious, 0, {Helped()}); },
+     {"B[3] = ?", "Komek  B[3] = SumA - SumB = 35 - 30 = 5", "X = ?  zhol minimumi adisi"},
+     "",
+     {{"Komek  B[3] = SumA - SumB = 35 - 30 = 5", 31, 4, "5", 13}},
+     FirstPlanRule::RowMinimum,
+     1},
+    {"the fictitious supplier's amount wrong three times",
+     Open,
+     [](PracticeScript& s) {
+         s.Wrong(1, Step::Fictitious, 0, {Typed("1"), Typed("2"), Typed("30")});
+     },
+     {"Kate, tagi 1 ret  A[3] = ?", "A[3] = SumB - SumA = 40 - 30 = 10",
+      "X = ?  zhol minimumi adisi"},
+     "",
+     {{"A[3] = SumB - SumA = 40 - 30 = 10", 6, 13, "10", 13}},
+     FirstPlanRule::RowMinimum,
+     1},
+    {"the row minimum: an equal cell, a wrong cell, a wrong amount, the help key",
+     Example,
+     [](PracticeScript& s) {
+         s.PickInPlan(0, 1, 1)
+             .Wrong(1, Step::PlanCell, 1, {Picked(2, 1), Picked(1, 3)})
+             .Wrong(1, Step::PlanAmount, 2, {Typed("20")})
+             .Wrong(1, Step::PlanCell, 3, {Helped()});
+     },
+     {"Tuik esep", "X = ?  zhol minimumi adisi", "Duris  X = (1,2)  X[1,2] = ?",
+      "Duris  X = ?  zhol minimumi adisi", "Kate, tagi 2 ret  X = ?  zhol minimumi adisi",
+      "Kate, tagi 1 ret  X = ?  zhol minimumi adisi", "Duris  X[1,1] = ?",
+      "Duris  X = ?  zhol minimumi adisi", "Duris  X[2,1] = ?", "Kate, tagi 2 ret  X[2,1] = ?",
+      "Duris  X = ?  zhol minimumi adisi", "Komek  X = (2,3): zhol minimumi", "X[2,3] = ?",
+      "Duris  X = ?  zhol minimumi adisi", "Duris  X[3,3] = ?", "Duris  F1 = ?"},
+     "Upai 50+2/53",
+     {{"Duris  X = (1,2)  X[1,2] = ?", 18, 7, "       ", -1},
+      {"Duris  X[1,1] = ?", 22, 7, "40", 14},
+      {"Kate, tagi 2 ret  X[2,1] = ?", 10, 10, "       ", -1},
+      {"Komek  X = (2,3): zhol minimumi", 26, 10, "       ", -1},
+      {"Duris  X[3,3] = ?", 30, 10, "10", 14}}},
+    {"the north-west corner: no other cell counts, three wrong cells, the amount by help",
+     Example,
+     [](PracticeScript& s) {
+         s.Wrong(1, Step::PlanCell, 0, {Picked(1, 2), Picked(2, 1), Picked(3, 3)})
+             .Wrong(1, Step::PlanAmount, 1, {Helped()});
+     },
+     {"X = ?  soltustik-batis burish adisi",
+      "Kate, tagi 2 ret  X = ?  soltustik-batis burish adisi",
+      "Kate, tagi 1 ret  X = ?  soltustik-batis burish adisi", "X = (1,1): soltustik-batis burish",
+      "X[1,1] = ?", "Duris  X = ?  soltustik-batis burish adisi", "Duris  X[1,2] = ?",
+      "Komek  X[1,2] = min(30, 40) = 30", "X = ?  soltustik-batis burish adisi", "Duris  F1 = ?"},
+     "",
+     {{"X = (1,1): soltustik-batis burish", 10, 7, "       ", -1},
+      {"Komek  X[1,2] = min(30, 40) = 30", 14, 7, "20", 14},
+      {"Komek  X[1,2] = min(30, 40) = 30", 22, 7, "30", 13}},
+     NorthWest,
+     2},
+    {"the least cost: an equal cell, the help key, a wrong cell, a wrong amount",
+     Example,
+     [](PracticeScript& s) {
+         s.PickInPlan(0, 1, 2)
+             .Wrong(1, Step::PlanCell, 1, {Helped()})
+             .Wrong(1, Step::PlanCell, 2, {Picked(2, 3)})
+             .Wrong(1, Step::PlanAmount, 3, {Typed("10")});
+     },
+     {"X = ?  en kishi kun adisi", "Duris  X = (1,1)  X[1,1] = ?",
+      "Duris  X = ?  en kishi kun adisi", "Komek  X = (1,2): en kishi kun", "X[1,2] = ?",
+      "Duris  X = ?  en kishi kun adisi", "Kate, tagi 2 ret  X = ?  en kishi kun adisi",
+      "Duris  X[3,2] = ?", "Duris  X = ?  en kishi kun adisi", "Duris  X[2,3] = ?",
+      "Kate, tagi 2 ret  X[2,3] = ?", "Duris  F1 = ?"},
+     "",
+     {},
+     LeastCost,
+     3,
+     2},
+    {"Vogel's rule: the penalties shown and wiped, a wrong cell, a wrong amount, the help key",
+     Example,
+     [](PracticeScript& s) {
+         s.Wrong(1, Step::PlanCell, 0, {Picked(1, 1)})
+             .Wrong(1, Step::PlanAmount, 1, {Typed("40")})
+             .Wrong(1, Step::PlanCell, 2, {Helped()});
+     },
+     {"X = ?  Fogel adisi", "Kate, tagi 2 ret  X = ?  Fogel adisi", "Duris  X[3,2] = ?",
+      "Duris  X = ?  Fogel adisi", "Duris  X[1,2] = ?", "Kate, tagi 2 ret  X[1,2] = ?",
+      "Duris  X = ?  Fogel adisi", "Komek  X = (1,1): en ulken aiirma", "X[1,1] = ?",
+      "Duris  X = ?  Fogel adisi", "Duris  X[2,3] = ?", "Duris  F1 = ?"},
+     "",
+     // Row penalties 0, 3, 6 and column penalties 4, 1, 2 first; then row 3
+     // is done and column 2 has 7.
+     {{"X = ?  Fogel adisi", 34, 6, " 0  ", 13},
+      {"X = ?  Fogel adisi", 34, 9, " 3  ", 13},
+      {"X = ?  Fogel adisi", 35, 12, "6", 13},
+      {"X = ?  Fogel adisi", 11, 15, "4     ", 13},
+      {"X = ?  Fogel adisi", 19, 15, "1     ", 13},
+      {"X = ?  Fogel adisi", 27, 15, "2     ", 13},
+      {"Duris  X = ?  Fogel adisi", 34, 12, "    ", -1},
+      {"Duris  X = ?  Fogel adisi", 19, 15, "7", 13},
+      {"Duris  F1 = ?", 34, 6, "    ", -1},
+      {"Duris  F1 = ?", 34, 9, "    ", -1},
+      {"Duris  F1 = ?", 11, 15, "      │       │      ", -1}},
+     Vogel,
+     3,
+     2},
+    {"Vogel's rule: a cheapest cell of another line of the largest penalty counts",
+     VogelTie,
+     [](PracticeScript& s) { s.PickInPlan(0, 2, 1); },
+     {"X = ?  Fogel adisi", "Duris  X = (1,1)  X[1,1] = ?", "Duris  X = ?  Fogel adisi"},
+     "",
+     {{"Duris  X = (1,1)  X[1,1] = ?", 27, 6, "2", 13},
+      {"Duris  X = (1,1)  X[1,1] = ?", 27, 9, "2", 13}},
+     Vogel},
+    {"the help key at every kind of question",
+     Example,
+     [](PracticeScript& s) {
+         s.Wrong(1, Step::PlanCell, 0, {Helped()})
+             .Wrong(1, Step::PlanAmount, 0, {Helped()})
+             .Wrong(1, Step::Objective, 0, {Helped()})
+             .Wrong(1, Step::Potential, 0, {Helped()})
+             .Wrong(1, Step::Estimate, 0, {Helped()})
+             .Wrong(1, Step::Entering, 0, {Helped()})
+             .Wrong(1, Step::Corner, 0, {Helped()})
+             .Wrong(1, Step::Theta, 0, {Typed("1"), Helped()});
+     },
+     {"X = ?  zhol minimumi adisi",
+      "Komek  X = (1,2): zhol minimumi",
+      "X[1,2] = ?",
+      "Komek  X[1,2] = min(50, 40) = 40",
+      "X = ?  zhol minimumi adisi",
+      "Duris  F1 = ?",
+      "Komek  F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260",
+      "betta[1] = ?",
+      "Komek  betta[1] = C[1,1] - alfa[1] = 1 - 0 = 1",
+      "betta[2] = ?",
+      "Duris  (1,3) = ?",
+      "Komek  (1,3): 6 - 0 - 4 = 2",
+      "(2,2) = ?",
+      "Duris  X = ?  T - Sheshim tiimdi",
+      "Komek  X = (3,2): min d = -3",
+      "(-) ?",
+      "Komek  (-) = (1,2)",
+      "(+) ?",
+      "Duris  Theta = ?",
+      "Kate, tagi 2 ret  Theta = ?",
+      "Komek  Theta = X[2,1] = 10",
+      "                    press any key",
+      "F2 = ?"},
+     "Upai 45+0/53",
+     {{"Komek  X[1,2] = min(50, 40) = 40", 22, 7, "40", 13},
+      {"Komek  (-) = (1,2)", 22, 6, "(-)", 13}}},
 };
 
 void PrintTo(const PracticeCase& c, std::ostream* os) {
@@ -272,9 +469,10 @@ class PracticeRun : public testing::TestWithParam<PracticeCase> {};
 
 TEST_P(PracticeRun, RowOneAndTheTableAtTheWaits) {
     const PracticeCase& c = GetParam();
-    PracticeScript script(AnswersOf(EnteredProblem(c.problem)));
+    PracticeScript script(AnswersOf(EnteredProblem(c.problem), c.rule));
     c.answers(script);
-    const PracticeRecord run = Practise(EntryKeys(c.problem) + script.Keys() + "yyy");
+    const PracticeRecord run =
+        Practise(EntryKeys(c.problem) + script.Keys() + "yyy", RunPractice, c.rule);
     ASSERT_TRUE(run.finished) << "the keys ran out";
 
     std::vector<std::string> rows;
@@ -284,7 +482,8 @@ TEST_P(PracticeRun, RowOneAndTheTableAtTheWaits) {
         if (rows.empty() || rows.back() != row) {
             rows.push_back(row);
         }
-        tables = tables || row == "F1 = ?";
+        // The practice's own waits start at the balancing.
+        tables = tables || row == "Tuik esep" || row.starts_with("A[") || row.starts_with("B[");
         if (tables) {
             EXPECT_EQ(WrittenOutsideThePlaces(run.problem, w.screen), std::vector<std::string>{})
                 << ScreenText(w.screen);
@@ -304,9 +503,11 @@ TEST_P(PracticeRun, RowOneAndTheTableAtTheWaits) {
                                    << seen;
 
     const ScreenModel& last = run.waits.back().screen;
-    const std::string score = c.score.empty() ? std::to_string(script.Answers()) + "+0/" +
-                                                    std::to_string(script.Answers())
-                                              : c.score;
+    const auto all = static_cast<int>(script.Answers());
+    const std::string score = c.score.empty()
+                                  ? "Upai " + std::to_string(all - c.notAtFirstTry) + "+" +
+                                        std::to_string(c.afterRetry) + "/" + std::to_string(all)
+                                  : c.score;
     EXPECT_EQ(TextAt(last, 20, 1, static_cast<int>(score.size()) + 1), score + " ");
     EXPECT_EQ(TextAt(last, 40, 1, 14), "Sheshim tiimdi");
 
@@ -319,13 +520,13 @@ TEST_P(PracticeRun, RowOneAndTheTableAtTheWaits) {
             }
         }
         ASSERT_NE(at, nullptr) << "no wait with row 1 \"" << spot.at << "\"";
-        EXPECT_EQ(TextAt(at->screen, spot.x, spot.y,
-                         static_cast<int>(spot.text.size()) - (spot.text == "│" ? 2 : 0)),
-                  spot.text)
+        EXPECT_EQ(TextAt(at->screen, spot.x, spot.y, Width(spot.text)), spot.text)
             << "at (" << spot.x << "," << spot.y << ") when row 1 reads \"" << spot.at << "\"\n"
             << ScreenText(at->screen);
-        EXPECT_EQ(static_cast<int>(at->screen.At(spot.x, spot.y).colour), spot.colour)
-            << "at (" << spot.x << "," << spot.y << ") when row 1 reads \"" << spot.at << "\"";
+        if (spot.colour >= 0) {
+            EXPECT_EQ(static_cast<int>(at->screen.At(spot.x, spot.y).colour), spot.colour)
+                << "at (" << spot.x << "," << spot.y << ") when row 1 reads \"" << spot.at << "\"";
+        }
     }
 }
 
@@ -380,7 +581,7 @@ std::vector<Matrix> TablePlans(const PracticeRecord& run, bool practice) {
     std::vector<Matrix> plans;
     for (const Wait& w : run.waits) {
         const std::string question = "F" + std::to_string(w.table) + " = ?";
-        const bool shows = practice ? PracticeRow(w.screen) == question
+        const bool shows = practice ? PracticeRow(w.screen).ends_with(question)
                                     : TextAt(w.screen, 40, 1, 13) == "press any key";
         if (shows && w.table == plans.size() + 1) {
             plans.push_back(w.plan);
@@ -433,11 +634,11 @@ TEST(PracticeRun, AnsweredRightItGoesThroughTheTablesOfTheOrdinaryRun) {
         EXPECT_EQ(practice.problem.F, ordinary.problem.F) << t.Describe();
         EXPECT_EQ(practice.problem.TableNo, ordinary.problem.TableNo) << t.Describe();
         const std::string all = std::to_string(script.Answers());
-        EXPECT_EQ(PracticeRow(practice.waits.back().screen).substr(0, 2 * all.size() + 3),
-                  all + "+0/" + all)
+        EXPECT_EQ(PracticeRow(practice.waits.back().screen).substr(0, 2 * all.size() + 8),
+                  "Upai " + all + "+0/" + all)
             << t.Describe();
         for (const Wait& w : practice.waits) {
-            if (w.table > 1 || PracticeRow(w.screen).starts_with("F1")) {
+            if (w.table > 1 || PracticeRow(w.screen).ends_with("F1 = ?")) {
                 EXPECT_EQ(WrittenOutsideThePlaces(practice.problem, w.screen),
                           std::vector<std::string>{})
                     << t.Describe() << "\n"

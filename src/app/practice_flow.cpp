@@ -7,7 +7,7 @@
 
 void RunPractice(Problem& p, Console& con, EntryListener* listener, FirstPlanRule firstPlan) {
     ReadProblem(p, con, listener);
-    PracticeView view(con);
+    PracticeView view(con, firstPlan);
     MethodOptions options;
     options.firstPlan = firstPlan;
     RunMethod(p, view, options);

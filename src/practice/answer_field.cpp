@@ -41,7 +41,7 @@ bool IsDigit(std::uint8_t key) {
 
 } // namespace
 
-std::int64_t ReadAnswer(Console& con, const AnswerPlace& place) {
+TypedAnswer ReadAnswer(Console& con, const AnswerPlace& place) {
     bool negative = false;
     int digits = 0;
     std::int64_t value = 0;
@@ -65,11 +65,11 @@ std::int64_t ReadAnswer(Console& con, const AnswerPlace& place) {
                 negative = false;
             }
             Restore(con, place, next - 1);
-        } else if (key.Is(KeyEnter) && digits > 0) {
+        } else if (key.Is(KeyHelp) || (key.Is(KeyEnter) && digits > 0)) {
             for (int k = 0; k < length; ++k) {
                 Restore(con, place, place.column + k);
             }
-            return negative ? -value : value;
+            return TypedAnswer{key.Is(KeyHelp), negative ? -value : value};
         }
     }
 }

@@ -7,32 +7,31 @@
 
 namespace {
 
-bool IsEmptyCell(const Problem& p, int row, int col) {
-    return p.X[row][col] == Empty;
-}
-
 CellPlace Cell(int row, int col) {
     return {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)};
 }
 
-// The next empty cell in row order after the cursor (step 1) or before it
-// (step -1); the cursor's own cell when there is none.
-CellPlace AlongRows(const Problem& p, CellPlace from, int step) {
+// The next cell in row order after the cursor (step 1) or before it (step
+// -1) that can be picked; the cursor's own cell when there is none.
+template <class Pickable>
+CellPlace AlongRows(const Problem& p, CellPlace from, int step, Pickable pickable) {
     for (int n = (from.row - 1) * p.Nb + from.col - 1 + step; n >= 0 && n < p.Na * p.Nb;
          n += step) {
         const int row = n / p.Nb + 1;
         const int col = n % p.Nb + 1;
-        if (IsEmptyCell(p, row, col)) {
+        if (pickable(row, col)) {
             return Cell(row, col);
         }
     }
     return from;
 }
 
-// The nearest empty cell below (step 1) or above (step -1) in the same column.
-CellPlace AlongColumn(const Problem& p, CellPlace from, int step) {
+// The nearest cell that can be picked below (step 1) or above (step -1) in
+// the same column.
+template <class Pickable>
+CellPlace AlongColumn(const Problem& p, CellPlace from, int step, Pickable pickable) {
     for (int row = from.row + step; row >= 1 && row <= p.Na; row += step) {
-        if (IsEmptyCell(p, row, from.col)) {
+        if (pickable(row, from.col)) {
             return Cell(row, from.col);
         }
     }
@@ -60,29 +59,40 @@ CellPlace Step(const Problem& p, CellPlace from, const PracticeKey& key) {
     return Cell(row, col);
 }
 
+// Where a cursor key takes the cursor among the cells that can be picked:
+// Right and Left in row order, Down and Up within the column.
+template <class Pickable>
+CellPlace Moved(const Problem& p, CellPlace cursor, const PracticeKey& key, Pickable pickable) {
+    if (key.IsScan(ScanRight)) {
+        return AlongRows(p, cursor, 1, pickable);
+    }
+    if (key.IsScan(ScanLeft)) {
+        return AlongRows(p, cursor, -1, pickable);
+    }
+    if (key.IsScan(ScanDown)) {
+        return AlongColumn(p, cursor, 1, pickable);
+    }
+    if (key.IsScan(ScanUp)) {
+        return AlongColumn(p, cursor, -1, pickable);
+    }
+    return cursor;
+}
+
 } // namespace
 
-bool PickEnteringCell(const Problem& p, Console& con, const ShownEstimates& shown,
+Pick PickEnteringCell(const Problem& p, Console& con, const ShownEstimates& shown,
                       CellPlace& cursor) {
+    const auto empty = [&](int row, int col) { return p.X[row][col] == Empty; };
     ShowUnderCursor(con, shown, cursor, true);
     for (;;) {
         con.screen.MoveTo(place::EstimateColumn(cursor.col), place::LowerRow(cursor.row));
         const PracticeKey key = ReadPracticeKey(con);
         const bool claim = key.Is('T') || key.Is('t');
-        if (claim || key.Is(KeyEnter)) {
+        if (claim || key.Is(KeyEnter) || key.Is(KeyHelp)) {
             ShowUnderCursor(con, shown, cursor, false);
-            return claim;
+            return claim ? Pick::Claim : key.Is(KeyHelp) ? Pick::Help : Pick::Cell;
         }
-        CellPlace next = cursor;
-        if (key.IsScan(ScanRight)) {
-            next = AlongRows(p, cursor, 1);
-        } else if (key.IsScan(ScanLeft)) {
-            next = AlongRows(p, cursor, -1);
-        } else if (key.IsScan(ScanDown)) {
-            next = AlongColumn(p, cursor, 1);
-        } else if (key.IsScan(ScanUp)) {
-            next = AlongColumn(p, cursor, -1);
-        }
+        const CellPlace next = Moved(p, cursor, key, empty);
         if (!SameCell(next, cursor)) {
             ShowUnderCursor(con, shown, cursor, false);
             cursor = next;
@@ -91,14 +101,26 @@ bool PickEnteringCell(const Problem& p, Console& con, const ShownEstimates& show
     }
 }
 
-void PickCorner(const Problem& p, Console& con, CellPlace& cursor) {
+bool PickCorner(const Problem& p, Console& con, CellPlace& cursor) {
     for (;;) {
         con.screen.MoveTo(place::MarkColumn(cursor.col, p.C[cursor.row][cursor.col]),
                           place::UpperRow(cursor.row));
         const PracticeKey key = ReadPracticeKey(con);
-        if (key.Is(KeyEnter)) {
-            return;
+        if (key.Is(KeyEnter) || key.Is(KeyHelp)) {
+            return key.Is(KeyEnter);
         }
         cursor = Step(p, cursor, key);
+    }
+}
+
+bool PickOpenCell(const Problem& p, Console& con, const OpenCells& open, CellPlace& cursor) {
+    const auto pickable = [&](int row, int col) { return open.Has(row, col); };
+    for (;;) {
+        con.screen.MoveTo(place::CellLeft(cursor.col), place::LowerRow(cursor.row));
+        const PracticeKey key = ReadPracticeKey(con);
+        if (key.Is(KeyEnter) || key.Is(KeyHelp)) {
+            return key.Is(KeyEnter);
+        }
+        cursor = Moved(p, cursor, key, pickable);
     }
 }

@@ -16,3 +16,7 @@ struct PracticeKey {
 };
 
 PracticeKey ReadPracticeKey(Console& con);
+
+// At any question: the answer is shown with how it is found, and the
+// question counts as not answered.
+inline constexpr std::uint8_t KeyHelp = '?';

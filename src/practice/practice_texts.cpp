@@ -1,10 +1,15 @@
 #include "practice_texts.h"
 
+#include <string_view>
+
+#include "first_plan_names.h"
 #include "notation.h"
 #include "output.h"
 #include "table_geometry.h"
 
 namespace {
+
+constexpr std::string_view Help = "Komek  ";
 
 // Row 1 cleared from the practice column, the cursor there in the colour.
 void StartRow(Console& con, std::uint8_t colour) {
@@ -31,20 +36,65 @@ const char* MarkOf(bool plus) {
     return plus ? "(+)" : "(-)";
 }
 
-void WriteVerdictText(Console& con, Verdict verdict) {
+void WriteVerdictText(Console& con, Verdict verdict, int triesLeft) {
     if (verdict == Verdict::None) {
         return;
     }
-    const bool right = verdict == Verdict::Right;
-    con.screen.SetColour(right ? colour::Count : colour::Warning);
-    con.screen.WriteText(right ? "Duris  " : "Kate  ");
+    if (verdict == Verdict::Right) {
+        con.screen.SetColour(colour::Count);
+        con.screen.WriteText("Duris  ");
+        return;
+    }
+    con.screen.SetColour(colour::Warning);
+    con.screen.WriteText("Kate, tagi ");
+    con.screen.WriteInteger(triesLeft);
+    con.screen.WriteText(" ret  ");
+}
+
+// "B[4]" or "A[4]": the fictitious party's amount.
+void WriteFictitiousName(Console& con, FictitiousParty party, int number) {
+    con.screen.WriteChar(party == FictitiousParty::Supplier ? U'A' : U'B');
+    con.screen.WriteChar(U'[');
+    con.screen.WriteInteger(number);
+    con.screen.WriteChar(U']');
+}
+
+// Why the rule takes the cell it takes next.
+std::string_view ReasonOf(FirstPlanRule rule) {
+    switch (rule) {
+    case FirstPlanRule::NorthWest:
+        return "soltustik-batis burish";
+    case FirstPlanRule::LeastCost:
+        return "en kishi kun";
+    case FirstPlanRule::Vogel:
+        return "en ulken aiirma";
+    case FirstPlanRule::RowMinimum:
+        break;
+    }
+    return "zhol minimumi";
+}
+
+// What row 1 holds after "Komek", or without it.
+std::size_t RoomFor(bool help) {
+    return RowOneRoom - (help ? Help.size() : 0);
+}
+
+// An explanation stands alone on row 1, after "Komek" when it was asked
+// for, in the colour of what was given.
+void Explain(Console& con, bool help, const FormulaText& formula) {
+    StartRow(con, colour::Given);
+    if (help) {
+        con.screen.WriteText(Help);
+    }
+    con.screen.WriteText(formula.View());
 }
 
 } // namespace
 
-int WriteQuestion(Console& con, Verdict verdict, const CellPlace* programsCell, const Question& q) {
+int WriteQuestion(Console& con, Verdict verdict, int triesLeft, const CellPlace* programsCell,
+                  const Question& q) {
     StartRow(con, colour::Prompt);
-    WriteVerdictText(con, verdict);
+    WriteVerdictText(con, verdict, triesLeft);
     con.screen.SetColour(colour::Prompt);
     if (programsCell != nullptr) {
         con.screen.WriteText("X = ");
@@ -52,6 +102,23 @@ int WriteQuestion(Console& con, Verdict verdict, const CellPlace* programsCell, 
         con.screen.WriteText("  ");
     }
     switch (q.asked) {
+    case Asked::Fictitious:
+        WriteFictitiousName(con, q.party, static_cast<int>(q.number));
+        con.screen.WriteText(" = ");
+        break;
+    case Asked::PlanCell: {
+        con.screen.WriteText("X = ");
+        const int mark = con.screen.CursorColumn();
+        con.screen.WriteText("?  ");
+        con.screen.WriteText(FirstPlanRuleName(q.rule));
+        return mark;
+    }
+    case Asked::PlanAmount: {
+        FormulaText amount;
+        amount << AmountName{q.cell.row, q.cell.col} << " = ";
+        con.screen.WriteText(amount.View());
+        break;
+    }
     case Asked::Objective:
         con.screen.WriteChar(U'F');
         con.screen.WriteInteger(q.number);
@@ -89,74 +156,92 @@ int WriteQuestion(Console& con, Verdict verdict, const CellPlace* programsCell, 
 
 void WriteVerdict(Console& con, Verdict verdict) {
     StartRow(con, colour::Prompt);
-    WriteVerdictText(con, verdict);
+    WriteVerdictText(con, verdict, 0);
 }
 
-// An explanation stands alone on row 1, in the colour of what was given.
-void Explain(Console& con, const FormulaText& formula) {
-    StartRow(con, colour::Given);
-    con.screen.WriteText(formula.View());
+void ExplainFictitious(Console& con, bool help, const Problem& p, FictitiousParty party) {
+    const bool supplier = party == FictitiousParty::Supplier;
+    FormulaText formula;
+    WriteFictitiousAmount(formula, party, supplier ? p.Na : p.Nb, p.SumA, p.SumB,
+                          supplier ? p.A[p.Na] : p.B[p.Nb]);
+    Explain(con, help, formula);
 }
 
-void ExplainObjective(Console& con, const Problem& p) {
+void ExplainPlanCell(Console& con, bool help, FirstPlanRule rule, CellPlace cell) {
+    FormulaText formula;
+    formula << "X = " << CellName{cell.row, cell.col} << ": " << ReasonOf(rule);
+    Explain(con, help, formula);
+}
+
+void ExplainPlanAmount(Console& con, bool help, CellPlace cell, std::int32_t rowLeft,
+                       std::int32_t colLeft, std::int32_t amount) {
+    FormulaText formula;
+    WriteAllocation(formula, cell.row, cell.col, rowLeft, colLeft, amount);
+    Explain(con, help, formula);
+}
+
+void ExplainObjective(Console& con, bool help, const Problem& p) {
     FormulaText sum;
     WriteObjectiveSum(sum, p.TableNo, p, p.X, p.F, FormulaForm::Full);
-    if (sum.Size() <= RowOneRoom) {
-        Explain(con, sum);
+    if (sum.Size() <= RoomFor(help)) {
+        Explain(con, help, sum);
         return;
     }
     FormulaText value;
     WriteObjectiveSum(value, p.TableNo, p, p.X, p.F, FormulaForm::Short);
-    Explain(con, value);
+    Explain(con, help, value);
 }
 
-void ExplainObjectiveAfterShift(Console& con, std::uint32_t table, std::int64_t before,
+void ExplainObjectiveAfterShift(Console& con, bool help, std::uint32_t table, std::int64_t before,
                                 std::int32_t theta, std::int32_t estimate) {
     FormulaText formula;
     WriteObjectiveAfterShift(formula, table, before, theta, estimate, FormulaForm::Short);
-    Explain(con, formula);
+    Explain(con, help, formula);
 }
 
-void ExplainPotential(Console& con, const Problem& p, const PotentialStep& step) {
+void ExplainPotential(Console& con, bool help, const Problem& p, const PotentialStep& step) {
     const bool row = step.line == Line::Row;
     FormulaText formula;
     WritePotential(formula, step, p.C[step.row][step.col],
                    row ? p.betta[step.col] : p.alfa[step.row],
                    row ? p.alfa[step.row] : p.betta[step.col]);
-    Explain(con, formula);
+    Explain(con, help, formula);
 }
 
-void ExplainEstimate(Console& con, const Problem& p, int row, int col, std::int32_t estimate) {
+void ExplainEstimate(Console& con, bool help, const Problem& p, int row, int col,
+                     std::int32_t estimate) {
     FormulaText formula;
     WriteEstimate(formula, row, col, p.C[row][col], p.alfa[row], p.betta[col], estimate);
-    Explain(con, formula);
+    Explain(con, help, formula);
 }
 
-void ExplainEnteringCell(Console& con, const Entering& entering) {
+void ExplainEnteringCell(Console& con, bool help, const Entering& entering) {
     FormulaText formula;
     WriteEntering(formula, entering);
-    Explain(con, formula);
+    Explain(con, help, formula);
 }
 
-void ExplainOptimal(Console& con) {
-    StartRow(con, colour::Given);
-    con.screen.WriteText("T - Sheshim tiimdi");
+void ExplainOptimal(Console& con, bool help) {
+    FormulaText formula;
+    formula << "T - Sheshim tiimdi";
+    Explain(con, help, formula);
 }
 
-void ExplainCorner(Console& con, bool plus, CellPlace cell) {
+void ExplainCorner(Console& con, bool help, bool plus, CellPlace cell) {
     FormulaText formula;
     formula << MarkOf(plus) << " = " << CellName{cell.row, cell.col};
-    Explain(con, formula);
+    Explain(con, help, formula);
 }
 
-void ExplainTheta(Console& con, const Leaving& leaving) {
+void ExplainTheta(Console& con, bool help, const Leaving& leaving) {
     FormulaText formula;
     WriteTheta(formula, leaving);
-    Explain(con, formula);
+    Explain(con, help, formula);
 }
 
 void WriteScore(Console& con, const Score& score) {
     StartRow(con, colour::Prompt);
+    con.screen.WriteText("Upai ");
     con.screen.WriteInteger(score.atFirstTry);
     con.screen.WriteChar(U'+');
     con.screen.WriteInteger(score.afterRetry);

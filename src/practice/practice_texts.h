@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "balance.h"
 #include "console.h"
 #include "cycle.h"
+#include "first_plan.h"
 #include "method_view.h"
 #include "potentials.h"
 #include "problem.h"
@@ -17,6 +19,9 @@
 
 // What row 1 asks for.
 enum class Asked : std::uint8_t {
+    Fictitious,   // "B[4] = ?" or "A[4] = ?"
+    PlanCell,     // "X = ?  zhol minimumi adisi"
+    PlanAmount,   // "X[2,3] = ?"
     Objective,    // "F1 = ?"
     Alfa,         // "alfa[3] = ?"
     Betta,        // "betta[2] = ?"
@@ -29,41 +34,56 @@ enum class Asked : std::uint8_t {
 
 struct Question {
     Asked asked;
-    std::uint32_t number = 0; // the table of F, the row of alfa, the column of betta
-    CellPlace cell{};         // the cell of an estimate
+    // The table of F, the row of alfa, the column of betta, the fictitious
+    // party's number.
+    std::uint32_t number = 0;
+    CellPlace cell{}; // the cell of an estimate or of a first plan's amount
+    FictitiousParty party = FictitiousParty::None;
+    FirstPlanRule rule = FirstPlanRule::RowMinimum; // whose next cell is asked
 };
 
 // How the answer before went, said in front of what follows it.
 enum class Verdict : std::uint8_t { None, Right, Wrong };
 
-// The verdict ("Duris" or "Kate"), the program's own entering cell when the
-// student picked another one of the same estimate ("X = (2,1)"), then the
-// question. Returns the column of the question's "?".
-int WriteQuestion(Console& con, Verdict verdict, const CellPlace* programsCell, const Question& q);
+// The verdict ("Duris", or "Kate, tagi 2 ret" with the tries left), the
+// program's own cell when the student picked another one the method ranks
+// equal ("X = (2,1)"), then the question. Returns the column of the
+// question's "?".
+int WriteQuestion(Console& con, Verdict verdict, int triesLeft, const CellPlace* programsCell,
+                  const Question& q);
 // The verdict alone, at a wait that asks nothing.
 void WriteVerdict(Console& con, Verdict verdict);
 
 // Row 1 from the practice column to the right edge.
 inline constexpr std::size_t RowOneRoom = ScreenWidth - place::PracticeColumn + 1;
 
-// How the right value is found, shown after the third wrong try, in the
-// program's one notation (notation.h), in the short form where row 1 cannot
-// hold the full one.
+// How the right value is found, shown after the third wrong try, or after
+// "Komek" (help) when the student asked for it, in the program's one
+// notation (notation.h), in the short form where row 1 cannot hold the full
+// one after what stands before it.
+// "B[4] = SumA - SumB = 90 - 80 = 10", or "A[4] = SumB - SumA = ..."
+void ExplainFictitious(Console& con, bool help, const Problem& p, FictitiousParty party);
+// "X = (1,2): zhol minimumi": the cell the rule takes next, and why
+void ExplainPlanCell(Console& con, bool help, FirstPlanRule rule, CellPlace cell);
+// "X[2,3] = min(50, 40) = 40": what the row and the column have left
+void ExplainPlanAmount(Console& con, bool help, CellPlace cell, std::int32_t rowLeft,
+                       std::int32_t colLeft, std::int32_t amount);
 // "F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260", or "F1 = 260" when the sum
 // does not fit: the cost of the table's plan.
-void ExplainObjective(Console& con, const Problem& p);
+void ExplainObjective(Console& con, bool help, const Problem& p);
 // "F3 = 230 + 0 * (-1) = 230": the cost after the shift that led to table.
-void ExplainObjectiveAfterShift(Console& con, std::uint32_t table, std::int64_t before,
+void ExplainObjectiveAfterShift(Console& con, bool help, std::uint32_t table, std::int64_t before,
                                 std::int32_t theta, std::int32_t estimate);
 // "alfa[3] = C[3,2] - betta[2] = 2 - 1 = 1"
-void ExplainPotential(Console& con, const Problem& p, const PotentialStep& step);
+void ExplainPotential(Console& con, bool help, const Problem& p, const PotentialStep& step);
 // "(1,3): 6 - 0 - 7 = -1"
-void ExplainEstimate(Console& con, const Problem& p, int row, int col, std::int32_t estimate);
+void ExplainEstimate(Console& con, bool help, const Problem& p, int row, int col,
+                     std::int32_t estimate);
 // "X = (1,3): min d = -1", or "X = (2,1): first d < 0 = -2"
-void ExplainEnteringCell(Console& con, const Entering& entering);
-void ExplainOptimal(Console& con);                           // "T - Sheshim tiimdi"
-void ExplainCorner(Console& con, bool plus, CellPlace cell); // "(-) = (3,3)"
-void ExplainTheta(Console& con, const Leaving& leaving);     // "Theta = X[3,3] = 0"
+void ExplainEnteringCell(Console& con, bool help, const Entering& entering);
+void ExplainOptimal(Console& con, bool help);                           // "T - Sheshim tiimdi"
+void ExplainCorner(Console& con, bool help, bool plus, CellPlace cell); // "(-) = (3,3)"
+void ExplainTheta(Console& con, bool help, const Leaving& leaving);     // "Theta = X[3,3] = 0"
 
-// "27+2/30": right at the first try, right after a retry, all answers.
+// "Upai 27+2/30": right at the first try, right after a retry, all answers.
 void WriteScore(Console& con, const Score& score);

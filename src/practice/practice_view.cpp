@@ -1,40 +1,211 @@
 #include "practice_view.h"
 
+#include <algorithm>
+
+#include "first_plan_ties.h"
 #include "output.h"
 #include "practice_keys.h"
 #include "table_drawing.h"
 #include "table_geometry.h"
 
-template <class Try> bool PracticeView::Ask(const Question& q, Try tryOnce) {
+namespace {
+
+// The first open cell in row order, where the cursor starts for a cell of
+// the first plan.
+CellPlace FirstOpenCell(const Problem& p, const OpenCells& open) {
+    for (int i = 1; i <= p.Na; ++i) {
+        for (int j = 1; j <= p.Nb; ++j) {
+            if (open.Has(i, j)) {
+                return {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j)};
+            }
+        }
+    }
+    return {1, 1};
+}
+
+// The fictitious party's amount: where it is typed, from the first column of
+// its field, and where its last digit stands once drawn.
+AnswerPlace FictitiousPlace(const Problem& p, FictitiousParty party) {
+    AnswerPlace place;
+    place.digits = AmountDigits;
+    const int field = party == FictitiousParty::Supplier ? 0 : p.Nb;
+    place.column = place::CellLeft(field);
+    place.row = party == FictitiousParty::Supplier ? place::LowerRow(p.Na) : place::DemandRow;
+    // A "-" and seven digits reach the bar after the field.
+    place.barColumn = place::SeparatorAfter(field);
+    return place;
+}
+
+} // namespace
+
+template <class TryOnce>
+PracticeView::Outcome PracticeView::Ask(const Question& q, TryOnce tryOnce) {
     for (int attempt = 1; attempt <= Tries; ++attempt) {
-        const int mark =
-            WriteQuestion(con_, verdict_, nameProgramsCell_ ? &programsCell_ : nullptr, q);
+        const int mark = WriteQuestion(con_, verdict_, Tries - attempt + 1,
+                                       nameProgramsCell_ ? &programsCell_ : nullptr, q);
         nameProgramsCell_ = false;
-        if (tryOnce(mark)) {
+        const Try result = tryOnce(mark);
+        if (result == Try::Right) {
             ++score_.answers;
             ++(attempt == 1 ? score_.atFirstTry : score_.afterRetry);
             verdict_ = Verdict::Right;
-            return true;
+            return Outcome::Right;
+        }
+        if (result == Try::Help) {
+            ++score_.answers;
+            verdict_ = Verdict::None;
+            return Outcome::Helped;
         }
         verdict_ = Verdict::Wrong;
     }
     ++score_.answers;
     verdict_ = Verdict::None;
-    return false;
+    return Outcome::NotFound;
 }
 
-bool PracticeView::AskNumber(const Question& q, const AnswerPlace& place, std::int64_t right) {
+PracticeView::Outcome PracticeView::AskNumber(const Question& q, const AnswerPlace& place,
+                                              std::int64_t right) {
     return Ask(q, [&](int mark) {
         AnswerPlace at = place;
         if (at.atQuestionMark) {
             at.column = mark;
         }
-        return ReadAnswer(con_, at) == right;
+        const TypedAnswer answer = ReadAnswer(con_, at);
+        if (answer.help) {
+            return Try::Help;
+        }
+        return answer.value == right ? Try::Right : Try::Wrong;
     });
+}
+
+template <class Write> void PracticeView::Explain(Outcome outcome, Write write) {
+    write(outcome == Outcome::Helped);
+    AwaitKey();
 }
 
 void PracticeView::AwaitKey() {
     ReadPracticeKey(con_);
+}
+
+// A closed problem's "Tuik esep" stands until a key, as the first question
+// would take its place at once.
+void PracticeView::BalanceChecked(const Problem& p, FictitiousParty party) {
+    ScreenView::BalanceChecked(p, party);
+    if (party == FictitiousParty::None) {
+        AwaitKey();
+    }
+}
+
+// The table is drawn again as in every run, but the fictitious amount is
+// asked for before it stands.
+void PracticeView::FictitiousPartyAdded(Problem& p, FictitiousParty party) {
+    ScreenView::FictitiousPartyAdded(p, party);
+    const bool supplier = party == FictitiousParty::Supplier;
+    const std::int32_t amount = supplier ? p.A[p.Na] : p.B[p.Nb];
+    const AnswerPlace place = FictitiousPlace(p, party);
+    const int first = supplier ? place::SupplyStart(amount) : place::DemandStart(p.Nb, amount);
+    WriteAt(con_, place.column, place.row, "       ", colour::Value);
+    Question q{Asked::Fictitious, supplier ? p.Na : p.Nb};
+    q.party = party;
+    const Outcome outcome = AskNumber(q, place, amount);
+    WriteNumberAt(con_, first, place.row, 1, amount,
+                  outcome == Outcome::Right ? colour::Value : colour::Given);
+    if (outcome != Outcome::Right) {
+        Explain(outcome, [&](bool help) { ExplainFictitious(con_, help, p, party); });
+    }
+}
+
+// Shown, not asked: the row penalties in the alfa column, the column
+// penalties on the betta line.
+void PracticeView::PenaltiesFound(const Problem& p, const Penalties& penalties) {
+    for (int i = 1; i <= p.Na; ++i) {
+        WriteAt(con_, p.AlfaCol, place::UpperRow(i), "    ", colour::Given);
+        const std::int32_t penalty = penalties.row[i];
+        if (penalty != Penalties::Closed) {
+            // Where alfa stands, but a four-digit penalty one column to the
+            // left, inside the frame.
+            const int x = std::min(place::AlfaValueColumn(p.AlfaCol, penalty),
+                                   place::RightBorder(p.AlfaCol) - place::DecimalWidth(penalty));
+            WriteNumberAt(con_, x, place::UpperRow(i), 1, penalty, colour::Given);
+        }
+    }
+    for (int j = 1; j <= p.Nb; ++j) {
+        WriteAt(con_, place::BettaColumn(j), p.BettaRow, "      ", colour::Given);
+        if (penalties.col[j] != Penalties::Closed) {
+            WriteNumberAt(con_, place::BettaColumn(j), p.BettaRow, 6, penalties.col[j],
+                          colour::Given);
+        }
+    }
+    penalties_ = penalties;
+    penaltiesGiven_ = true;
+}
+
+// The penalties stand where the potentials do.
+void PracticeView::WipePenalties(const Problem& p) {
+    BlankPotentials(p, con_);
+}
+
+void PracticeView::AskPlanCell(const Problem& p, const Allocation& allocation) {
+    const CellPlace own{allocation.row, allocation.col};
+    const FirstPlanChoice choice{firstPlan_, open_.restA, open_.restB,
+                                 penaltiesGiven_ ? &penalties_ : nullptr};
+    CellPlace cursor = FirstOpenCell(p, open_);
+    Question q{Asked::PlanCell};
+    q.rule = firstPlan_;
+    const Outcome outcome = Ask(q, [&](int) {
+        if (!PickOpenCell(p, con_, open_, cursor)) {
+            return Try::Help;
+        }
+        return RanksEqual(p, choice, own, cursor) ? Try::Right : Try::Wrong;
+    });
+    if (outcome != Outcome::Right) {
+        Explain(outcome, [&](bool help) { ExplainPlanCell(con_, help, firstPlan_, own); });
+    } else if (!SameCell(own, cursor)) {
+        nameProgramsCell_ = true;
+        programsCell_ = own;
+    }
+}
+
+// The cell the rule takes next, then its amount, typed in its lower line.
+void PracticeView::Allocated(const Problem& p, const Allocation& allocation) {
+    if (!planStarted_) {
+        open_.restA = p.A;
+        open_.restB = p.B;
+        planStarted_ = true;
+    }
+    if (firstPlan_ == FirstPlanRule::Vogel && !penaltiesGiven_) {
+        WipePenalties(p); // the last line's cells need no penalty
+    }
+    AskPlanCell(p, allocation);
+    const CellPlace own{allocation.row, allocation.col};
+    AnswerPlace place;
+    place.column = place::CellLeft(own.col);
+    place.row = place::LowerRow(own.row);
+    place.digits = AmountDigits;
+    place.barColumn = place::SeparatorAfter(own.col);
+    Question q{Asked::PlanAmount};
+    q.cell = own;
+    const Outcome outcome = AskNumber(q, place, allocation.amount);
+    WriteNumberAt(con_, place::AmountStart(place::AmountAnchor(own.col), allocation.amount),
+                  place.row, 1, allocation.amount,
+                  outcome == Outcome::Right ? colour::Value : colour::Given);
+    if (outcome != Outcome::Right) {
+        Explain(outcome, [&](bool help) {
+            ExplainPlanAmount(con_, help, own, open_.restA[own.row], open_.restB[own.col],
+                              allocation.amount);
+        });
+    }
+    open_.restA[own.row] -= allocation.amount;
+    open_.restB[own.col] -= allocation.amount;
+    penaltiesGiven_ = false;
+}
+
+// Vogel's penalties are no potentials: they go before the first table.
+void PracticeView::FirstPlanBuilt(const Problem& p) {
+    if (firstPlan_ == FirstPlanRule::Vogel) {
+        WipePenalties(p);
+    }
+    ScreenView::FirstPlanBuilt(p);
 }
 
 // The potentials of the table before are no help for this one.
@@ -52,16 +223,18 @@ void PracticeView::ObjectiveFound(const Problem& p) {
     place.column = con_.screen.CursorColumn();
     place.row = row;
     place.digits = ObjectiveDigits;
-    const bool right = AskNumber(Question{Asked::Objective, p.TableNo}, place, p.F);
-    WriteObjectiveLine(con_, row, p.TableNo, p.F, right ? colour::Count : colour::Given);
-    if (!right) {
-        if (p.TableNo == 1) {
-            ExplainObjective(con_, p);
-        } else {
-            ExplainObjectiveAfterShift(con_, p.TableNo, objectiveBefore_, theta_,
-                                       enteringEstimate_);
-        }
-        AwaitKey();
+    const Outcome outcome = AskNumber(Question{Asked::Objective, p.TableNo}, place, p.F);
+    WriteObjectiveLine(con_, row, p.TableNo, p.F,
+                       outcome == Outcome::Right ? colour::Count : colour::Given);
+    if (outcome != Outcome::Right) {
+        Explain(outcome, [&](bool help) {
+            if (p.TableNo == 1) {
+                ExplainObjective(con_, help, p);
+            } else {
+                ExplainObjectiveAfterShift(con_, help, p.TableNo, objectiveBefore_, theta_,
+                                           enteringEstimate_);
+            }
+        });
     }
     objectiveBefore_ = p.F;
     ShowAlfa(p, con_, 1, colour::Value);
@@ -80,16 +253,15 @@ void PracticeView::PotentialFound(const Problem& p, const PotentialStep& step) {
         place.row = p.BettaRow;
     }
     const Question q{alfa ? Asked::Alfa : Asked::Betta, alfa ? step.row : step.col};
-    const bool right = AskNumber(q, place, alfa ? p.alfa[step.row] : p.betta[step.col]);
-    const std::uint8_t shown = right ? colour::Value : colour::Given;
+    const Outcome outcome = AskNumber(q, place, alfa ? p.alfa[step.row] : p.betta[step.col]);
+    const std::uint8_t shown = outcome == Outcome::Right ? colour::Value : colour::Given;
     if (alfa) {
         ShowAlfa(p, con_, step.row, shown);
     } else {
         ShowBetta(p, con_, step.col, shown);
     }
-    if (!right) {
-        ExplainPotential(con_, p, step);
-        AwaitKey();
+    if (outcome != Outcome::Right) {
+        Explain(outcome, [&](bool help) { ExplainPotential(con_, help, p, step); });
     }
 }
 
@@ -107,14 +279,13 @@ void PracticeView::EstimateFound(const Problem& p, int row, int col, std::int32_
     place.digits = EstimateDigits;
     const Question q{
         Asked::Estimate, 0, {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)}};
-    const bool right = AskNumber(q, place, estimate);
-    const std::uint8_t shown = right ? colour::Pause : colour::Given;
+    const Outcome outcome = AskNumber(q, place, estimate);
+    const std::uint8_t shown = outcome == Outcome::Right ? colour::Pause : colour::Given;
     shown_.value[row][col] = estimate;
     shown_.colour[row][col] = shown;
     ShowEstimate(con_, row, col, estimate, shown);
-    if (!right) {
-        ExplainEstimate(con_, p, row, col, estimate);
-        AwaitKey();
+    if (outcome != Outcome::Right) {
+        Explain(outcome, [&](bool help) { ExplainEstimate(con_, help, p, row, col, estimate); });
     }
 }
 
@@ -129,26 +300,29 @@ void PracticeView::EnteringChosen(const Problem& p, const Entering& entering) {
 // Any cell of the smallest estimate is right; the method goes on from its
 // own, which is named when it is another.
 void PracticeView::AskEnteringCell(const Problem& p, const Entering* entering) {
-    const bool right = Ask(Question{Asked::EnteringCell}, [&](int) {
-        const bool claim = PickEnteringCell(p, con_, shown_, cursor_);
-        if (entering == nullptr) {
-            return claim;
+    const Outcome outcome = Ask(Question{Asked::EnteringCell}, [&](int) {
+        const Pick pick = PickEnteringCell(p, con_, shown_, cursor_);
+        if (pick == Pick::Help) {
+            return Try::Help;
         }
-        return !claim && shown_.value[cursor_.row][cursor_.col] == smallest_;
+        if (entering == nullptr) {
+            return pick == Pick::Claim ? Try::Right : Try::Wrong;
+        }
+        return pick == Pick::Cell && shown_.value[cursor_.row][cursor_.col] == smallest_
+                   ? Try::Right
+                   : Try::Wrong;
     });
     if (entering == nullptr) {
-        if (!right) {
-            ExplainOptimal(con_);
-            AwaitKey();
+        if (outcome != Outcome::Right) {
+            Explain(outcome, [&](bool help) { ExplainOptimal(con_, help); });
         }
         return;
     }
     enteringEstimate_ = entering->estimate;
     const CellPlace own{entering->row, entering->col};
-    ShowEnteringMark(con_, *entering, right ? colour::Alert : colour::Given);
-    if (!right) {
-        ExplainEnteringCell(con_, *entering);
-        AwaitKey();
+    ShowEnteringMark(con_, *entering, outcome == Outcome::Right ? colour::Alert : colour::Given);
+    if (outcome != Outcome::Right) {
+        Explain(outcome, [&](bool help) { ExplainEnteringCell(con_, help, *entering); });
     } else if (!SameCell(own, cursor_)) {
         nameProgramsCell_ = true;
         programsCell_ = own;
@@ -167,25 +341,28 @@ void PracticeView::CycleFound(const Problem& p, const Cycle& cycle) {
             return cycle.cells[static_cast<std::size_t>(w > 0 ? k : cycle.count - k)];
         };
         const bool plus = k % 2 == 0;
-        const bool right = Ask(Question{plus ? Asked::PlusCorner : Asked::MinusCorner}, [&](int) {
-            PickCorner(p, con_, cursor);
-            for (const int w : {1, -1}) {
-                if ((way == 0 || way == w) && SameCell(cursor, corner(w))) {
-                    way = w;
-                    return true;
+        const Outcome outcome =
+            Ask(Question{plus ? Asked::PlusCorner : Asked::MinusCorner}, [&](int) {
+                if (!PickCorner(p, con_, cursor)) {
+                    return Try::Help;
                 }
-            }
-            return false;
-        });
+                for (const int w : {1, -1}) {
+                    if ((way == 0 || way == w) && SameCell(cursor, corner(w))) {
+                        way = w;
+                        return Try::Right;
+                    }
+                }
+                return Try::Wrong;
+            });
         if (way == 0) {
             way = 1;
         }
         const CellPlace cell = corner(way);
-        ShowCycleMark(p, con_, cell, plus, right ? colour::Alert : colour::Given);
-        if (!right) {
+        ShowCycleMark(p, con_, cell, plus,
+                      outcome == Outcome::Right ? colour::Alert : colour::Given);
+        if (outcome != Outcome::Right) {
             cursor = cell;
-            ExplainCorner(con_, plus, cell);
-            AwaitKey();
+            Explain(outcome, [&](bool help) { ExplainCorner(con_, help, plus, cell); });
         }
     }
 }
@@ -197,9 +374,9 @@ void PracticeView::LeavingChosen(const Problem&, const Leaving& leaving) {
     place.row = place::MessageRow;
     place.digits = ThetaDigits;
     place.atQuestionMark = true;
-    if (!AskNumber(Question{Asked::Theta}, place, leaving.theta)) {
-        ExplainTheta(con_, leaving);
-        AwaitKey();
+    const Outcome outcome = AskNumber(Question{Asked::Theta}, place, leaving.theta);
+    if (outcome != Outcome::Right) {
+        Explain(outcome, [&](bool help) { ExplainTheta(con_, help, leaving); });
     }
 }
 

@@ -5,22 +5,31 @@
 #include "answer_field.h"
 #include "cell_cursor.h"
 #include "console.h"
+#include "first_plan.h"
 #include "practice_texts.h"
 #include "problem.h"
 #include "score.h"
 #include "screen_view.h"
 
-// The run as an exercise: where the program would show the objective, a
+// The run as an exercise: where the program would show the fictitious
+// party's amount, a cell of the first plan and its amount, the objective, a
 // potential, an estimate, the entering cell or the end, a corner of the
 // cycle or Theta, the student is asked for it on row 1 and answers at its
 // place. A right answer is drawn as the program draws the value; after three
-// wrong tries the value is drawn in the colour of what was given, row 1 says
-// how it is found, and a key goes on. The method runs on as it always does:
-// the answers change nothing but the score.
+// wrong tries, or at once for the help key, the value is drawn in the colour
+// of what was given, row 1 says how it is found, and a key goes on. The
+// method runs on as it always does: the answers change nothing but the
+// score.
 class PracticeView : public ScreenView {
   public:
-    using ScreenView::ScreenView;
+    explicit PracticeView(Console& con, FirstPlanRule firstPlan = FirstPlanRule::RowMinimum)
+        : ScreenView(con), firstPlan_(firstPlan) {}
 
+    void BalanceChecked(const Problem& p, FictitiousParty party);
+    void FictitiousPartyAdded(Problem& p, FictitiousParty party);
+    void PenaltiesFound(const Problem& p, const Penalties& penalties);
+    void Allocated(const Problem& p, const Allocation& allocation);
+    void FirstPlanBuilt(const Problem& p);
     void TableStarts(const Problem& p);
     void ObjectiveFound(const Problem& p);
     void PotentialFound(const Problem& p, const PotentialStep& step);
@@ -38,26 +47,45 @@ class PracticeView : public ScreenView {
   private:
     static constexpr int Tries = 3;
 
+    // How one try went, and how the question ended.
+    enum class Try : std::uint8_t { Right, Wrong, Help };
+    enum class Outcome : std::uint8_t { Right, NotFound, Helped };
+
     // Asks the question until tryOnce, given the column of its "?", says the
-    // answer was right, at most three times; scores the answer and tells
-    // whether it was found.
-    template <class Try> bool Ask(const Question& q, Try tryOnce);
-    bool AskNumber(const Question& q, const AnswerPlace& place, std::int64_t right);
+    // answer was right, at most three times, or until the student asks for
+    // help; scores the answer and tells how it ended.
+    template <class TryOnce> Outcome Ask(const Question& q, TryOnce tryOnce);
+    Outcome AskNumber(const Question& q, const AnswerPlace& place, std::int64_t right);
+    // Row 1 says how the value is found, write given whether help was
+    // asked for; then a key goes on.
+    template <class Write> void Explain(Outcome outcome, Write write);
     // The entering cell, or for no entering cell the claim that the plan is
     // optimal.
     void AskEnteringCell(const Problem& p, const Entering* entering);
     // The key after a value shown.
     void AwaitKey();
+    // The cell of the first plan: the program's own or one its rule ranks
+    // equal; the program's own is named with the amount's question when the
+    // student picked another.
+    void AskPlanCell(const Problem& p, const Allocation& allocation);
+    void WipePenalties(const Problem& p);
 
+    FirstPlanRule firstPlan_;
     Score score_;
     Verdict verdict_ = Verdict::None;
-    // The program's own entering cell, to be named with the next question.
+    // The program's own cell, to be named with the next question.
     bool nameProgramsCell_ = false;
     CellPlace programsCell_{};
     ShownEstimates shown_;
     bool anyEstimate_ = false; // the table has shown an estimate
     std::int32_t smallest_ = 0;
     CellPlace cursor_{}; // where the entering cell's cursor stands
+    // The first plan as the student builds it: what each row and column
+    // has left, and Vogel's penalties for the next cell when they choose it.
+    bool planStarted_ = false;
+    OpenCells open_;
+    bool penaltiesGiven_ = false;
+    Penalties penalties_{};
     // The step that led to the table, for how its F is found.
     std::int64_t objectiveBefore_ = 0;
     std::int32_t enteringEstimate_ = 0;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console.h"
+#include "first_plan_names.h"
 #include "practice_flow.h"
 #include "script_keys.h"
 #include "support/screen_places.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int PracticeColumn = 20;
 constexpr int GivenColour = 13;
+constexpr std::string_view Help = "Komek  ";
 
 std::string Text(std::int64_t v) {
     return std::to_string(v);
@@ -32,6 +34,35 @@ std::string Potential(Line line, int index) {
 
 std::string Mark(bool plus) {
     return plus ? "(+)" : "(-)";
+}
+
+// Why the rule of the first plan takes the cell it takes.
+std::string ReasonOf(FirstPlanRule rule) {
+    switch (rule) {
+    case FirstPlanRule::NorthWest:
+        return "soltustik-batis burish";
+    case FirstPlanRule::LeastCost:
+        return "en kishi kun";
+    case FirstPlanRule::Vogel:
+        return "en ulken aiirma";
+    case FirstPlanRule::RowMinimum:
+        break;
+    }
+    return "zhol minimumi";
+}
+
+// Characters of width cells from (x, y), blanks at both ends removed; '?'
+// for anything that is not ASCII.
+std::string Trimmed(const ScreenModel& s, int x, int y, int width) {
+    std::string text;
+    for (int k = 0; k < width && x + k <= ScreenWidth; ++k) {
+        const char32_t ch = s.At(x + k, y).ch;
+        text.push_back(ch < 128 ? static_cast<char>(ch) : '?');
+    }
+    text.erase(text.find_last_not_of(' ') + 1);
+    text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size()
+                                                                   : text.find_first_not_of(' '));
+    return text;
 }
 
 // Characters from (x, 1) to the end of row 1, trailing blanks removed; '?'
@@ -93,6 +124,43 @@ void ObservePracticeWait(void* context, const ScreenModel& screen, std::size_t) 
 void PracticeChecker::Expect(const Problem& entered) {
     Problem p = entered;
     tables_ = AnswersOf(p, firstPlan_);
+    const OpeningAnswers& o = tables_.front().opening;
+    closed_ = o.party == FictitiousParty::None;
+    if (!closed_) {
+        const bool supplier = o.party == FictitiousParty::Supplier;
+        const std::string name = (supplier ? "A[" : "B[") + Text(o.index) + "]";
+        answers_.push_back(
+            {Kind::Fictitious,
+             0,
+             name + " = ?",
+             {name +
+              (supplier ? " = SumB - SumA = " + Text(o.sumB) + " - " + Text(o.sumA)
+                        : " = SumA - SumB = " + Text(o.sumA) + " - " + Text(o.sumB)) +
+              " = " + Text(o.fictitious)}});
+    }
+    Vector restA = o.supplies;
+    Vector restB = o.demands;
+    for (std::size_t k = 0; k < o.cells.size(); ++k) {
+        const Allocation& a = o.cells[k].allocation;
+        const std::string cell = CellText(a.row, a.col);
+        const std::string x = "X[" + Text(a.row) + "," + Text(a.col) + "]";
+        answers_.push_back({Kind::PlanCell,
+                            0,
+                            "X = ?  " + std::string(FirstPlanRuleName(firstPlan_)),
+                            {"X = " + cell + ": " + ReasonOf(firstPlan_)},
+                            "",
+                            k});
+        answers_.push_back({Kind::PlanAmount,
+                            0,
+                            x + " = ?",
+                            {x + " = min(" + Text(restA[a.row]) + ", " + Text(restB[a.col]) +
+                             ") = " + Text(a.amount)},
+                            "X = " + cell + "  ",
+                            k});
+        restA[a.row] -= a.amount;
+        restB[a.col] -= a.amount;
+    }
+    openingAnswers_ = answers_.size();
     for (std::size_t k = 0; k < tables_.size(); ++k) {
         const TableAnswers& t = tables_[k];
         const auto cost = [&](int i, int j) {
@@ -102,6 +170,7 @@ void PracticeChecker::Expect(const Problem& entered) {
         // later one from the step before.
         const std::string objective = "F" + Text(t.table) + " = ";
         std::string explained = objective + Text(t.objective);
+        std::string afterHelp = explained;
         if (k == 0) {
             std::string sum;
             // Entries past the table are 0, and the fictitious party's costs too.
@@ -118,13 +187,17 @@ void PracticeChecker::Expect(const Problem& entered) {
             if (full.size() <= 61) {
                 explained = full;
             }
+            if (full.size() + Help.size() <= 61) {
+                afterHelp = full;
+            }
         } else {
             const TableAnswers& before = tables_[k - 1];
             explained = objective + Operand(before.objective) + " + " +
                         Operand(before.leaving.theta) + " * " + Operand(before.enteringEstimate) +
                         " = " + Text(t.objective);
+            afterHelp = explained;
         }
-        answers_.push_back({Kind::Objective, k, objective + "?", {explained}});
+        answers_.push_back({Kind::Objective, k, objective + "?", {explained}, "", 0, {afterHelp}});
         for (const auto& [step, value] : t.potentials) {
             const bool row = step.line == Line::Row;
             const Line other = row ? Line::Column : Line::Row;
@@ -164,11 +237,13 @@ void PracticeChecker::Expect(const Problem& entered) {
             const bool plus = c % 2 == 0;
             const CellPlace along = t.cycle[c];
             const CellPlace against = t.cycle[n - c];
-            answers_.push_back({Kind::Corner,
-                                k,
-                                Mark(plus) + " ?",
-                                {Mark(plus) + " = " + CellText(along.row, along.col),
-                                 Mark(plus) + " = " + CellText(against.row, against.col)}});
+            answers_.push_back(
+                {Kind::Corner,
+                 k,
+                 Mark(plus) + " ?",
+                 {Mark(plus) + " = " + CellText(along.row, along.col),
+                  Mark(plus) + " = " + CellText(against.row, against.col)},
+                 c == 1 ? "X = " + CellText(t.entering.row, t.entering.col) + "  " : ""});
         }
         answers_.push_back({Kind::Theta,
                             k,
@@ -228,10 +303,14 @@ std::vector<std::string> PracticeChecker::Check(const Problem& p, const ScreenMo
     if (same) {
         return faults;
     }
-    const std::vector<std::string> plan = PlanFaults(p);
-    faults.insert(faults.end(), plan.begin(), plan.end());
-    if (!plan.empty()) {
-        return faults;
+    // Before the first table the plan is the first one, which basic zeros
+    // may not have completed yet.
+    if (!InOpening() && !(closed_ && !balanceSeen_)) {
+        const std::vector<std::string> plan = PlanFaults(p);
+        faults.insert(faults.end(), plan.begin(), plan.end());
+        if (!plan.empty()) {
+            return faults;
+        }
     }
     CheckRow(p, s, faults);
     return faults;
@@ -248,6 +327,15 @@ void PracticeChecker::CheckRow(const Problem& p, const ScreenModel& s,
         faults.push_back("title '" + title + "', not '" + want + "'");
     }
     const std::string row = RowFrom(s, PracticeColumn);
+    if (closed_ && !balanceSeen_) {
+        // A closed problem says so and waits before the first question.
+        if (row != "Tuik esep" || s.At(PracticeColumn, 1).colour != 7) {
+            faults.push_back("row 1 reads '" + row + "' where 'Tuik esep' is due");
+        }
+        balanceSeen_ = true;
+        CheckOpening(p, s, faults);
+        return;
+    }
     const Answer& due = answers_[due_];
     const bool pause = RowFrom(s, 40).starts_with("press any key");
     const bool final =
@@ -259,7 +347,7 @@ void PracticeChecker::CheckRow(const Problem& p, const ScreenModel& s,
         }
         ended_ = true;
         Score(progress_);
-        const std::string score = Text(atFirstTry_) + "+" + Text(afterRetry_) + "/" +
+        const std::string score = "Upai " + Text(atFirstTry_) + "+" + Text(afterRetry_) + "/" +
                                   Text(static_cast<std::int64_t>(answers_.size()));
         if (row.substr(0, PracticeColumn) != score + std::string(20 - score.size(), ' ')) {
             faults.push_back("score '" + row.substr(0, PracticeColumn) + "', row 1 showed " +
@@ -288,10 +376,15 @@ void PracticeChecker::CheckRow(const Problem& p, const ScreenModel& s,
         CheckTable(p, s, true, faults);
         return;
     }
-    const auto& shown = due.explanations;
-    if (std::find(shown.begin(), shown.end(), row) != shown.end()) {
+    std::string_view given = row;
+    const bool helped = Consume(given, Help);
+    const auto& shown = helped && !due.afterHelp.empty() ? due.afterHelp : due.explanations;
+    if (std::find(shown.begin(), shown.end(), given) != shown.end()) {
         if (!progress_.asked || progress_.closed) {
             faults.push_back("'" + row + "' before its question");
+        }
+        if (!helped && progress_.triesLeft != 1) {
+            faults.push_back("'" + row + "' before the third wrong try");
         }
         progress_.explained = true;
     } else {
@@ -305,7 +398,18 @@ void PracticeChecker::CheckQuestion(std::string_view row, std::vector<std::strin
     const std::string whole(row);
     std::string_view rest = row;
     const bool right = Consume(rest, "Duris  ");
-    const bool wrong = !right && Consume(rest, "Kate  ");
+    const bool wrong = !right && Consume(rest, "Kate, tagi ");
+    int triesLeft = 0;
+    if (wrong) {
+        if (!rest.empty() && rest.front() >= '1' && rest.front() <= '2') {
+            triesLeft = rest.front() - '0';
+            rest.remove_prefix(1);
+        }
+        if (triesLeft == 0 || !Consume(rest, " ret  ")) {
+            faults.push_back("row 1 reads '" + whole + "'");
+            return;
+        }
+    }
     std::string named;
     if (right && rest.starts_with("X = (")) {
         named = std::string(rest.substr(0, rest.find(')') + 3));
@@ -318,6 +422,9 @@ void PracticeChecker::CheckQuestion(std::string_view row, std::vector<std::strin
         }
         return q == a.question;
     };
+    if (closed_ && !balanceSeen_) {
+        faults.push_back("'" + whole + "' before 'Tuik esep'");
+    }
     const Answer& due = answers_[due_];
     const bool again = progress_.asked && !progress_.explained && !progress_.closed && asks(due);
     const bool first = !progress_.asked && due_ == 0 && asks(due);
@@ -328,6 +435,14 @@ void PracticeChecker::CheckQuestion(std::string_view row, std::vector<std::strin
         if ((!named.empty() && !nameStands) || (progress_.wrong && !wrong) ||
             (first && (right || wrong))) {
             faults.push_back("'" + whole + "' for '" + due.question + "'");
+        }
+        // Two tries left after the first wrong one, one after the second;
+        // the same count while Theta is typed on row 1.
+        if (wrong && triesLeft != progress_.triesLeft && triesLeft != progress_.triesLeft - 1) {
+            faults.push_back("'" + whole + "' after " + Text(progress_.triesLeft) + " tries left");
+        }
+        if (wrong) {
+            progress_.triesLeft = triesLeft;
         }
         progress_.asked = true;
         progress_.wrong = progress_.wrong || wrong;
@@ -345,12 +460,8 @@ void PracticeChecker::CheckQuestion(std::string_view row, std::vector<std::strin
         faults.push_back("'" + whole + "' after '" + due.question + "'");
     }
     const Answer& next = answers_[due_ + 1];
-    const bool nameAllowed = due.kind == Kind::Entering && next.kind == Kind::Corner;
-    if (!named.empty()) {
-        const CellPlace own = tables_[next.table].entering;
-        if (!nameAllowed || named != "X = " + CellText(own.row, own.col) + "  ") {
-            faults.push_back("'" + whole + "' names a cell");
-        }
+    if (!named.empty() && named != next.own) {
+        faults.push_back("'" + whole + "' names a cell");
     }
     if (!progress_.closed) {
         Score(progress_);
@@ -367,7 +478,27 @@ void PracticeChecker::CheckQuestion(std::string_view row, std::vector<std::strin
 // and nothing outside the program's places.
 void PracticeChecker::CheckTable(const Problem& p, const ScreenModel& s, bool pause,
                                  std::vector<std::string>& faults) const {
+    if (InOpening()) {
+        CheckOpening(p, s, faults);
+        return;
+    }
     const std::size_t k = p.TableNo - 1;
+    // Nothing of the first plan's penalties, or any potential, is left
+    // when the first table's objective is asked.
+    if (answers_[due_].kind == Kind::Objective && answers_[due_].table == 0) {
+        for (int i = 1; i <= p.Na; ++i) {
+            if (!Trimmed(s, 8 * p.Nb + 10, 3 * i + 3, 4).empty()) {
+                faults.push_back("the alfa column of row " + Text(i) + " holds '" +
+                                 Trimmed(s, 8 * p.Nb + 10, 3 * i + 3, 4) + "' before F1");
+            }
+        }
+        for (int j = 1; j <= p.Nb; ++j) {
+            if (!Trimmed(s, 8 * j + 3, 3 * p.Na + 6, 6).empty()) {
+                faults.push_back("the betta line of column " + Text(j) + " holds '" +
+                                 Trimmed(s, 8 * j + 3, 3 * p.Na + 6, 6) + "' before F1");
+            }
+        }
+    }
     const TableAnswers& table = tables_[k];
     const std::size_t planIndex = pause ? k + 1 : k;
     if (answers_[due_].table != k) {
@@ -398,6 +529,76 @@ void PracticeChecker::CheckTable(const Problem& p, const ScreenModel& s, bool pa
             if (shown != line) {
                 faults.push_back("objective line '" + shown + "', not '" + line + "'");
             }
+        }
+    }
+}
+
+void PracticeChecker::CheckOpening(const Problem& p, const ScreenModel& s,
+                                   std::vector<std::string>& faults) const {
+    const OpeningAnswers& o = tables_.front().opening;
+    const Answer* due = due_ < answers_.size() ? &answers_[due_] : nullptr;
+    // The plan is built once the problem is balanced and before its cells
+    // are asked.
+    const bool planBuilt = due != nullptr && (due_ > 0 || progress_.asked) &&
+                           (due->kind == Kind::PlanCell || due->kind == Kind::PlanAmount);
+    if (planBuilt && p.X != o.plan) {
+        faults.push_back("the first plan is not that of the ordinary run");
+    }
+    // The fictitious amount's field stays blank while it is asked.
+    if (due != nullptr && due->kind == Kind::Fictitious && !progress_.explained) {
+        const bool supplier = o.party == FictitiousParty::Supplier;
+        const int x = supplier ? 2 : 8 * p.Nb + 2;
+        const int y = supplier ? 3 * p.Na + 4 : 4;
+        if (!Trimmed(s, x, y, 7).empty()) {
+            faults.push_back("the fictitious amount's field shows '" + Trimmed(s, x, y, 7) +
+                             "' while it is asked");
+        }
+    } else {
+        CheckDataShown(p, s, faults, GivenColour);
+    }
+    CheckSeparators(p, s, nullptr, faults);
+    const std::vector<std::string> outside = WrittenOutsideThePlaces(p, s);
+    faults.insert(faults.end(), outside.begin(), outside.end());
+    // The amounts answered so far, each drawn once it is answered or shown.
+    Matrix shown{};
+    for (auto& row : shown) {
+        row.fill(Empty);
+    }
+    for (std::size_t n = 0; n < due_ || (n == due_ && progress_.explained); ++n) {
+        if (n < answers_.size() && answers_[n].kind == Kind::PlanAmount) {
+            const Allocation& a = o.cells[answers_[n].allocation].allocation;
+            shown[a.row][a.col] = a.amount;
+        }
+    }
+    for (int i = 1; i <= p.Na; ++i) {
+        for (int j = 1; j <= p.Nb; ++j) {
+            const std::string want = shown[i][j] == Empty ? "" : Text(shown[i][j]);
+            const std::string cell = Trimmed(s, 8 * j + 2, 3 * i + 4, 7);
+            if (cell != want || (!want.empty() && s.At(8 * j + 7, 3 * i + 4).ch == U' ')) {
+                faults.push_back("cell " + CellText(i, j) + " shows '" + cell + "' before the " +
+                                 "first table, not '" + want + "'");
+            }
+        }
+    }
+    // Vogel's penalties stand while they choose the cell asked for.
+    if (!planBuilt || due->kind != Kind::PlanCell || progress_.explained) {
+        return;
+    }
+    const OpeningAnswers::Cell& cell = o.cells[due->allocation];
+    for (int k = 1; k <= p.Na + p.Nb; ++k) {
+        const bool row = k <= p.Na;
+        const int line = row ? k : k - p.Na;
+        const std::int32_t penalty = row ? cell.penalties.row[line] : cell.penalties.col[line];
+        const std::string want =
+            cell.byPenalties && penalty != Penalties::Closed ? Text(penalty) : "";
+        const int x = row ? 8 * p.Nb + 10 : 8 * line + 3;
+        const int y = row ? 3 * line + 3 : 3 * p.Na + 6;
+        const std::string shownPenalty = Trimmed(s, x, y, row ? 4 : 6);
+        if (shownPenalty != want ||
+            (!want.empty() && s.At(x + (row ? 1 : 0), y).colour != GivenColour &&
+             s.At(x, y).colour != GivenColour)) {
+            faults.push_back(std::string(row ? "row " : "column ") + Text(line) +
+                             " shows the penalty '" + shownPenalty + "', not '" + want + "'");
         }
     }
 }

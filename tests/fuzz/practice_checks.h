@@ -12,14 +12,18 @@
 #include "support/practice_answers.h"
 
 // The checks that a practice run must pass at every key wait, for any keys.
-// The entry is the ordinary run's and is checked there. After it, row 1 must
-// hold the
-// practice's texts in the order of the answers the method computes: each
-// question, asked again only after "Kate", followed by the next one after
-// "Duris", or after the value's explanation, which must be the method's own;
-// the tables must be those of the ordinary run; nothing may stand outside
-// the program's places; and the score at the end must count the answers as
-// row 1 showed them.
+// The entry is the ordinary run's and is checked there. After it, a closed
+// problem's "Tuik esep" waits for a key; then row 1 must hold the practice's
+// texts in the order of the answers the method computes, from the
+// fictitious party's amount and the cells of the first plan on: each
+// question, asked again only after "Kate, tagi 2 ret" and then "Kate, tagi 1
+// ret", followed by the next one after "Duris", or after the value's
+// explanation, which must be the method's own (after "Komek" at any try,
+// plain only after the third wrong one); the plans must be those of the
+// ordinary run, Vogel's penalties must stand while they choose a cell and be
+// gone before the first table's potentials; nothing may stand outside the
+// program's places; and the score at the end must count the answers as row
+// 1 showed them.
 class PracticeChecker {
   public:
     PracticeChecker(std::span<const std::uint8_t> keys, FirstPlanRule firstPlan)
@@ -31,12 +35,29 @@ class PracticeChecker {
     bool Ended() const { return ended_; }
 
   private:
-    enum class Kind { Objective, Potential, Estimate, Entering, Corner, Theta };
+    enum class Kind {
+        Fictitious,
+        PlanCell,
+        PlanAmount,
+        Objective,
+        Potential,
+        Estimate,
+        Entering,
+        Corner,
+        Theta
+    };
     struct Answer {
         Kind kind;
         std::size_t table; // index into tables_
         std::string question;
         std::vector<std::string> explanations; // a corner's for either way
+        // The program's own cell as it may be named before this question
+        // ("X = (2,1)  "): a first plan's amount, a cycle's first corner.
+        std::string own = {};
+        std::size_t allocation = 0; // of a first plan's cell or amount
+        // After "Komek", where the room left takes a shorter form; empty
+        // when the explanations stand there too.
+        std::vector<std::string> afterHelp = {};
     };
     // How the answer being asked went so far.
     struct Progress {
@@ -45,6 +66,7 @@ class PracticeChecker {
         bool wrong = false;     // "Kate" has come for it
         bool explained = false; // its value was shown
         bool closed = false;    // a wait that asks nothing has told how it went
+        int triesLeft = 3;      // as the last "Kate, tagi N ret" said
     };
 
     void Expect(const Problem& p);
@@ -53,12 +75,20 @@ class PracticeChecker {
     void CheckQuestion(std::string_view row, std::vector<std::string>& faults);
     void CheckTable(const Problem& p, const ScreenModel& s, bool pause,
                     std::vector<std::string>& faults) const;
+    // Before the first table: the first plan, the amounts answered so far,
+    // the fictitious amount only once answered, Vogel's penalties.
+    void CheckOpening(const Problem& p, const ScreenModel& s,
+                      std::vector<std::string>& faults) const;
+    bool InOpening() const { return due_ < openingAnswers_; }
 
     KeyedProblem typed_;
     FirstPlanRule firstPlan_;
     std::vector<TableAnswers> tables_;
     std::vector<Answer> answers_;
     std::size_t due_ = 0; // the answer being asked
+    std::size_t openingAnswers_ = 0;
+    bool closed_ = false;      // no fictitious party: "Tuik esep" waits first
+    bool balanceSeen_ = false; // that wait has come
     Progress progress_;
     std::uint32_t atFirstTry_ = 0;
     std::uint32_t afterRetry_ = 0;

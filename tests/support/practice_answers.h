@@ -6,9 +6,33 @@
 #include "method_loop.h"
 #include "problem.h"
 
+// What the method computes before the first table, in the order the practice
+// asks for it: the fictitious party's amount, then each cell of the first
+// plan and its amount.
+struct OpeningAnswers {
+    FictitiousParty party = FictitiousParty::None;
+    std::int32_t fictitious = 0; // its amount
+    int index = 0;               // its row or column
+    Vector supplies{};           // as balanced
+    Vector demands{};
+    std::int32_t sumA = 0;
+    std::int32_t sumB = 0;
+    struct Cell {
+        Allocation allocation;
+        bool byPenalties; // Vogel's penalties chose it
+        Penalties penalties;
+    };
+    std::vector<Cell> cells;
+    Matrix plan{}; // the first plan, before any basic zero completes it
+
+    std::size_t Count() const {
+        return (party != FictitiousParty::None ? 1 : 0) + 2 * cells.size();
+    }
+};
+
 // What the method computes in each table, in the order the practice asks for
 // it: F, the potentials, the estimates, the entering cell or the end, the
-// cycle and Theta.
+// cycle and Theta. The first table holds the opening too.
 struct TableAnswers {
     std::uint32_t table = 0;
     std::int64_t objective = 0;
@@ -31,12 +55,13 @@ struct TableAnswers {
     PivotRule rule = PivotRule::SteepestEstimate;
     std::vector<CellPlace> cycle; // from the entering cell along its column
     Leaving leaving{};
+    OpeningAnswers opening; // the first table's
 
-    // F, each potential, each estimate, the entering cell or the claim;
+    // The opening's answers; F, each potential, each estimate, the entering cell or the claim;
     // then the corners but the entering cell and Theta, one answer for each
     // cell of the cycle.
     std::size_t Count() const {
-        return 1 + potentials.size() + estimates.size() + 1 + cycle.size();
+        return opening.Count() + 1 + potentials.size() + estimates.size() + 1 + cycle.size();
     }
 };
 
@@ -46,9 +71,33 @@ class AnswerRecorder : public NullView {
 
     explicit AnswerRecorder(std::vector<TableAnswers>& tables) : tables_(tables) {}
 
+    void BalanceChecked(const Problem& p, FictitiousParty party) {
+        opening_.party = party;
+        opening_.sumA = p.SumA;
+        opening_.sumB = p.SumB;
+    }
+    void FictitiousPartyAdded(Problem& p, FictitiousParty party) {
+        const bool supplier = party == FictitiousParty::Supplier;
+        opening_.index = supplier ? p.Na : p.Nb;
+        opening_.fictitious = supplier ? p.A[p.Na] : p.B[p.Nb];
+    }
+    void PenaltiesFound(const Problem&, const Penalties& penalties) {
+        penalties_ = penalties;
+        byPenalties_ = true;
+    }
+    void Allocated(const Problem& p, const Allocation& a) {
+        opening_.supplies = p.A;
+        opening_.demands = p.B;
+        opening_.cells.push_back({a, byPenalties_, penalties_});
+        byPenalties_ = false;
+    }
+    void FirstPlanBuilt(const Problem& p) { opening_.plan = p.X; }
     void TableStarts(const Problem& p) {
         tables_.emplace_back();
         tables_.back().table = p.TableNo;
+        if (tables_.size() == 1) {
+            tables_.back().opening = opening_;
+        }
     }
     void ObjectiveFound(const Problem& p) {
         tables_.back().objective = p.F;
@@ -79,6 +128,9 @@ class AnswerRecorder : public NullView {
 
   private:
     std::vector<TableAnswers>& tables_;
+    OpeningAnswers opening_;
+    bool byPenalties_ = false;
+    Penalties penalties_{};
 };
 
 // The answers of every table of the problem as entered, the first plan built

@@ -7,30 +7,45 @@
 #include "support/practice_answers.h"
 #include "support/run.h"
 
-// The keys that take a practice run from the first table to the final key,
+// The keys that take a practice run from the balancing to the final key,
 // built from the answers before the run: each answer right at the first try
 // unless the script is told otherwise. The keys follow the practice's
-// cursor, which starts each table on the first empty cell and each cycle on
-// the entering cell.
+// cursor, which starts each cell of the first plan on the first open cell,
+// each table on the first empty cell and each cycle on the entering cell.
 
-// Which answer of a table.
-enum class Step { Objective, Potential, Estimate, Entering, Corner, Theta };
+// Which answer: the opening's (of table 1) or a table's.
+enum class Step {
+    Fictitious,
+    PlanCell,
+    PlanAmount,
+    Objective,
+    Potential,
+    Estimate,
+    Entering,
+    Corner,
+    Theta
+};
 
-// One try: typed text for a number, else a cell to pick or the claim T.
+// One try: typed text for a number, else a cell to pick or the claim T; or
+// the help key, after which the answer is shown and a key goes on.
 struct Try {
     std::string typed;
     CellPlace cell{};
     bool claim = false;
+    bool help = false;
 };
 
 inline Try Typed(std::string text) {
-    return Try{std::move(text), {}, false};
+    return Try{std::move(text), {}, false, false};
 }
 inline Try Picked(int row, int col) {
-    return Try{"", {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)}, false};
+    return Try{"", {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)}, false, false};
 }
 inline Try Claimed() {
-    return Try{"", {}, true};
+    return Try{"", {}, true, false};
+}
+inline Try Helped() {
+    return Try{"", {}, false, true};
 }
 
 class PracticeScript {
@@ -50,6 +65,12 @@ class PracticeScript {
         picks_.push_back({table, Picked(row, col).cell});
         return *this;
     }
+    // The right cell of the first plan to pick for its index-th allocation:
+    // another one its rule ranks equal.
+    PracticeScript& PickInPlan(std::size_t index, int row, int col) {
+        planPicks_.push_back({static_cast<std::uint32_t>(index), Picked(row, col).cell});
+        return *this;
+    }
     // The corners of the table's cycle the other way round.
     PracticeScript& AgainstTheCycle(std::uint32_t table) {
         reversed_.push_back(table);
@@ -57,7 +78,7 @@ class PracticeScript {
     }
 
     std::string Keys() const {
-        std::string keys;
+        std::string keys = OpeningKeys();
         for (const TableAnswers& t : tables_) {
             Number(keys, t.table, Step::Objective, 0, t.objective);
             for (std::size_t k = 0; k < t.potentials.size(); ++k) {
@@ -75,6 +96,20 @@ class PracticeScript {
             keys += "x"; // the key after the shift
         }
         return keys + "x"; // the final key
+    }
+
+    // The keys before the first table: the one after "Tuik esep", or the
+    // fictitious amount; then the cells of the first plan.
+    std::string OpeningKeys() const {
+        std::string keys;
+        const OpeningAnswers& opening = tables_.front().opening;
+        if (opening.party == FictitiousParty::None) {
+            keys += "x";
+        } else {
+            Number(keys, 1, Step::Fictitious, 0, opening.fictitious);
+        }
+        PlanCells(keys, opening);
+        return keys;
     }
 
     // Every answer of the run.
@@ -114,6 +149,10 @@ class PracticeScript {
                const Answer& answer) const {
         const std::vector<Try> tries = TriesOf(table, step, index);
         for (const Try& t : tries) {
+            if (t.help) {
+                keys += "?x";
+                return;
+            }
             answer(keys, &t);
         }
         if (tries.size() >= 3) {
@@ -130,16 +169,25 @@ class PracticeScript {
         });
     }
 
-    // Right and Left through the empty cells in row order.
-    void MoveAlongRows(std::string& keys, const TableAnswers& t, CellPlace& cursor,
-                       CellPlace to) const {
+    // Right and Left through the cells in row order, those of the table's
+    // estimates or given.
+    static void MoveAlongRows(std::string& keys, const TableAnswers& t, CellPlace& cursor,
+                              CellPlace to) {
+        std::vector<CellPlace> cells;
+        for (const auto& e : t.estimates) {
+            cells.push_back(e.cell);
+        }
+        MoveAlongRows(keys, cells, cursor, to);
+    }
+    static void MoveAlongRows(std::string& keys, const std::vector<CellPlace>& cells,
+                              CellPlace& cursor, CellPlace to) {
         const auto index = [&](CellPlace c) {
-            for (std::size_t k = 0; k < t.estimates.size(); ++k) {
-                if (t.estimates[k].cell.row == c.row && t.estimates[k].cell.col == c.col) {
+            for (std::size_t k = 0; k < cells.size(); ++k) {
+                if (cells[k].row == c.row && cells[k].col == c.col) {
                     return static_cast<int>(k);
                 }
             }
-            std::abort(); // not an empty cell
+            std::abort(); // not a cell the cursor goes to
         };
         for (int n = index(to) - index(cursor); n != 0; n += n > 0 ? -1 : 1) {
             keys += n > 0 ? ArrowRight : ArrowLeft;
@@ -155,6 +203,39 @@ class PracticeScript {
             keys += n > 0 ? ArrowRight : ArrowLeft;
         }
         cursor = to;
+    }
+
+    // Each cell of the first plan, picked among the open cells, and its
+    // amount.
+    void PlanCells(std::string& keys, const OpeningAnswers& opening) const {
+        Vector restA = opening.supplies;
+        Vector restB = opening.demands;
+        for (std::size_t k = 0; k < opening.cells.size(); ++k) {
+            const Allocation& a = opening.cells[k].allocation;
+            std::vector<CellPlace> open;
+            for (int i = 1; i < static_cast<int>(Slots); ++i) {
+                for (int j = 1; j < static_cast<int>(Slots); ++j) {
+                    if (restA[i] > 0 && restB[j] > 0) {
+                        open.push_back(
+                            {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j)});
+                    }
+                }
+            }
+            CellPlace cursor = open.front();
+            CellPlace right{a.row, a.col};
+            for (const OtherPick& pick : planPicks_) {
+                if (pick.table == k) {
+                    right = pick.cell;
+                }
+            }
+            Tries(keys, 1, Step::PlanCell, k, [&](std::string& out, const Try* attempt) {
+                MoveAlongRows(out, open, cursor, attempt != nullptr ? attempt->cell : right);
+                out += "\r";
+            });
+            Number(keys, 1, Step::PlanAmount, k, a.amount);
+            restA[a.row] -= a.amount;
+            restB[a.col] -= a.amount;
+        }
     }
 
     void EnteringCell(std::string& keys, const TableAnswers& t) const {
@@ -185,11 +266,17 @@ class PracticeScript {
         for (std::size_t k = 1; k < n; ++k) {
             const CellPlace corner = t.cycle[reversed ? n - k : k];
             const std::vector<Try> tries = TriesOf(t.table, Step::Corner, k - 1);
+            bool given = tries.size() >= 3;
             for (const Try& attempt : tries) {
+                if (attempt.help) {
+                    keys += "?";
+                    given = true;
+                    break;
+                }
                 MoveOnGrid(keys, cursor, attempt.cell);
                 keys += "\r";
             }
-            if (tries.size() >= 3) {
+            if (given) {
                 // The corner shown is the next one the way the method links
                 // the cycle, when no corner has told the way yet.
                 reversed = reversed && k > 1;
@@ -205,5 +292,6 @@ class PracticeScript {
     std::vector<TableAnswers> tables_;
     std::vector<Mistakes> wrong_;
     std::vector<OtherPick> picks_;
+    std::vector<OtherPick> planPicks_; // table holds the allocation's index
     std::vector<std::uint32_t> reversed_;
 };

@@ -47,24 +47,39 @@ void Practise(TmuxSession& session, const std::vector<std::uint8_t>& whole, std:
     ExpectGivenBack(session, session.WaitForEnd(), 0, PracticeAfter(whole, firstPlan).screen);
 }
 
+// An open problem, B[4] = SumA - SumB = 90 - 80 = 10, whose first plan is
+// degenerate: X[1,4] = 10, X[1,2] = 40 (X[1,1] of the same cost ranks equal),
+// X[2,1] = 20, X[3,3] = 20.
+const std::vector<int> OpenSupplies{50, 20, 20};
+const std::string OpenFile = "3 3\n50 20 20\n20 40 20\n1 1 6\n5 8 8\n8 2 8\n";
+
 TEST(PracticeOnATerminal, FromAFileWithAWrongTryAtEveryKindOfQuestion) {
-    PracticeScript script(AnswersOf(MakeProblem(Supplies, Demands, Costs)));
-    script.Wrong(1, Step::Objective, 0, {Typed("250")})
+    PracticeScript script(AnswersOf(MakeProblem(OpenSupplies, Demands, Costs)));
+    script.Wrong(1, Step::Fictitious, 0, {Typed("9")})
+        .Wrong(1, Step::PlanCell, 0, {Picked(1, 1)})
+        .PickInPlan(1, 1, 1)
+        .Wrong(1, Step::PlanAmount, 2, {Typed("10")})
+        .Wrong(1, Step::PlanCell, 3, {Helped()})
+        .Wrong(1, Step::Objective, 0, {Typed("250")})
         .Wrong(1, Step::Potential, 0, {Typed("-1"), Typed("2"), Typed("3")})
         .Wrong(1, Step::Estimate, 1, {Typed("4")})
         .Wrong(1, Step::Entering, 0, {Claimed()})
         .Wrong(1, Step::Corner, 0, {Picked(2, 2)})
-        .Wrong(2, Step::Theta, 0, {Typed("5")})
+        .Wrong(2, Step::Theta, 0, {Typed("999999")})
         .AgainstTheCycle(2);
-    const std::vector<std::uint8_t> entry = Keys(ProblemKeys(Supplies, Demands, Costs));
+    const std::vector<std::uint8_t> entry = Keys(ProblemKeys(OpenSupplies, Demands, Costs));
     std::vector<std::uint8_t> whole = entry;
-    const std::vector<std::uint8_t> answers = Keys(script.Keys());
+    // The key the open problem's message asks for, then the answers.
+    const std::vector<std::uint8_t> answers = Keys("x" + script.Keys());
     whole.insert(whole.end(), answers.begin(), answers.end());
+    // Eight answers right after a retry, two not found.
+    const std::size_t all = script.Answers();
+    const std::string score = "Upai " + std::to_string(all - 10) + "+8/" + std::to_string(all);
 
     TempFolder folder;
-    const std::string file = folder.Write("problem.txt", ExampleFile());
+    const std::string file = folder.Write("problem.txt", OpenFile);
     TmuxSession session(TransportWith({"--practice", file}));
-    Practise(session, whole, entry.size(), FirstPlanRule::RowMinimum, "37+5/43");
+    Practise(session, whole, entry.size(), FirstPlanRule::RowMinimum, score);
 }
 
 TEST(PracticeOnATerminal, TypedInUnderAnotherRuleOfTheFirstPlan) {
@@ -79,7 +94,7 @@ TEST(PracticeOnATerminal, TypedInUnderAnotherRuleOfTheFirstPlan) {
     TmuxSession session(TransportWith({"--first-plan=north-west", "--practice"}));
     session.WaitForModel(PracticeAfter({}, rule).screen);
     session.TypeCodes(entry);
-    Practise(session, whole, entry.size(), rule, all + "+0/" + all);
+    Practise(session, whole, entry.size(), rule, "Upai " + all + "+0/" + all);
 }
 
 } // namespace
