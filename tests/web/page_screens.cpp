@@ -154,14 +154,44 @@ bool NamesOfCodes(const std::string& codes, std::vector<std::string>& names) {
     return true;
 }
 
+// The open cell of the highest cost, above that of the cell the rule takes:
+// a cell no rule takes first.
+CellPlace CostlierCell(const Problem& p, const Allocation& taken) {
+    CellPlace costliest{taken.row, taken.col};
+    for (int i = 1; i <= p.Na; ++i) {
+        for (int j = 1; j <= p.Nb; ++j) {
+            if (p.C[i][j] > p.C[costliest.row][costliest.col]) {
+                costliest = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j)};
+            }
+        }
+    }
+    return costliest;
+}
+
 // The keys that answer the practice of the problem, each kind of question
-// once wrong at the first table that asks it: a number one more than the
-// right one, the claim of the optimum for the entering cell of a table that
-// is not optimal, the entering cell again for the first corner.
+// once wrong where it is first asked: a number one more than the right one,
+// a costlier cell for the first plan's first cell, the claim of the optimum
+// for the entering cell of a table that is not optimal, the entering cell
+// again for the first corner; and the help key at the second potential.
 std::string PracticeKeys(const Problem& entered, FirstPlanRule rule) {
     const std::vector<TableAnswers> tables = AnswersOf(entered, rule);
     PracticeScript script(tables);
     const TableAnswers& first = tables.front();
+    const OpeningAnswers& opening = first.opening;
+    if (opening.party != FictitiousParty::None) {
+        script.Wrong(1, Step::Fictitious, 0, {Typed(std::to_string(opening.fictitious + 1))});
+    }
+    if (!opening.cells.empty()) {
+        const Allocation& taken = opening.cells.front().allocation;
+        const CellPlace costlier = CostlierCell(entered, taken);
+        if (costlier.row != taken.row || costlier.col != taken.col) {
+            script.Wrong(1, Step::PlanCell, 0, {Picked(costlier.row, costlier.col)});
+        }
+        script.Wrong(1, Step::PlanAmount, 0, {Typed(std::to_string(taken.amount + 1))});
+    }
+    if (first.potentials.size() > 1) {
+        script.Wrong(first.table, Step::Potential, 1, {Helped()});
+    }
     script.Wrong(first.table, Step::Objective, 0, {Typed(std::to_string(first.objective + 1))});
     if (!first.potentials.empty()) {
         script.Wrong(first.table, Step::Potential, 0,
