@@ -53,10 +53,11 @@ web: web-deps
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 
 # The page's screens in a real browser held to the screen model at every key
-# wait, and the page checked by the Nu Html Checker.
+# wait, and the page checked by the Nu Html Checker; the worked solution as a
+# page to print, checked, printed to PDF and read back (solution_page.test.mjs).
 web-test: web build
 	TRANSPORT_PAGE=$(WEB_BUILD)/transport.html PAGE_SCREENS=$(BUILD)/tests/web/page_screens \
-	  node --test tests/web/
+	  TRANSPORT=$(BUILD)/transport node --test tests/web/
 	java -jar tests/web/node_modules/vnu-jar/build/dist/vnu.jar --errors-only --also-check-css \
 	  $(WEB_BUILD)/transport.html
 

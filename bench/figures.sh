@@ -87,6 +87,9 @@ function field(line, name,    n, parts, k, kv) {
 /goal, none from the end of terminal set-up to the final key: / { got["alloc-goal"] = goalText(); next }
 /worked solution, text .* problems\/s/ { got["text-rate"] = $4; got["text-times"] = $6; next }
 /worked solution, md .* problems\/s/ { got["md-rate"] = $4; got["md-times"] = $6; next }
+/worked solution, html .* problems\/s/ { got["html-rate"] = $4; got["html-times"] = $6; next }
+/^  variants +[0-9]+ variants\/s/ { got["variant-rate"] = $2; next }
+/^  a variant +[0-9.]+x the solver/ { got["variant-times"] = $3; next }
 /^page size: / { got["page-size"] = $3; got["empty-size"] = $7; got["size-times"] = $9; next }
 /^page first prompt: / {
   got["open-page"] = $5; got["open-empty"] = $9; got["open-times"] = $11
@@ -198,10 +201,18 @@ END {
     verdict(need("repaint-goal", "repaint goal"))
   idle = verdict(need("idle-goal", "idle goal"))
   printf "| CPU while waiting for a key | none | %s |\n", (idle == "met" ? "met: blocked in poll" : idle)
-  printf "| worked solutions of seeded 5 x 5 problems written to /dev/null, beside the solver alone | none set | %s a second as text, %s as Markdown: %s and %s the solver'"'"'s time per problem |\n", \
+  printf "| worked solutions of seeded 5 x 5 problems written to /dev/null, beside the solver alone | none set | %s a second as text, %s as Markdown, %s as HTML: %s, %s and %s the solver'"'"'s time per problem |\n", \
     thousands(int(need("text-rate", "text rate") / 100 + 0.5) * 100), \
     thousands(int(need("md-rate", "Markdown rate") / 100 + 0.5) * 100), \
-    need("text-times", "text time"), need("md-times", "Markdown time")
+    thousands(int(need("html-rate", "HTML rate") / 100 + 0.5) * 100), \
+    need("text-times", "text time"), need("md-times", "Markdown time"), \
+    need("html-times", "HTML time")
+  # Thirty variants of the defaults, asked for in well under a second: a
+  # tenth of one is the bound.
+  variantRate = need("variant-rate", "variants per second")
+  printf "| variants of the defaults (30 of 3 x 4) found, their sheet and key written to /dev/null, beside the solver alone | 30 well under a second | %s: %s a second, a set of 30 in %.2f ms: %s the solver'"'"'s time per problem |\n", \
+    (30 / variantRate < 0.1 ? "met" : "not met"), thousands(int(variantRate / 100 + 0.5) * 100), \
+    30000 / variantRate, need("variant-times", "variant time")
   printf "| size of the web page (one file), beside an empty page | | %s bytes, %s an empty page'"'"'s %s |\n", \
     thousands(need("page-size", "page size")), need("size-times", "page size ratio"), \
     thousands(need("empty-size", "empty page size"))

@@ -13,6 +13,8 @@ log="$build/bench.log"
   echo
   "$build/bench/solution_bench"
   echo
+  "$build/bench/variants_bench"
+  echo
   "$build/bench/solver_bench"
   echo
   node "$root/bench/web/page_bench.mjs" "$page"

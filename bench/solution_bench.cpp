@@ -89,6 +89,7 @@ int main() {
     };
     const double text = worked(SolutionFormat::Text);
     const double markdown = worked(SolutionFormat::Markdown);
+    const double html = worked(SolutionFormat::Html);
     close(null);
     if (!written) {
         std::fprintf(stderr, "a worked solution could not be written to /dev/null\n");
@@ -100,5 +101,7 @@ int main() {
                 alone / text);
     std::printf("  worked solution, md   %12.0f problems/s, %.1fx the solver's time\n", markdown,
                 alone / markdown);
+    std::printf("  worked solution, html %12.0f problems/s, %.1fx the solver's time\n", html,
+                alone / html);
     return 0;
 }

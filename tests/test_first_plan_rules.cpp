@@ -331,8 +331,20 @@ TEST(FirstPlanRules, TheRecordHoldsThePlan) {
 }
 
 // What the method tells a view of the first plan, in order.
-class FirstPlanCalls : public NullView {
+class FirstPlanCalls {
   public:
+    // Only the first plan and the first table's zeros are looked at.
+    void BalanceChecked(const Problem&, FictitiousParty) {}
+    void FictitiousPartyAdded(Problem&, FictitiousParty) {}
+    void TableStarts(const Problem&) {}
+    void ObjectiveFound(const Problem&) {}
+    void PotentialFound(const Problem&, const PotentialStep&) {}
+    void EstimateFound(const Problem&, int, int, std::int32_t) {}
+    void OptimalFound(const Problem&) {}
+    void EnteringChosen(const Problem&, const Entering&) {}
+    void CycleFound(const Problem&, const Cycle&) {}
+    void LeavingChosen(const Problem&, const Leaving&) {}
+    void Shifted(const Problem&) {}
     static constexpr bool TellsSteps = true;
 
     void PenaltiesFound(const Problem&, const Penalties& penalties) {

@@ -285,7 +285,8 @@ TEST(NoAllocation, WorkedSolutionsAllocateNothing) {
     const int null = open("/dev/null", O_WRONLY);
     ASSERT_GE(null, 0);
     for (const Problem& p : problems) {
-        for (const SolutionFormat format : {SolutionFormat::Text, SolutionFormat::Markdown}) {
+        for (const SolutionFormat format :
+             {SolutionFormat::Text, SolutionFormat::Markdown, SolutionFormat::Html}) {
             allocations = 0;
             counting = true;
             const int status = WriteWorkedSolution(p, format, null);

@@ -76,8 +76,20 @@ TableRecord TableOf(const Problem& p) {
 }
 
 // The method's tables as its loop tells them to a view.
-class MethodTables : public NullView {
+class MethodTables {
   public:
+    // Only the tables and their steps are compared.
+    void BalanceChecked(const Problem&, FictitiousParty) {}
+    void FictitiousPartyAdded(Problem&, FictitiousParty) {}
+    void PenaltiesFound(const Problem&, const Penalties&) {}
+    void Allocated(const Problem&, const Allocation&) {}
+    void FirstPlanBuilt(const Problem&) {}
+    void TableStarts(const Problem&) {}
+    void BasicZeroAdded(const Problem&, int, int) {}
+    void ObjectiveFound(const Problem&) {}
+    void PotentialFound(const Problem&, const PotentialStep&) {}
+    void EstimateFound(const Problem&, int, int, std::int32_t) {}
+    void Shifted(const Problem&) {}
     static constexpr bool TellsSteps = true;
     std::vector<TableRecord> tables;
 

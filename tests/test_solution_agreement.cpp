@@ -16,6 +16,7 @@
 #include "method_loop.h"
 #include "support/first_plan_rules.h"
 #include "support/glpk_reference.h"
+#include "support/page_text.h"
 #include "support/plain_method.h"
 #include "support/run.h"
 #include "support/solution_text.h"
@@ -194,7 +195,21 @@ ScreenRun RunOnScreen(const TypedProblem& t, FirstPlanRule rule) {
 
 // The state of the method at the end of every table: its plan with the
 // basic zeros, its objective and potentials; and the step from it, if any.
-struct StateRecord : NullView {
+struct StateRecord {
+    // Only the tables and their steps are held to.
+    void BalanceChecked(const Problem&, FictitiousParty) {}
+    void FictitiousPartyAdded(Problem&, FictitiousParty) {}
+    void PenaltiesFound(const Problem&, const Penalties&) {}
+    void Allocated(const Problem&, const Allocation&) {}
+    void FirstPlanBuilt(const Problem&) {}
+    void TableStarts(const Problem&) {}
+    void BasicZeroAdded(const Problem&, int, int) {}
+    void ObjectiveFound(const Problem&) {}
+    void PotentialFound(const Problem&, const PotentialStep&) {}
+    void EstimateFound(const Problem&, int, int, std::int32_t) {}
+    void OptimalFound(const Problem&) {}
+    void LeavingChosen(const Problem&, const Leaving&) {}
+    void Shifted(const Problem&) {}
     static constexpr bool TellsSteps = true;
     struct Step {
         CellPlace entering{};
@@ -887,18 +902,39 @@ std::vector<std::vector<std::string>> ExpectedRows(const Problem& s,
     return rows;
 }
 
-// Every cell of every Markdown table against the values of its table: those
-// after the shift for a step, the final table without its estimates.
-std::vector<std::string> MarkdownDisagreements(const TypedProblem& t) {
+// Each table of the page, its cells as a reader sees them, a backslash
+// doubled as in Markdown.
+std::vector<std::vector<std::vector<std::string>>> PageTablesAsMarkdown(const std::string& page) {
+    std::vector<std::vector<std::vector<std::string>>> tables;
+    for (const auto& rows : PageTables(page)) {
+        auto& table = tables.emplace_back();
+        for (const auto& cells : rows) {
+            auto& row = table.emplace_back();
+            for (const std::string_view cell : cells) {
+                std::string text;
+                for (const char ch : TextOf(cell)) {
+                    text += ch == '\\' ? "\\\\" : std::string(1, ch);
+                }
+                row.push_back(text);
+            }
+        }
+    }
+    return tables;
+}
+
+// Every cell of every Markdown table, or every table of the page, against
+// the values of its table: those after the shift for a step, the final
+// table without its estimates.
+std::vector<std::string> TableCellDisagreements(const TypedProblem& t, SolutionFormat format) {
     Faults f;
     StateRecord states;
     Problem p = EnteredProblem(t);
     RunMethod(p, states);
-    const SolutionOutput solution = WrittenSolution(EnteredProblem(t), SolutionFormat::Markdown);
-    const auto tables = MarkdownTables(solution.text);
-    f.Check(tables.size() == states.tables.size(), std::to_string(tables.size()) +
-                                                       " Markdown tables for " +
-                                                       std::to_string(states.tables.size()));
+    const SolutionOutput solution = WrittenSolution(EnteredProblem(t), format);
+    const auto tables = format == SolutionFormat::Html ? PageTablesAsMarkdown(solution.text)
+                                                       : MarkdownTables(solution.text);
+    f.Check(tables.size() == states.tables.size(),
+            std::to_string(tables.size()) + " tables for " + std::to_string(states.tables.size()));
     for (std::size_t k = 0; k < tables.size() && k < states.tables.size(); ++k) {
         const bool last = k + 1 == states.tables.size();
         const auto expected = ExpectedRows(states.tables[k], last ? nullptr : &states.steps[k]);
@@ -985,37 +1021,61 @@ const TypedProblem WideProblems[] = {
       {1234, 0, 9999, 5}}},
 };
 
-TEST(SolutionAgreement, EveryMarkdownCellHoldsItsValueWhole) {
+TEST(SolutionAgreement, EveryMarkdownAndPageCellHoldsItsValueWhole) {
     for (const std::span<const TypedProblem> set : {std::span<const TypedProblem>(WholeRunProblems),
                                                     std::span<const TypedProblem>(WideProblems)}) {
         for (const TypedProblem& t : set) {
-            const auto faults = MarkdownDisagreements(t);
-            EXPECT_TRUE(faults.empty()) << Report(t, faults);
+            for (const SolutionFormat format : {SolutionFormat::Markdown, SolutionFormat::Html}) {
+                const auto faults = TableCellDisagreements(t, format);
+                EXPECT_TRUE(faults.empty()) << Report(t, faults);
+            }
         }
     }
 }
 
-// The Markdown has the same arithmetic as the text, line for line.
-TEST(SolutionAgreement, MarkdownHasTheArithmeticOfTheText) {
-    for (const TypedProblem& t : WholeRunProblems) {
-        const Problem entered = EnteredProblem(t);
-        std::vector<std::string> text;
-        for (const std::string& line :
-             LinesOf(WrittenSolution(entered, SolutionFormat::Text).text)) {
-            const bool tableRow = StartsWith(line, "│") || StartsWith(line, "+");
-            const bool title = StartsWith(line, "Tablica N") || line == "Sheshim tiimdi";
-            if (!line.empty() && !tableRow && !title) {
-                text.push_back(line);
+// The Markdown and the page have the same arithmetic and words as the
+// text, line for line, and the page the same titles.
+TEST(SolutionAgreement, MarkdownAndThePageHaveTheLinesOfTheText) {
+    for (const FirstPlanRule rule : AllFirstPlanRules) {
+        MethodOptions options;
+        options.firstPlan = rule;
+        for (const TypedProblem& t : WholeRunProblems) {
+            const Problem entered = EnteredProblem(t);
+            std::vector<std::string> text;
+            std::vector<std::string> titles;
+            for (const std::string& line :
+                 LinesOf(WrittenSolution(entered, SolutionFormat::Text, options).text)) {
+                const bool tableRow = StartsWith(line, "│") || StartsWith(line, "+");
+                const bool title = StartsWith(line, "Tablica N") || line == "Sheshim tiimdi";
+                if (title) {
+                    // A heading has no columns: one blank between its words.
+                    std::string words;
+                    for (const char ch : line) {
+                        if (ch != ' ' || (!words.empty() && words.back() != ' ')) {
+                            words += ch;
+                        }
+                    }
+                    titles.push_back(words);
+                } else if (!line.empty() && !tableRow) {
+                    text.push_back(line);
+                }
             }
-        }
-        std::vector<std::string> markdown;
-        for (const std::string& line :
-             LinesOf(WrittenSolution(entered, SolutionFormat::Markdown).text)) {
-            if (StartsWith(line, "- `") && line.ends_with("`")) {
-                markdown.push_back(line.substr(3, line.size() - 4));
+            std::vector<std::string> markdown;
+            for (const std::string& line :
+                 LinesOf(WrittenSolution(entered, SolutionFormat::Markdown, options).text)) {
+                if (StartsWith(line, "- `") && line.ends_with("`")) {
+                    markdown.push_back(line.substr(3, line.size() - 4));
+                }
             }
+            EXPECT_EQ(markdown, text) << RuleName(rule) << " " << t.Describe();
+            const std::string page = WrittenSolution(entered, SolutionFormat::Html, options).text;
+            EXPECT_EQ(PageLines(page), text) << RuleName(rule) << " " << t.Describe();
+            std::vector<std::string> headings;
+            for (const std::string_view heading : Between(page, "<h2>", "</h2>")) {
+                headings.push_back(TextOf(heading));
+            }
+            EXPECT_EQ(headings, titles) << RuleName(rule) << " " << t.Describe();
         }
-        EXPECT_EQ(markdown, text) << t.Describe();
     }
 }
 
@@ -1155,9 +1215,15 @@ TEST(SolutionAgreement, SeededRandomProblemsAgreeWithTheScreenAndTheState) {
                             }
                         }
                         SetBalance(t, balance, kind.amountStep, draw);
-                        for (const std::string& fault : MarkdownDisagreements(t)) {
-                            ADD_FAILURE() << kind.name << " Markdown " << fault << "\n"
-                                          << t.Describe();
+                        for (const SolutionFormat format :
+                             {SolutionFormat::Markdown, SolutionFormat::Html}) {
+                            for (const std::string& fault : TableCellDisagreements(t, format)) {
+                                ADD_FAILURE()
+                                    << kind.name
+                                    << (format == SolutionFormat::Html ? " page " : " Markdown ")
+                                    << fault << "\n"
+                                    << t.Describe();
+                            }
                         }
                         for (const FirstPlanRule rule : AllFirstPlanRules) {
                             const auto faults = Disagreements(t, rule);

@@ -25,7 +25,7 @@ namespace {
 constexpr const char* RecordFile = TRANSPORT_TESTS_DIR "/golden/tables.digest";
 
 // FNV-1a over the text of every call.
-class RecordingView : public NullView {
+class RecordingView {
   public:
     static constexpr bool TellsSteps = true;
 
@@ -223,22 +223,42 @@ TEST(TablesRecord, TheQuietMethodEndsOnTheRecordedTable) {
     EXPECT_EQ(differing, 0U);
 }
 
+// Counts the tables whose potentials are not those a sweep of their plan
+// determines.
+struct Quiet {
+    static constexpr bool TellsSteps = false;
+    // Only the tables are looked at.
+    void BalanceChecked(const Problem&, FictitiousParty) {}
+    void FictitiousPartyAdded(Problem&, FictitiousParty) {}
+    void PenaltiesFound(const Problem&, const Penalties&) {}
+    void Allocated(const Problem&, const Allocation&) {}
+    void FirstPlanBuilt(const Problem&) {}
+    void TableStarts(const Problem&) {}
+    void BasicZeroAdded(const Problem&, int, int) {}
+    void ObjectiveFound(const Problem&) {}
+    void PotentialFound(const Problem&, const PotentialStep&) {}
+    void EstimateFound(const Problem&, int, int, std::int32_t) {}
+    void OptimalFound(const Problem&) {}
+    void EnteringChosen(const Problem&, const Entering&) {}
+    void CycleFound(const Problem&, const Cycle&) {}
+    void LeavingChosen(const Problem&, const Leaving&) {}
+    void Shifted(const Problem&) {}
+    std::size_t tables = 0;
+    std::size_t wrong = 0;
+    bool TableDone(const Problem& p) {
+        ++tables;
+        Problem fresh = p;
+        while (DeterminePotentials(fresh) != 0) {
+        }
+        wrong += fresh.alfa != p.alfa || fresh.betta != p.betta ? 1 : 0;
+        return true;
+    }
+};
+
 // A view that wants nothing but the tables themselves gets the potentials
 // the loop keeps from table to table: at every table they are those a sweep
 // of the plan determines.
 TEST(TablesRecord, ThePotentialsKeptFromTableToTableAreThoseOfTheirPlan) {
-    struct Quiet : NullView {
-        std::size_t tables = 0;
-        std::size_t wrong = 0;
-        bool TableDone(const Problem& p) {
-            ++tables;
-            Problem fresh = p;
-            while (DeterminePotentials(fresh) != 0) {
-            }
-            wrong += fresh.alfa != p.alfa || fresh.betta != p.betta ? 1 : 0;
-            return true;
-        }
-    };
     Quiet view;
     for (const TypedProblem& t : RecordedProblems()) {
         Problem p = EnteredProblem(t);

@@ -30,8 +30,9 @@ std::string FileText(const std::string& path) {
     return text.str();
 }
 
-// The README's problem, read by eye once: written again only when what the
-// worked solution shows is meant to change.
+// The README's problem, read by eye once (the page in a browser): written
+// again only when what the worked solution shows is meant to change. The
+// page is named as the problem's file names it.
 TEST(WorkedSolution, TheReadmeProblemIsItsGolden) {
     const struct {
         SolutionFormat format;
@@ -39,9 +40,10 @@ TEST(WorkedSolution, TheReadmeProblemIsItsGolden) {
     } cases[] = {
         {SolutionFormat::Text, "worked-3x3.txt"},
         {SolutionFormat::Markdown, "worked-3x3.md"},
+        {SolutionFormat::Html, "worked-3x3.html"},
     };
     for (const auto& c : cases) {
-        const SolutionOutput out = WrittenSolution(Readme, c.format);
+        const SolutionOutput out = WrittenSolution(Readme, c.format, {}, "three-by-three.txt");
         EXPECT_EQ(out.status, 0) << c.golden;
         EXPECT_EQ(out.text, FileText(std::string(TRANSPORT_TESTS_DIR "/golden/") + c.golden))
             << c.golden;
@@ -312,6 +314,34 @@ TEST(WorkedSolution, EveryMarkdownTableIsATableOfTheRightShape) {
 class ScreenViewWithMoreWaits : public ScreenView {
   public:
     using ScreenView::ScreenView;
+
+    void BalanceChecked(const Problem& p, FictitiousParty party) {
+        ScreenView::BalanceChecked(p, party);
+    }
+    void FictitiousPartyAdded(Problem& p, FictitiousParty party) {
+        ScreenView::FictitiousPartyAdded(p, party);
+    }
+    void PenaltiesFound(const Problem& p, const Penalties& penalties) {
+        ScreenView::PenaltiesFound(p, penalties);
+    }
+    void Allocated(const Problem& p, const Allocation& allocation) {
+        ScreenView::Allocated(p, allocation);
+    }
+    void FirstPlanBuilt(const Problem& p) { ScreenView::FirstPlanBuilt(p); }
+    void BasicZeroAdded(const Problem& p, int row, int col) {
+        ScreenView::BasicZeroAdded(p, row, col);
+    }
+    void ObjectiveFound(const Problem& p) { ScreenView::ObjectiveFound(p); }
+    void PotentialFound(const Problem& p, const PotentialStep& step) {
+        ScreenView::PotentialFound(p, step);
+    }
+    bool TableDone(const Problem& p) { return ScreenView::TableDone(p); }
+    void OptimalFound(const Problem& p) { ScreenView::OptimalFound(p); }
+    void EnteringChosen(const Problem& p, const Entering& entering) {
+        ScreenView::EnteringChosen(p, entering);
+    }
+    void CycleFound(const Problem& p, const Cycle& cycle) { ScreenView::CycleFound(p, cycle); }
+    void Shifted(const Problem& p) { ScreenView::Shifted(p); }
 
     void TableStarts(const Problem& p) {
         PressAnyKey(con_);

@@ -3,8 +3,9 @@
 # With the argument "bench" it also installs what the benchmarks compare
 # against and measure with, with "lint" the checkers of make lint; the tests
 # need neither; with "web" what the page is built and tested with: the
-# WebAssembly compiler, the headless browser, Java for the HTML checker and
-# the npm packages of tests/web, from its lock file.
+# WebAssembly compiler, the headless browser, Java for the HTML checker,
+# poppler's pdftotext to read back the worked solution's page printed to PDF,
+# and the npm packages of tests/web, from its lock file.
 # As root it installs them; otherwise it says what to install.
 set -euo pipefail
 
@@ -24,7 +25,8 @@ if [ "${1:-}" = "lint" ]; then
 fi
 
 if [ "${1:-}" = "web" ]; then
-  packages+=(emscripten chromium-headless-shell default-jre-headless fonts-dejavu-core)
+  packages+=(emscripten chromium-headless-shell default-jre-headless fonts-dejavu-core
+    poppler-utils)
   # Any node of version 18 or later does; Debian's only where there is none.
   if ! command -v npm >/dev/null 2>&1; then
     packages+=(nodejs npm)

@@ -23,6 +23,16 @@ int CannotWrite(int error) {
     return 1;
 }
 
+// The file's own name, without its folders; standard input has none.
+std::string_view PageName(const char* path) {
+    const std::string_view whole = path;
+    if (whole == "-") {
+        return DefaultSolutionName;
+    }
+    const std::size_t slash = whole.find_last_of('/');
+    return slash == std::string_view::npos ? whole : whole.substr(slash + 1);
+}
+
 } // namespace
 
 int PrintToStandardOutput(std::string_view text) {
@@ -41,6 +51,7 @@ int WriteSolutionOfFile(const char* path, SolutionFormat format, FirstPlanRule f
     KeepOnClosedPipe();
     MethodOptions options;
     options.firstPlan = firstPlan;
-    const int error = WriteWorkedSolution(read.text.problem, format, STDOUT_FILENO, options);
+    const int error =
+        WriteWorkedSolution(read.text.problem, format, STDOUT_FILENO, options, PageName(path));
     return error == 0 ? 0 : CannotWrite(error);
 }

@@ -71,12 +71,3 @@ void WalkCycle(const Problem& p, Cycle& cycle) {
         NextOnCycle(p, row, col);
     } while ((row != p.PivotRow || col != p.PivotCol) && cycle.count < cycle.cells.size());
 }
-
-void LinkCycle(Problem& p, const Cycle& cycle) {
-    p.Path.fill(0);
-    for (int k = 0; k < cycle.count; ++k) {
-        const CellPlace from = cycle.cells[static_cast<std::size_t>(k)];
-        const CellPlace to = cycle.cells[static_cast<std::size_t>((k + 1) % cycle.count)];
-        p.Path[CellNo(p, from.row, from.col)] = CellNo(p, to.row, to.col);
-    }
-}

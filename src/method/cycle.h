@@ -54,10 +54,6 @@ struct Cycle {
 };
 void WalkCycle(const Problem& p, Cycle& cycle);
 
-// Path as SearchCycle leaves it for the cycle: each cell linked to the next,
-// the last to the entering cell, every other entry 0.
-void LinkCycle(Problem& p, const Cycle& cycle);
-
 // The next cell of the cycle after (row, col).
 inline void NextOnCycle(const Problem& p, std::uint8_t& row, std::uint8_t& col) {
     DecodeCell(p, p.Path[CellNo(p, row, col)], row, col);

@@ -36,7 +36,7 @@ enum class MethodEnd : std::uint8_t {
 };
 
 // Says whether the problem is closed and closes an open one.
-template <class View> void BalanceStep(Problem& p, View& view) {
+template <MethodView View> void BalanceStep(Problem& p, View& view) {
     SumSupplyAndDemand(p);
     const FictitiousParty party = PartyNeeded(p);
     view.BalanceChecked(p, party);
@@ -48,7 +48,7 @@ template <class View> void BalanceStep(Problem& p, View& view) {
 
 // The first plan by the rule; under Vogel's rule each allocation chosen by
 // penalties comes after them.
-template <class View> void FirstPlanStep(Problem& p, View& view, FirstPlanRule rule) {
+template <MethodView View> void FirstPlanStep(Problem& p, View& view, FirstPlanRule rule) {
     if constexpr (View::TellsSteps) {
         FirstPlanRecord record;
         BuildFirstPlan(p, rule, record);
@@ -65,7 +65,7 @@ template <class View> void FirstPlanStep(Problem& p, View& view, FirstPlanRule r
 }
 
 // The basic zero of cell number zero, when there is one.
-template <class View> bool TellBasicZero(const Problem& p, View& view, std::uint8_t zero) {
+template <MethodView View> bool TellBasicZero(const Problem& p, View& view, std::uint8_t zero) {
     if (zero == 0) {
         return false;
     }
@@ -78,19 +78,19 @@ template <class View> bool TellBasicZero(const Problem& p, View& view, std::uint
 
 // The potentials; when the plan is degenerate and some cannot be reached,
 // one basic zero that joins them. True when it added one.
-template <class View> bool PotentialsOrBasicZeroStep(Problem& p, View& view) {
+template <MethodView View> bool PotentialsOrBasicZeroStep(Problem& p, View& view) {
     return TellBasicZero(p, view, DeterminePotentials(p));
 }
 
 // Basic zeros until every potential can be determined.
-template <class View> void CompleteBasisStep(Problem& p, View& view) {
+template <MethodView View> void CompleteBasisStep(Problem& p, View& view) {
     while (PotentialsOrBasicZeroStep(p, view)) {
     }
 }
 
 // The same in one sweep; sweep holds each potential with the cell it came
 // from, each after the one it was found from.
-template <class View> void CompleteBasisStep(Problem& p, View& view, PotentialRecord& sweep) {
+template <MethodView View> void CompleteBasisStep(Problem& p, View& view, PotentialRecord& sweep) {
     BasicZeros zeros;
     CompletePlan(p, sweep, zeros);
     for (int k = 0; k < zeros.count; ++k) {
@@ -98,7 +98,7 @@ template <class View> void CompleteBasisStep(Problem& p, View& view, PotentialRe
     }
 }
 
-template <class View> void ObjectiveStep(Problem& p, View& view) {
+template <MethodView View> void ObjectiveStep(Problem& p, View& view) {
     RecordObjective(p);
     view.ObjectiveFound(p);
 }
@@ -106,7 +106,7 @@ template <class View> void ObjectiveStep(Problem& p, View& view) {
 // The potentials of the complete plan, in the order the sweep finds them.
 // Completing the plan has computed them already; a view that wants their
 // order gets it from one more call, which finds the plan complete.
-template <class View> void PotentialsStep(Problem& p, View& view) {
+template <MethodView View> void PotentialsStep(Problem& p, View& view) {
     if constexpr (View::TellsSteps) {
         PotentialRecord record;
         while (DeterminePotentials(p, record) != 0) {
@@ -119,7 +119,7 @@ template <class View> void PotentialsStep(Problem& p, View& view) {
 
 // One table: its plan completed, its objective and its potentials; sweep
 // holds the potentials as completing the plan found them.
-template <class View> bool TableStep(Problem& p, View& view, PotentialRecord& sweep) {
+template <MethodView View> bool TableStep(Problem& p, View& view, PotentialRecord& sweep) {
     view.TableStarts(p);
     CompleteBasisStep(p, view, sweep);
     ObjectiveStep(p, view);
@@ -129,7 +129,7 @@ template <class View> bool TableStep(Problem& p, View& view, PotentialRecord& sw
 
 // The estimates and the entering cell (row, col), chosen by the rule;
 // returns its estimate, which is 0 or more when the plan is optimal.
-template <class View>
+template <MethodView View>
 std::int32_t EnteringStep(const Problem& p, View& view, PivotRule rule, std::uint8_t& row,
                           std::uint8_t& col) {
     if constexpr (View::TellsSteps) {
@@ -152,7 +152,7 @@ std::int32_t EnteringStep(const Problem& p, View& view, PivotRule rule, std::uin
 
 // The cycle of the entering cell, found by the search of Path, and the move
 // of Theta around it; false, changing nothing, when there is no cycle.
-template <class View> bool ShiftStep(Problem& p, View& view, PivotRule rule) {
+template <MethodView View> bool ShiftStep(Problem& p, View& view, PivotRule rule) {
     if (!FindCycle(p)) {
         return false;
     }
@@ -175,7 +175,7 @@ template <class View> bool ShiftStep(Problem& p, View& view, PivotRule rule) {
 // of the part the leaving cell cuts off, F by Theta times the estimate, the
 // guard's record of the basis. The views are told the same as of the steps
 // above, in the same order.
-template <class View>
+template <MethodView View>
 MethodEnd RunTables(Problem& p, View& view, const MethodOptions& options = {}) {
     // The sweep that completes the first plan gives the tree.
     PotentialRecord sweep;
@@ -196,8 +196,6 @@ MethodEnd RunTables(Problem& p, View& view, const MethodOptions& options = {}) {
         Cycle cycle;
         TreeCycle(p, tree, cycle);
         if constexpr (View::TellsSteps) {
-            // Path as the search would link it, for a view that looks.
-            LinkCycle(p, cycle);
             view.CycleFound(p, cycle);
         }
         const Leaving leaving = LeavingOf(p, cycle, rule);
@@ -223,7 +221,7 @@ MethodEnd RunTables(Problem& p, View& view, const MethodOptions& options = {}) {
 }
 
 // The whole method on the problem as entered.
-template <class View>
+template <MethodView View>
 MethodEnd RunMethod(Problem& p, View& view, const MethodOptions& options = {}) {
     BalanceStep(p, view);
     FirstPlanStep(p, view, options.firstPlan);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
+#include <type_traits>
 
 #include "balance.h"
 #include "cycle.h"
@@ -13,7 +15,11 @@
 // What the method tells a view, and when. The method runs in one loop
 // (method_loop.h) and calls these members of its view as it goes; a view
 // shows, writes, checks or records what it is told and never changes the
-// problem. A view derives from NullView and hides the members it needs.
+// problem. Every view states every call of the contract itself, as a member
+// of its own class with the signature below: it does the call's work,
+// forwards it to the view it builds on, or says why it does nothing there.
+// MethodView checks this, and the loop takes no other view: a call a view
+// lacks, misspells or only inherits does not compile.
 //
 // The calls of one run, in this order:
 //
@@ -43,7 +49,7 @@
 //     or
 //       EnteringChosen(p, entering) PivotRow, PivotCol set
 //       CycleFound(p, cycle)       * the cycle from the entering cell along
-//                                  its column first; Path links it
+//                                  its column first
 //       LeavingChosen(p, leaving)  the leaving cell and Theta
 //       Shifted(p)                 X holds the next plan; TableNo is still
 //                                  that of the table just shown
@@ -63,6 +69,51 @@ struct Entering {
     PivotRule rule;
 };
 
+// Each call a member of View itself, of exactly its signature: a member
+// inherited from a base has the base's class, and a misspelt or overloaded
+// name has no member pointer at all.
+template <class View>
+concept MethodView = requires {
+    { View::TellsSteps } -> std::convertible_to<bool>;
+}
+&&std::is_same_v<decltype(&View::BalanceChecked), void (View::*)(const Problem&, FictitiousParty)>&&
+    std::is_same_v<decltype(&View::FictitiousPartyAdded),
+                   void (View::*)(Problem&, FictitiousParty)>&&
+        std::is_same_v<decltype(&View::PenaltiesFound),
+                       void (View::*)(const Problem&, const Penalties&)>&&
+            std::is_same_v<decltype(&View::Allocated),
+                           void (View::*)(const Problem&, const Allocation&)>&&
+                std::is_same_v<decltype(&View::FirstPlanBuilt), void (View::*)(const Problem&)>&&
+                    std::is_same_v<decltype(&View::TableStarts), void (View::*)(const Problem&)>&&
+                        std::is_same_v<decltype(&View::BasicZeroAdded),
+                                       void (View::*)(
+                                           const Problem&, int,
+                                           int)>&& std::is_same_v<decltype(&View::ObjectiveFound),
+                                                                  void (View::*)(const Problem&)>&&
+                            std::is_same_v<decltype(&View::PotentialFound),
+                                           void (View::*)(const Problem&, const PotentialStep&)>&&
+                                std::is_same_v<decltype(&View::TableDone),
+                                               bool (View::*)(const Problem&)>&&
+                                    std::is_same_v<decltype(&View::EstimateFound),
+                                                   void (View::*)(const Problem&, int, int,
+                                                                  std::int32_t)>&&
+                                        std::is_same_v<decltype(&View::OptimalFound),
+                                                       void (View::*)(const Problem&)>&&
+                                            std::is_same_v<decltype(&View::EnteringChosen),
+                                                           void (View::*)(const Problem&,
+                                                                          const Entering&)>&&
+                                                std::is_same_v<decltype(&View::CycleFound),
+                                                               void (View::*)(const Problem&,
+                                                                              const Cycle&)>&&
+                                                    std::is_same_v<decltype(&View::LeavingChosen),
+                                                                   void (View::*)(const Problem&,
+                                                                                  const Leaving&)>&&
+                                                        std::is_same_v<decltype(&View::Shifted),
+                                                                       void (View::*)(
+                                                                           const Problem&)>;
+
+// The view that wants only the result: it does nothing at any call, so that
+// the method with it costs what the bare method costs.
 struct NullView {
     static constexpr bool TellsSteps = false;
 
@@ -83,3 +134,5 @@ struct NullView {
     void LeavingChosen(const Problem&, const Leaving&) {}
     void Shifted(const Problem&) {}
 };
+
+static_assert(MethodView<NullView>);

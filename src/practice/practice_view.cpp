@@ -215,8 +215,10 @@ void PracticeView::TableStarts(const Problem& p) {
     anyEstimate_ = false;
 }
 
-// F is typed after "F1=" in its objective line; then alfa[1] = 0 is given.
+// F is typed after "F1=" in its objective line, after the warning of too
+// many basic cells as in the ordinary run; then alfa[1] = 0 is given.
 void PracticeView::ObjectiveFound(const Problem& p) {
+    WarnOfTooManyBasicCells(p);
     const int row = MakeRoomForObjectiveLine(p);
     WriteObjectiveLabel(con_, row, p.TableNo);
     AnswerPlace place;

@@ -31,9 +31,14 @@ class PracticeView : public ScreenView {
     void Allocated(const Problem& p, const Allocation& allocation);
     void FirstPlanBuilt(const Problem& p);
     void TableStarts(const Problem& p);
+    // A basic zero is given, as in the ordinary run.
+    void BasicZeroAdded(const Problem& p, int row, int col) {
+        ScreenView::BasicZeroAdded(p, row, col);
+    }
     void ObjectiveFound(const Problem& p);
     void PotentialFound(const Problem& p, const PotentialStep& step);
-    // Every potential stands once it is answered: nothing to show or wait for.
+    // Every potential stands once it is answered: nothing to show, and no
+    // pause, as each answer was its own.
     bool TableDone(const Problem&) { return true; }
     void EstimateFound(const Problem& p, int row, int col, std::int32_t estimate);
     void OptimalFound(const Problem& p);
@@ -91,3 +96,5 @@ class PracticeView : public ScreenView {
     std::int32_t enteringEstimate_ = 0;
     std::int32_t theta_ = 0;
 };
+
+static_assert(MethodView<PracticeView>);

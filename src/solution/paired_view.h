@@ -7,7 +7,7 @@
 // Two views of one run of the method: each call goes to first, then to
 // second. A view that waits for a key within a call (the screen's) goes
 // second, so that the other already knows the step the wait shows.
-template <class First, class Second> class PairedView {
+template <MethodView First, MethodView Second> class PairedView {
   public:
     static constexpr bool TellsSteps = First::TellsSteps || Second::TellsSteps;
 

@@ -14,7 +14,8 @@ struct SolutionFormatName {
     std::string_view mediaType;
 };
 
-inline constexpr std::array<SolutionFormatName, 2> SolutionFormatNames = {{
+inline constexpr std::array<SolutionFormatName, 3> SolutionFormatNames = {{
     {SolutionFormat::Text, "text", "txt", "text/plain;charset=utf-8"},
     {SolutionFormat::Markdown, "markdown", "md", "text/markdown;charset=utf-8"},
+    {SolutionFormat::Html, "html", "html", "text/html;charset=utf-8"},
 }};

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "decimal.h"
-#include "notation.h"
+#include "html_page.h"
+#include "table_cells.h"
 #include "table_geometry.h"
 #include "utf8.h"
 
@@ -25,65 +25,6 @@ int LastColumn(int nb) {
     return last < ScreenWidth ? last : ScreenWidth;
 }
 
-// One cell of a Markdown row.
-void WriteCell(std::string_view cell, OutputBuffer& out) {
-    out.Text("| ");
-    out.Text(cell);
-    out.Text(" ");
-}
-
-void WriteNumberCell(std::int64_t value, OutputBuffer& out) {
-    WriteCell(Decimal(value).Text(), out);
-}
-
-void EndRow(OutputBuffer& out) {
-    out.Text("|\n");
-}
-
-// The cost, and on the cycle its mark after it, where the screen has the
-// mark: from the cost's fourth column, one blank after a cost of four digits.
-void WriteCostCell(std::int32_t cost, const char* mark, OutputBuffer& out) {
-    FormulaText cell;
-    cell << cost;
-    if (mark != nullptr) {
-        const std::size_t width = cell.Size();
-        const std::size_t blanks = width >= 4 ? 1 : 3 - width;
-        cell << std::string_view("   ").substr(0, blanks) << mark;
-    }
-    WriteCell(cell.View(), out);
-}
-
-// "(+)" or "(-)" for cell (i,j) on the cycle, else none.
-const char* MarkOf(const Cycle& cycle, int i, int j) {
-    for (int k = 0; k < cycle.count; ++k) {
-        const CellPlace c = cycle.cells[static_cast<std::size_t>(k)];
-        if (c.row == i && c.col == j) {
-            return k % 2 == 0 ? "(+)" : "(-)";
-        }
-    }
-    return nullptr;
-}
-
-// The amount of a basic cell; for an empty one, when the step shows, its
-// estimate and the "X" of the entering cell.
-void WriteLowerCell(const TableRecord& record, bool showsStep, int i, int j, OutputBuffer& out) {
-    FormulaText cell;
-    if (record.X[i][j] >= 0) {
-        cell << record.X[i][j];
-    } else if (showsStep) {
-        for (int k = 0; k < record.estimateCount; ++k) {
-            const TableRecord::EstimateLine& e = record.estimates[static_cast<std::size_t>(k)];
-            if (e.row == i && e.col == j) {
-                cell << "(" << e.d << ")";
-            }
-        }
-        if (record.entered && record.entering.row == i && record.entering.col == j) {
-            cell << " X";
-        }
-    }
-    WriteCell(cell.View(), out);
-}
-
 } // namespace
 
 void WriteTextTable(const ScreenModel& screen, int na, int nb, OutputBuffer& out) {
@@ -102,48 +43,119 @@ void WriteTextTable(const ScreenModel& screen, int na, int nb, OutputBuffer& out
     }
 }
 
+namespace {
+
+// A cell's parts in Markdown, with a backslash doubled so that it stays one.
+void WriteMarkdownPart(std::string_view text, OutputBuffer& out) {
+    for (const char ch : text) {
+        out.Text(ch == '\\' ? std::string_view("\\\\") : std::string_view(&ch, 1));
+    }
+}
+
+class MarkdownCells : public TableCellSink {
+  public:
+    explicit MarkdownCells(OutputBuffer& out) : out_(out) {}
+
+    void LineStarts(TableLine) override { cells_ = 0; }
+
+    void Cell(const TableCell& cell) override {
+        ++cells_;
+        out_.Text("| ");
+        WriteMarkdownPart(cell.first.text, out_);
+        out_.Text(cell.between);
+        WriteMarkdownPart(cell.second.text, out_);
+        out_.Text(" ");
+    }
+
+    // The first line is the header, and the rule under it ends it.
+    void LineEnds(TableLine line) override {
+        out_.Text("|\n");
+        if (line == TableLine::Heads) {
+            for (int k = 0; k < cells_; ++k) {
+                out_.Text("| --- ");
+            }
+            out_.Text("|\n");
+        }
+    }
+
+  private:
+    OutputBuffer& out_;
+    int cells_ = 0;
+};
+
+// The heads in the table's head, each supplier's two lines in a body of its
+// own and betta in its foot, so that the borders between the groups are the
+// rules of the screen's frame. Labels are header cells; a number that the
+// screen sets from the left (a cost, an estimate, a potential) is set so.
+class HtmlCells : public TableCellSink {
+  public:
+    explicit HtmlCells(OutputBuffer& out) : out_(out) {}
+
+    void LineStarts(TableLine line) override {
+        switch (line) {
+        case TableLine::Heads:
+            out_.Text("<table>\n<thead>\n");
+            break;
+        case TableLine::Costs:
+            out_.Text("<tbody>\n");
+            break;
+        case TableLine::Betta:
+            out_.Text("<tfoot>\n");
+            break;
+        default:
+            break;
+        }
+        out_.Text("<tr>");
+    }
+
+    void Cell(const TableCell& cell) override {
+        const Role role = cell.first.role;
+        const bool head = role == Role::Label;
+        const bool left = role == Role::Cost || role == Role::Estimate || role == Role::Potential;
+        out_.Text(head ? "<th>" : left ? "<td class=\"left\">" : "<td>");
+        WritePart(cell.first);
+        out_.Text(cell.between);
+        WritePart(cell.second);
+        out_.Text(head ? "</th>" : "</td>");
+    }
+
+    void LineEnds(TableLine line) override {
+        out_.Text("</tr>\n");
+        switch (line) {
+        case TableLine::Demands:
+            out_.Text("</thead>\n");
+            break;
+        case TableLine::Amounts:
+            out_.Text("</tbody>\n");
+            break;
+        case TableLine::Betta:
+            out_.Text("</tfoot>\n</table>\n");
+            break;
+        default:
+            break;
+        }
+    }
+
+  private:
+    void WritePart(const TableCell::Part& part) {
+        if (!part.text.empty()) {
+            WriteHtmlSpan(out_, part.role, part.text);
+        }
+    }
+
+    OutputBuffer& out_;
+};
+
+} // namespace
+
 void WriteMarkdownTable(const Problem& p, const TableRecord& record, bool showsStep,
                         OutputBuffer& out) {
-    const Cycle none{};
-    const Cycle& cycle = showsStep && record.entered ? record.cycle : none;
-    WriteCell("\\\\Bj", out);
-    for (int j = 1; j <= p.Nb; ++j) {
-        FormulaText label;
-        label << "B" << j;
-        WriteCell(label.View(), out);
-    }
-    WriteCell("", out);
-    EndRow(out);
-    for (int j = 0; j <= p.Nb + 1; ++j) {
-        out.Text("| --- ");
-    }
-    EndRow(out);
-    WriteCell("Ai\\\\", out);
-    for (int j = 1; j <= p.Nb; ++j) {
-        WriteNumberCell(p.B[j], out);
-    }
-    WriteCell("alfa", out);
-    EndRow(out);
-    for (int i = 1; i <= p.Na; ++i) {
-        FormulaText label;
-        label << "A" << i;
-        WriteCell(label.View(), out);
-        for (int j = 1; j <= p.Nb; ++j) {
-            WriteCostCell(p.C[i][j], MarkOf(cycle, i, j), out);
-        }
-        WriteNumberCell(record.alfa[i], out);
-        EndRow(out);
-        WriteNumberCell(p.A[i], out);
-        for (int j = 1; j <= p.Nb; ++j) {
-            WriteLowerCell(record, showsStep, i, j, out);
-        }
-        WriteCell("", out);
-        EndRow(out);
-    }
-    WriteCell("betta", out);
-    for (int j = 1; j <= p.Nb; ++j) {
-        WriteNumberCell(record.betta[j], out);
-    }
-    WriteCell("", out);
-    EndRow(out);
+    MarkdownCells cells(out);
+    WalkTableCells(p, record, showsStep, cells);
+}
+
+void WriteHtmlTable(const Problem& p, const TableRecord& record, bool showsStep,
+                    OutputBuffer& out) {
+    HtmlCells cells(out);
+    WalkTableCells(p, record, showsStep, cells);
 }

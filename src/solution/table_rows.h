@@ -17,3 +17,7 @@ void WriteTextTable(const ScreenModel& screen, int na, int nb, OutputBuffer& out
 // shows its step, the estimates, the "X" and the cycle's marks.
 void WriteMarkdownTable(const Problem& p, const TableRecord& record, bool showsStep,
                         OutputBuffer& out);
+
+// The same cells as an HTML table, the screen's frame as its borders and
+// each part in its role.
+void WriteHtmlTable(const Problem& p, const TableRecord& record, bool showsStep, OutputBuffer& out);

@@ -4,11 +4,11 @@
 #include "worked_solution_run.h"
 
 int WriteWorkedSolution(const Problem& entered, SolutionFormat format, int fd,
-                        const MethodOptions& options) {
-    return RunWorkedSolution<ScreenView>(entered, format, fd, options);
+                        const MethodOptions& options, std::string_view name) {
+    return RunWorkedSolution<ScreenView>(entered, format, fd, options, name);
 }
 
 int WriteWorkedSolution(const Problem& entered, SolutionFormat format, ByteSink& sink,
-                        const MethodOptions& options) {
-    return RunWorkedSolution<ScreenView>(entered, format, sink, options);
+                        const MethodOptions& options, std::string_view name) {
+    return RunWorkedSolution<ScreenView>(entered, format, sink, options, name);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "console.h"
 #include "key_source.h"
@@ -24,10 +25,10 @@ class KeysThatNeverWait : public KeySource {
 // pauses: the tables it writes are the screen's. Screen is the screen's
 // view, constructed from the console and the listener: ScreenView, or in
 // tests one with other waits. The text goes to a file descriptor or a
-// ByteSink.
+// ByteSink; name is the page's, in HTML.
 template <class Screen, class Destination>
 int RunWorkedSolution(const Problem& entered, SolutionFormat format, Destination&& to,
-                      const MethodOptions& options) {
+                      const MethodOptions& options, std::string_view name = DefaultSolutionName) {
     Problem p = entered;
     StartRun(p);
     OutputBuffer out(to);
@@ -37,7 +38,9 @@ int RunWorkedSolution(const Problem& entered, SolutionFormat format, Destination
     DrawFilledTable(p, con);
     Screen screen(con, &solution);
     PairedView<WorkedSolution, Screen> view(solution, screen);
+    solution.Start(name);
     RunMethod(p, view, options);
     screen.ShowEnd(p);
+    solution.Finish();
     return out.Flush() ? 0 : out.Error();
 }

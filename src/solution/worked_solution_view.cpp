@@ -3,6 +3,7 @@
 #include "basic_cells.h"
 #include "cycle.h"
 #include "formula_line.h"
+#include "html_page.h"
 #include "notation.h"
 #include "shift.h"
 #include "solution_words.h"
@@ -20,6 +21,18 @@ std::string_view BalanceText(FictitiousParty party) {
 WorkedSolution::WorkedSolution(const Problem& run, SolutionFormat format, OutputBuffer& out,
                                FirstPlanRule firstPlan)
     : run_(run), format_(format), out_(out), firstPlan_(firstPlan) {}
+
+void WorkedSolution::Start(std::string_view name) {
+    if (format_ == SolutionFormat::Html) {
+        WriteHtmlStart(out_, name);
+    }
+}
+
+void WorkedSolution::Finish() {
+    if (format_ == SolutionFormat::Html) {
+        WriteHtmlEnd(out_);
+    }
+}
 
 void WorkedSolution::WriteFormula(const FormulaText& formula) {
     WriteFormulaLine(out_, format_, formula);
@@ -48,7 +61,7 @@ void WorkedSolution::BalanceChecked(const Problem& p, FictitiousParty party) {
 }
 
 // The party added, then the rule of the first plan that comes next.
-void WorkedSolution::FictitiousPartyAdded(const Problem& p, FictitiousParty party) {
+void WorkedSolution::FictitiousPartyAdded(Problem& p, FictitiousParty party) {
     const bool consumer = party == FictitiousParty::Consumer;
     FormulaText amount;
     WriteFictitiousParty(amount, party, consumer ? p.Nb : p.Na, p.SumA, p.SumB,
@@ -136,36 +149,81 @@ void WorkedSolution::Paused(Pause pause, const ScreenModel& screen) {
     }
 }
 
-// As text the screen's rows; as Markdown the values of the table, whole.
+// As text the screen's rows; as Markdown and HTML the values of the table,
+// whole.
 void WorkedSolution::WriteTable(const ScreenModel& screen, bool showsStep) {
-    if (format_ == SolutionFormat::Text) {
+    switch (format_) {
+    case SolutionFormat::Text:
         WriteTextTable(screen, run_.Na, run_.Nb, out_);
-    } else {
+        break;
+    case SolutionFormat::Markdown:
         WriteMarkdownTable(run_, record_, showsStep, out_);
+        break;
+    case SolutionFormat::Html:
+        WriteHtmlTable(run_, record_, showsStep, out_);
+        break;
     }
 }
 
-void WorkedSolution::WriteTitle(std::string_view title) {
-    out_.Text(format_ == SolutionFormat::Markdown ? "\n## " : "\n");
-    out_.Text(title);
+// A title after a blank line, a Markdown heading, or the heading of a part
+// of the page that starts there.
+void WorkedSolution::WriteTitle(Role role, std::string_view title) {
+    switch (format_) {
+    case SolutionFormat::Text:
+        out_.Text("\n");
+        out_.Text(title);
+        break;
+    case SolutionFormat::Markdown:
+        out_.Text("\n## ");
+        out_.Text(title);
+        break;
+    case SolutionFormat::Html:
+        WriteHtmlTitleStart(out_);
+        WriteHtmlSpan(out_, role, title);
+        break;
+    }
+}
+
+void WorkedSolution::EndTitle() {
+    switch (format_) {
+    case SolutionFormat::Text:
+        out_.Text("\n");
+        break;
+    case SolutionFormat::Markdown:
+        out_.Text("\n\n");
+        break;
+    case SolutionFormat::Html:
+        WriteHtmlTitleEnd(out_);
+        break;
+    }
 }
 
 // As on the message line of the screen: the number of the table, and at
-// the column of the balancing's message that message. A Markdown heading
-// has no columns.
+// the column of the balancing's message that message. A heading has no
+// columns.
 void WorkedSolution::WriteTableTitle() {
-    WriteTitle("Tablica N");
-    out_.Integer(record_.table);
-    if (format_ == SolutionFormat::Markdown) {
-        out_.Text(", ");
-    } else {
-        const int used = 9 + place::DecimalWidth(record_.table);
+    FormulaText title;
+    title << "Tablica N" << std::int64_t{record_.table};
+    WriteTitle(Role::Title, title.View());
+    switch (format_) {
+    case SolutionFormat::Text: {
+        const int used = static_cast<int>(title.Size());
         for (int x = used + 1; x < place::BalanceColumn || x == used + 1; ++x) {
             out_.Text(" ");
         }
+        out_.Text(BalanceText(party_));
+        break;
     }
-    out_.Text(BalanceText(party_));
-    out_.Text(format_ == SolutionFormat::Markdown ? "\n\n" : "\n");
+    case SolutionFormat::Markdown:
+        out_.Text(", ");
+        out_.Text(BalanceText(party_));
+        break;
+    case SolutionFormat::Html:
+        out_.Text(" ");
+        WriteHtmlSpan(out_, Role::Message, BalanceText(party_));
+        break;
+    }
+    EndTitle();
 }
 
 void WorkedSolution::WriteArithmetic() {
@@ -227,8 +285,8 @@ void WorkedSolution::WriteStep() {
 // optimal: no estimate negative, and the potentials give the same total as
 // the plan.
 void WorkedSolution::WriteEnd() {
-    WriteTitle("Sheshim tiimdi");
-    out_.Text(format_ == SolutionFormat::Markdown ? "\n\n" : "\n");
+    WriteTitle(Role::End, "Sheshim tiimdi");
+    EndTitle();
     WriteAnswerPlan(out_, format_, run_, record_.X, party_);
     FormulaText objective;
     WriteObjectiveSum(objective, record_.table, run_, record_.X, record_.F, FormulaForm::Short);

@@ -6,6 +6,7 @@
 #include "notation.h"
 #include "output_buffer.h"
 #include "pause_listener.h"
+#include "print_shades.h"
 #include "problem.h"
 #include "screen_model.h"
 #include "solution_format.h"
@@ -18,7 +19,7 @@
 // method and the screen's pauses as their listener: each table is written at
 // its pause, as text from the screen and as Markdown from the values it was
 // told for that table. Nothing grows with the number of tables.
-class WorkedSolution : public NullView, public PauseListener {
+class WorkedSolution : public PauseListener {
   public:
     static constexpr bool TellsSteps = true;
 
@@ -27,10 +28,17 @@ class WorkedSolution : public NullView, public PauseListener {
     WorkedSolution(const Problem& run, SolutionFormat format, OutputBuffer& out,
                    FirstPlanRule firstPlan = FirstPlanRule::RowMinimum);
 
+    // Before the run and after its end: the page's head and its end, as
+    // HTML; nothing in the other formats.
+    void Start(std::string_view name);
+    void Finish();
+
     void BalanceChecked(const Problem& p, FictitiousParty party);
-    void FictitiousPartyAdded(const Problem& p, FictitiousParty party);
+    void FictitiousPartyAdded(Problem& p, FictitiousParty party);
     void PenaltiesFound(const Problem& p, const Penalties& penalties);
     void Allocated(const Problem& p, const Allocation& allocation);
+    // Each cell was written as it got its amount.
+    void FirstPlanBuilt(const Problem&) {}
     void TableStarts(const Problem& p);
     void BasicZeroAdded(const Problem& p, int row, int col);
     void ObjectiveFound(const Problem& p);
@@ -42,6 +50,8 @@ class WorkedSolution : public NullView, public PauseListener {
     void EnteringChosen(const Problem& p, const Entering& entering);
     void CycleFound(const Problem& p, const Cycle& cycle);
     void LeavingChosen(const Problem& p, const Leaving& leaving);
+    // The table of the step is written at the pause after the shift.
+    void Shifted(const Problem&) {}
 
     // The table of a step at the pause after its shift, and the last table
     // at the end, with the end's certificate after an optimal plan.
@@ -50,7 +60,8 @@ class WorkedSolution : public NullView, public PauseListener {
   private:
     void WriteFormula(const FormulaText& formula);
     void WriteRule();
-    void WriteTitle(std::string_view title);
+    void WriteTitle(Role role, std::string_view title);
+    void EndTitle();
     void WriteTableTitle();
     void WriteTable(const ScreenModel& screen, bool showsStep);
     void WriteArithmetic();
@@ -67,3 +78,5 @@ class WorkedSolution : public NullView, public PauseListener {
     Vector restB_{};
     TableRecord record_;
 };
+
+static_assert(MethodView<WorkedSolution>);

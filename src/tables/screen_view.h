@@ -14,8 +14,40 @@ class ScreenView : public TableDrawing {
     explicit ScreenView(Console& con, PauseListener* listener = nullptr)
         : TableDrawing(con), listener_(listener) {}
 
+    // Every step as the table draws it, with the run's titles and pauses.
+    void BalanceChecked(const Problem& p, FictitiousParty party) {
+        TableDrawing::BalanceChecked(p, party);
+    }
+    void FictitiousPartyAdded(Problem& p, FictitiousParty party) {
+        TableDrawing::FictitiousPartyAdded(p, party);
+    }
+    void PenaltiesFound(const Problem& p, const Penalties& penalties) {
+        TableDrawing::PenaltiesFound(p, penalties);
+    }
+    void Allocated(const Problem& p, const Allocation& allocation) {
+        TableDrawing::Allocated(p, allocation);
+    }
+    void FirstPlanBuilt(const Problem& p) { TableDrawing::FirstPlanBuilt(p); }
     void TableStarts(const Problem& p);
+    void BasicZeroAdded(const Problem& p, int row, int col) {
+        TableDrawing::BasicZeroAdded(p, row, col);
+    }
+    void ObjectiveFound(const Problem& p) { TableDrawing::ObjectiveFound(p); }
+    void PotentialFound(const Problem& p, const PotentialStep& step) {
+        TableDrawing::PotentialFound(p, step);
+    }
     bool TableDone(const Problem& p);
+    void EstimateFound(const Problem& p, int row, int col, std::int32_t estimate) {
+        TableDrawing::EstimateFound(p, row, col, estimate);
+    }
+    void OptimalFound(const Problem& p) { TableDrawing::OptimalFound(p); }
+    void EnteringChosen(const Problem& p, const Entering& entering) {
+        TableDrawing::EnteringChosen(p, entering);
+    }
+    void CycleFound(const Problem& p, const Cycle& cycle) { TableDrawing::CycleFound(p, cycle); }
+    void LeavingChosen(const Problem& p, const Leaving& leaving) {
+        TableDrawing::LeavingChosen(p, leaving);
+    }
     void Shifted(const Problem& p);
 
     // The end of the run: the final screen and its key.
@@ -27,6 +59,8 @@ class ScreenView : public TableDrawing {
   private:
     PauseListener* listener_;
 };
+
+static_assert(MethodView<ScreenView>);
 
 // alfa and betta of the table.
 void ShowPotentials(const Problem& p, Console& con);

@@ -11,7 +11,7 @@
 // estimates, the entering cell and the cycle's marks. It waits for no key but
 // the one the open-problem message asks for; the run's pauses are
 // ScreenView's.
-class TableDrawing : public NullView {
+class TableDrawing {
   public:
     static constexpr bool TellsSteps = true;
 
@@ -20,12 +20,26 @@ class TableDrawing : public NullView {
     void BalanceChecked(const Problem& p, FictitiousParty party);
     // The frame for the new size: drawing it sets AlfaCol and BettaRow.
     void FictitiousPartyAdded(Problem& p, FictitiousParty party);
+    // The first plan is drawn once it stands, with its table (TableStarts).
+    void PenaltiesFound(const Problem&, const Penalties&) {}
+    void Allocated(const Problem&, const Allocation&) {}
+    void FirstPlanBuilt(const Problem&) {}
     void TableStarts(const Problem& p) { ShowAmounts(p); }
     void BasicZeroAdded(const Problem& p, int row, int col);
     void ObjectiveFound(const Problem& p);
+    // The potentials stand together once the table is done: the run's
+    // pause shows them (ScreenView).
+    void PotentialFound(const Problem&, const PotentialStep&) {}
+    bool TableDone(const Problem&) { return true; }
     void EstimateFound(const Problem& p, int row, int col, std::int32_t estimate);
+    // The end is the run's final screen (ScreenView::ShowEnd).
+    void OptimalFound(const Problem&) {}
     void EnteringChosen(const Problem& p, const Entering& entering);
     void CycleFound(const Problem& p, const Cycle& cycle);
+    // Theta has no place in the table, and the shifted plan is drawn with
+    // the next table.
+    void LeavingChosen(const Problem&, const Leaving&) {}
+    void Shifted(const Problem&) {}
 
     // The amounts of the basic cells, each lower line blanked first.
     void ShowAmounts(const Problem& p);
@@ -42,6 +56,8 @@ class TableDrawing : public NullView {
   protected:
     Console& con_;
 };
+
+static_assert(MethodView<TableDrawing>);
 
 // "F", the table number and "=" from the objective column of row, in the
 // objective lines' colour.

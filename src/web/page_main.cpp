@@ -185,7 +185,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* transport_check_file(int size) {
 }
 
 // The worked solution of the problem file put there, as --solution writes
-// it in the format k with the rule k: its bytes to the page's download.
+// it in the format k with the rule k (as HTML its page named after the
+// file): its bytes to the page's download.
 // Returns 0, or 1 when the bytes are no problem.
 extern "C" EMSCRIPTEN_KEEPALIVE int transport_solution(int size, int format, int rule) {
     fileSize = size;
@@ -198,7 +199,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int transport_solution(int size, int format, int
     PageDownload download;
     return WriteWorkedSolution(read.text.problem,
                                SolutionFormatNames.at(static_cast<std::size_t>(format)).format,
-                               download, options);
+                               download, options, fileName);
 }
 
 // The page starts the program as the command line would: --first-plan

@@ -25,8 +25,25 @@ struct PlainOutcome {
 
 // A view of the method's loop that ends the run at a plan seen before at
 // the same objective, or after tableLimit tables.
-class PlainView : public NullView {
+class PlainView {
   public:
+    static constexpr bool TellsSteps = false;
+
+    // Only where the run ends is looked at.
+    void BalanceChecked(const Problem&, FictitiousParty) {}
+    void FictitiousPartyAdded(Problem&, FictitiousParty) {}
+    void PenaltiesFound(const Problem&, const Penalties&) {}
+    void Allocated(const Problem&, const Allocation&) {}
+    void FirstPlanBuilt(const Problem&) {}
+    void TableStarts(const Problem&) {}
+    void BasicZeroAdded(const Problem&, int, int) {}
+    void ObjectiveFound(const Problem&) {}
+    void PotentialFound(const Problem&, const PotentialStep&) {}
+    void EstimateFound(const Problem&, int, int, std::int32_t) {}
+    void EnteringChosen(const Problem&, const Entering&) {}
+    void CycleFound(const Problem&, const Cycle&) {}
+    void LeavingChosen(const Problem&, const Leaving&) {}
+    void Shifted(const Problem&) {}
     PlainView(PlainOutcome& out, std::uint32_t tableLimit) : out_(out), limit_(tableLimit) {}
 
     bool TableDone(const Problem& p) {

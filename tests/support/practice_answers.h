@@ -65,8 +65,12 @@ struct TableAnswers {
     }
 };
 
-class AnswerRecorder : public NullView {
+class AnswerRecorder {
   public:
+    // Nothing the practice asks for.
+    void BasicZeroAdded(const Problem&, int, int) {}
+    bool TableDone(const Problem&) { return true; }
+    void Shifted(const Problem&) {}
     static constexpr bool TellsSteps = true;
 
     explicit AnswerRecorder(std::vector<TableAnswers>& tables) : tables_(tables) {}

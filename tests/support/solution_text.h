@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "screen_view.h"
 #include "worked_solution.h"
@@ -13,16 +14,18 @@ struct SolutionOutput {
 };
 
 // The worked solution of the problem as entered, through a file as the
-// program writes it, with Screen as the screen's view of its run.
+// program writes it, with Screen as the screen's view of its run; name is
+// the page's, in HTML.
 template <class Screen>
 SolutionOutput WrittenSolutionWith(const Problem& entered, SolutionFormat format,
-                                   const MethodOptions& options = {}) {
+                                   const MethodOptions& options = {},
+                                   std::string_view name = DefaultSolutionName) {
     SolutionOutput out;
     std::FILE* file = std::tmpfile();
     if (file == nullptr) {
         return out;
     }
-    out.status = RunWorkedSolution<Screen>(entered, format, fileno(file), options);
+    out.status = RunWorkedSolution<Screen>(entered, format, fileno(file), options, name);
     std::rewind(file);
     char chunk[4096];
     for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) {
@@ -34,6 +37,7 @@ SolutionOutput WrittenSolutionWith(const Problem& entered, SolutionFormat format
 
 // The same as the program writes it.
 inline SolutionOutput WrittenSolution(const Problem& entered, SolutionFormat format,
-                                      const MethodOptions& options = {}) {
-    return WrittenSolutionWith<ScreenView>(entered, format, options);
+                                      const MethodOptions& options = {},
+                                      std::string_view name = DefaultSolutionName) {
+    return WrittenSolutionWith<ScreenView>(entered, format, options, name);
 }

@@ -166,7 +166,7 @@ describe('the controls', { concurrency: 4 }, () => {
         withPage(async (page, downloads) => {
             const formats = await page.$$eval('#solution-format option', (all) =>
                 all.map((option) => [option.value, option.textContent, option.dataset.extension]));
-            assert.deepEqual(formats.map(([, word]) => word), ['text', 'markdown']);
+            assert.deepEqual(formats.map(([, word]) => word), ['text', 'markdown', 'html']);
             await openFile(page, openProblem);
             await waitForRun(page, 2);
             await page.waitForFunction(() => !document.getElementById('download-solution').disabled);

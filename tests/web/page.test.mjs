@@ -3,6 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
+import { random } from './seeded.mjs';
 import { launch, modelScreens, numberKeys, openPage, pageUrl, readWait, differences,
     typeAndCompare } from './browser.mjs';
 
@@ -33,18 +34,6 @@ async function typedRun(keys, { fill = ' ', after: afterKeys = ['x', '2', 'Enter
     } finally {
         await page.close();
     }
-}
-
-// Seeded, so that every run of the tests types the same keys.
-function random(seed) {
-    let state = seed >>> 0;
-    return (n) => {
-        state = (state + 0x6d2b79f5) >>> 0;
-        let t = state;
-        t = Math.imul(t ^ (t >>> 15), t | 1);
-        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-        return (((t ^ (t >>> 14)) >>> 0) % n);
-    };
 }
 
 // A problem typed as a user might: now and then a count out of range, a
