@@ -162,20 +162,21 @@ describe('the controls', { concurrency: 4 }, () => {
             assert.deepEqual(await downloads.downloaded('open.txt'), readFileSync(fromFile));
         }));
 
-    it('each worked solution is the bytes --solution writes for the same problem and rule', () =>
-        withPage(async (page, downloads) => {
-            const formats = await page.$$eval('#solution-format option', (all) =>
-                all.map((option) => [option.value, option.textContent, option.dataset.extension]));
-            assert.deepEqual(formats.map(([, word]) => word), ['text', 'markdown', 'html']);
-            await openFile(page, openProblem);
-            await waitForRun(page, 2);
-            await page.waitForFunction(() => !document.getElementById('download-solution').disabled);
-            let run = 2;
-            for (const rule of rules) {
+    // A page of its own for each rule, as the browser lets a page make only
+    // so many downloads.
+    for (const rule of rules) {
+        it(`each worked solution is the bytes --solution writes, by ${rule}`, () =>
+            withPage(async (page, downloads) => {
+                const formats = await page.$$eval('#solution-format option', (all) =>
+                    all.map((option) => [option.value, option.textContent, option.dataset.extension]));
+                assert.deepEqual(formats.map(([, word]) => word), ['text', 'markdown', 'html']);
+                await openFile(page, openProblem);
+                await waitForRun(page, 2);
+                await page.waitForFunction(() => !document.getElementById('download-solution').disabled);
                 if (rule !== 'row-minimum') {
                     // A new run with the rule; the problem is offered still.
                     await choose(page, '#first-plan', rule);
-                    await waitForRun(page, ++run);
+                    await waitForRun(page, 3);
                 }
                 for (const [value, word, extension] of formats) {
                     await choose(page, '#solution-format', value);
@@ -186,11 +187,14 @@ describe('the controls', { concurrency: 4 }, () => {
                     assert.deepEqual(await downloads.downloaded(`open-sheshim.${extension}`),
                         expected.stdout, `${rule}, ${word}`);
                 }
-            }
-            // Written while the run waited, the solutions leave it as it was.
-            await typeAndCompare(page, modelScreens(numberKeys(2, 2, 10, 20, 15, 15, 1, 2, 3, 4),
-                { firstPlan: 'vogel', fill: ' ' }));
-        }));
+                // Written while the run waited (the file's, or the new rule's
+                // typed), the solutions leave it as it was.
+                await typeAndCompare(page, rule === 'row-minimum'
+                    ? modelScreens([], { file: openProblem, fill: ' ' })
+                    : modelScreens(numberKeys(2, 2, 10, 20, 15, 15, 1, 2, 3, 4),
+                        { firstPlan: rule, fill: ' ' }));
+            }));
+    }
 
     for (const rule of rules) {
         it(`the first plan by ${rule} gives the run of --first-plan ${rule}`, () =>
