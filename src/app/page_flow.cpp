@@ -5,8 +5,8 @@
 #include "typed_ahead.h"
 
 void RunPageRuns(KeySource& keys, const PageOptions& options) {
-    TypedAhead ahead(options.typed, keys);
-    Console con(ahead);
+    Console con(keys);
+    TypedAhead ahead(options.typed, con);
     for (;;) {
         if (options.listener != nullptr) {
             options.listener->RunStarts();

@@ -118,8 +118,8 @@ bool KeyOf(const char* name, PageKey& key) {
 
 // The page's run, once, with its options: as RunPageRuns runs each.
 void RunOnce(KeySource& keys, const PageOptions& options) {
-    TypedAhead ahead(options.typed, keys);
-    Console con(ahead);
+    Console con(keys);
+    TypedAhead ahead(options.typed, con);
     Problem p;
     if (options.practice) {
         RunPractice(p, con, options.listener, options.firstPlan);
