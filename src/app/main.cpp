@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "transport: %s\n", terminal.Failure());
         return StatusRefused;
     }
-    TypedAhead keys(typed.keys.Keys(), terminal);
-    Console con(keys);
+    Console con(terminal);
+    TypedAhead ahead(typed.keys.Keys(), con);
     Problem p;
     int status = 0;
     try {

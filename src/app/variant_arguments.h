@@ -9,7 +9,7 @@
 // The largest amount and cost the entry takes, and so a problem file.
 inline constexpr std::int32_t LargestAmount = 999999;
 inline constexpr std::int32_t LargestCost = 9999;
-static_assert(AmountDigits == 6 && CostDigits == 4);
+static_assert(EntryAmountDigits == 6 && EntryCostDigits == 4);
 
 // The words of the variants' options, read strictly: digits only, no sign,
 // no blanks, nothing after the number.
