@@ -3,7 +3,6 @@
 #include <bit>
 #include <cstring>
 
-#include "basic_cells.h"
 #include "estimates.h"
 #include "plan_lanes.h"
 
@@ -36,26 +35,22 @@ std::uint64_t CellBit(const Problem& p, int row, int col) {
 constexpr std::int32_t KeyedCosts = (1 << 14) - 1;
 static_assert(6 * KeyedCosts < KeyBias);
 
-// Returns the number of basic cells.
+// The keys and masks of every cell for the smallest estimate, from C and X;
+// returns the number of basic cells.
 int KeyCells(const Problem& p, BasisTree& tree) {
     Lanes inLow;
     Lanes inHigh;
     InTable(p, inLow, inHigh);
     const Lanes place = {0, 1, 2, 3};
-    Lanes outOfRange{}; // the costs or-ed
+    Lanes costsSeen{}; // every cost of the table, or-ed
     Lanes basic{};
     for (int i = 1; i <= p.Na; ++i) {
-        Lanes costLow;
-        Lanes costHigh;
-        Lanes planLow;
-        Lanes planHigh;
-        LoadRow(p, p.C[i], costLow, costHigh);
-        LoadRow(p, p.X[i], planLow, planHigh);
-        outOfRange |= (inLow & costLow) | (inHigh & costHigh);
-        const Lanes keyLow = ((costLow + KeyBias) << KeyPlaceBits) + place + i * 8;
-        const Lanes keyHigh = ((costHigh + KeyBias) << KeyPlaceBits) + place + (i * 8 + 4);
-        const Lanes basicLow = inLow & (planLow >= 0);
-        const Lanes basicHigh = inHigh & (planHigh >= 0);
+        const RowCells cells = RowCellsOf(p, i);
+        costsSeen |= (inLow & cells.costLow) | (inHigh & cells.costHigh);
+        const Lanes keyLow = ((cells.costLow + KeyBias) << KeyPlaceBits) + place + i * 8;
+        const Lanes keyHigh = ((cells.costHigh + KeyBias) << KeyPlaceBits) + place + (i * 8 + 4);
+        const Lanes basicLow = inLow & (cells.planLow >= 0);
+        const Lanes basicHigh = inHigh & (cells.planHigh >= 0);
         basic -= basicLow + basicHigh;
         const Lanes blockedLow = (basicLow | ~inLow) & Blocked;
         const Lanes blockedHigh = (basicHigh | ~inHigh) & Blocked;
@@ -64,7 +59,7 @@ int KeyCells(const Problem& p, BasisTree& tree) {
         std::memcpy(&tree.blocked[i][0], &blockedLow, sizeof blockedLow);
         std::memcpy(&tree.blocked[i][4], &blockedHigh, sizeof blockedHigh);
     }
-    tree.keyed = (OrOfLanes(outOfRange) & ~KeyedCosts) == 0; // no sign, no bit above
+    tree.keyed = (OrOfLanes(costsSeen) & ~KeyedCosts) == 0; // no sign, no bit above
     return SumOfLanes(basic);
 }
 
@@ -125,7 +120,8 @@ bool GrowTree(const Problem& p, const PotentialRecord& potentials, BasisTree& tr
 }
 
 // The path from the entering column up to where it meets the entering
-// row's way to the root, and from there down to the row.
+// row's way to the root (the first node whose subtree holds the row), and
+// from there down to the row.
 void TreeCycle(const Problem& p, const BasisTree& tree, Cycle& cycle) {
     const int column = ColumnNode(p.PivotCol);
     const int row = RowNode(p.PivotRow);

@@ -22,17 +22,12 @@ bool SteepestInLanes(const Problem& p, std::int32_t& estimate, std::uint8_t& row
     Lanes least = Lanes{} + Blocked;
     Lanes seen{}; // every estimate of an empty cell plus KeyBias, or-ed
     for (int i = 1; i <= p.Na; ++i) {
-        Lanes costLow;
-        Lanes costHigh;
-        Lanes planLow;
-        Lanes planHigh;
-        LoadRow(p, p.C[i], costLow, costHigh);
-        LoadRow(p, p.X[i], planLow, planHigh);
+        const RowCells cells = RowCellsOf(p, i);
         const std::int32_t alfa = p.alfa[i];
-        const Lanes dLow = costLow - alfa - bettaLow + KeyBias;
-        const Lanes dHigh = costHigh - alfa - bettaHigh + KeyBias;
-        const Lanes openLow = inLow & (planLow < 0);
-        const Lanes openHigh = inHigh & (planHigh < 0);
+        const Lanes dLow = cells.costLow - alfa - bettaLow + KeyBias;
+        const Lanes dHigh = cells.costHigh - alfa - bettaHigh + KeyBias;
+        const Lanes openLow = inLow & (cells.planLow < 0);
+        const Lanes openHigh = inHigh & (cells.planHigh < 0);
         seen |= (dLow & openLow) | (dHigh & openHigh);
         const Lanes rowPlace = place + i * 8;
         const Lanes keyLow = ((dLow << KeyPlaceBits) + rowPlace) | (~openLow & Blocked);

@@ -22,6 +22,21 @@ template <typename Row> void LoadRow(const Problem& p, const Row& row, Lanes& lo
     std::memcpy(&high, state + at + sizeof low, sizeof high);
 }
 
+// The costs and the plan of row i, as LoadRow gives them.
+struct RowCells {
+    Lanes costLow;
+    Lanes costHigh;
+    Lanes planLow;
+    Lanes planHigh;
+};
+
+inline RowCells RowCellsOf(const Problem& p, int i) {
+    RowCells row;
+    LoadRow(p, p.C[i], row.costLow, row.costHigh);
+    LoadRow(p, p.X[i], row.planLow, row.planHigh);
+    return row;
+}
+
 // All ones on the lanes of columns 1..Nb, in the order LoadRow gives them.
 inline void InTable(const Problem& p, Lanes& low, Lanes& high) {
     const Lanes column = {1, 2, 3, 4};

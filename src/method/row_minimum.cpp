@@ -13,11 +13,11 @@ namespace {
 // selection sort with exchange: the cheapest first, the larger demand among
 // equal costs, and among full ties the column that stands first at that
 // step, which the exchanges decide. Each selection is the minimum of one key
-// per place, (cost, demand turned round, place): costs have 14 bits, demands
-// 23, places 4, so the minimum needs no branch. A column is served as soon
-// as it is selected, and a row stops once its supply is gone: the rest of
-// its sort would only order columns that get nothing. The last row is
-// sorted to the end, as Order, MinCost and MinPos keep its sort.
+// per place, (cost, demand turned round, place, column): costs have 14 bits,
+// demands 23, places 4, columns 3, so the minimum needs no branch. A column
+// is served as soon as it is selected, and a row stops once its supply is
+// gone: the rest of its sort would only order columns that get nothing. The
+// last row is sorted to the end, as Order, MinCost and MinPos keep its sort.
 constexpr std::int64_t DemandBits = (std::int64_t{1} << 23) - 1;
 constexpr int PlaceBits = 4;
 constexpr int CostShift = 23 + PlaceBits;
