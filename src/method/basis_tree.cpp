@@ -65,16 +65,20 @@ int KeyCells(const Problem& p, BasisTree& tree) {
 
 } // namespace
 
-std::int32_t SteepestOnTree(const Problem& p, const BasisTree& tree, std::uint8_t& row,
+namespace {
+
+// Na fixed at compile time, so that the rows are one unrolled run.
+template <int Na>
+std::int32_t SteepestOfRows(const Problem& p, const BasisTree& tree, std::uint8_t& row,
                             std::uint8_t& col) {
-    if (!tree.keyed) {
-        return ChooseEnteringCell(p, row, col, PivotRule::SteepestEstimate);
-    }
     Lanes bettaLow;
     Lanes bettaHigh;
     LoadRow(p, p.betta, bettaLow, bettaHigh);
+    bettaLow <<= KeyPlaceBits;
+    bettaHigh <<= KeyPlaceBits;
     Lanes least = Lanes{} + Blocked;
-    for (int i = 1; i <= p.Na; ++i) {
+#pragma GCC unroll 6
+    for (int i = 1; i <= Na; ++i) {
         Lanes keyLow;
         Lanes keyHigh;
         Lanes blockedLow;
@@ -84,11 +88,36 @@ std::int32_t SteepestOnTree(const Problem& p, const BasisTree& tree, std::uint8_
         std::memcpy(&blockedLow, &tree.blocked[i][0], sizeof blockedLow);
         std::memcpy(&blockedHigh, &tree.blocked[i][4], sizeof blockedHigh);
         const std::int32_t alfa = p.alfa[i] << KeyPlaceBits;
-        const Lanes low = (keyLow - alfa - (bettaLow << KeyPlaceBits)) | blockedLow;
-        const Lanes high = (keyHigh - alfa - (bettaHigh << KeyPlaceBits)) | blockedHigh;
+        const Lanes low = (keyLow - alfa - bettaLow) | blockedLow;
+        const Lanes high = (keyHigh - alfa - bettaHigh) | blockedHigh;
         least = Smaller(Smaller(low, high), least);
     }
     return BestOfKeys(least, row, col);
+}
+
+} // namespace
+
+std::int32_t SteepestOnTree(const Problem& p, const BasisTree& tree, std::uint8_t& row,
+                            std::uint8_t& col) {
+    if (!tree.keyed) {
+        return ChooseEnteringCell(p, row, col, PivotRule::SteepestEstimate);
+    }
+    switch (p.Na) {
+    case 1:
+        return SteepestOfRows<1>(p, tree, row, col);
+    case 2:
+        return SteepestOfRows<2>(p, tree, row, col);
+    case 3:
+        return SteepestOfRows<3>(p, tree, row, col);
+    case 4:
+        return SteepestOfRows<4>(p, tree, row, col);
+    case 5:
+        return SteepestOfRows<5>(p, tree, row, col);
+    case 6:
+        return SteepestOfRows<6>(p, tree, row, col);
+    default:
+        return SteepestOfRows<0>(p, tree, row, col); // no row: no cell
+    }
 }
 
 bool GrowTree(const Problem& p, const PotentialRecord& potentials, BasisTree& tree) {
