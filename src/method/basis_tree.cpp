@@ -152,17 +152,9 @@ bool GrowTree(const Problem& p, const PotentialRecord& potentials, BasisTree& tr
     if (basic != p.Na + p.Nb - 1 || potentials.count != basic) {
         return false;
     }
-    tree.parent.fill(0);
+    tree.parent = potentials.parent;
     tree.below.fill(0);
-    tree.basis = 0;
-    for (int k = 0; k < potentials.count; ++k) {
-        const PotentialStep& step = potentials.steps[static_cast<std::size_t>(k)];
-        const int row = RowNode(step.row);
-        const int column = ColumnNode(step.col);
-        const bool ofColumn = step.line == Line::Column;
-        tree.parent[ofColumn ? column : row] = static_cast<std::uint8_t>(ofColumn ? row : column);
-        tree.basis |= CellBit(p, step.row, step.col);
-    }
+    tree.basis = potentials.cells;
     // Each node was found after its parent: from the last found back, every
     // subtree is whole before it joins its parent's.
     tree.below[RowNode(1)] = Bit(RowNode(1));

@@ -48,12 +48,7 @@ void RecordObjective(Problem& p) {
 }
 
 void RecordObjective(Problem& p, const PotentialRecord& basis) {
-    std::int64_t sum = 0;
-    for (int k = 0; k < basis.count; ++k) {
-        const PotentialStep& cell = basis.steps[static_cast<std::size_t>(k)];
-        sum += std::int64_t{p.C[cell.row][cell.col]} * p.X[cell.row][cell.col];
-    }
-    p.F = sum;
+    p.F = basis.cost;
     KeepRecentObjective(p);
 }
 
