@@ -90,6 +90,7 @@ class MethodTables {
     void PotentialFound(const Problem&, const PotentialStep&) {}
     void EstimateFound(const Problem&, int, int, std::int32_t) {}
     void Shifted(const Problem&) {}
+    CellPlace ChooseCell(const Problem&, const EqualCells& cells) { return cells.own; }
     static constexpr bool TellsSteps = true;
     std::vector<TableRecord> tables;
 

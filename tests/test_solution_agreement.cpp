@@ -210,6 +210,7 @@ struct StateRecord {
     void OptimalFound(const Problem&) {}
     void LeavingChosen(const Problem&, const Leaving&) {}
     void Shifted(const Problem&) {}
+    CellPlace ChooseCell(const Problem&, const EqualCells& cells) { return cells.own; }
     static constexpr bool TellsSteps = true;
     struct Step {
         CellPlace entering{};

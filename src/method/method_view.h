@@ -6,6 +6,7 @@
 
 #include "balance.h"
 #include "cycle.h"
+#include "equal_cells.h"
 #include "estimates.h"
 #include "first_plan.h"
 #include "potentials.h"
@@ -47,9 +48,14 @@
 //     then either
 //       OptimalFound(p)            no estimate is negative: the run ends
 //     or
+//       ChooseCell(p, cells)       * the entering cell: the view may answer
+//                                  with another empty cell of the same
+//                                  smallest estimate (equal_cells.h)
 //       EnteringChosen(p, entering) PivotRow, PivotCol set
 //       CycleFound(p, cycle)       * the cycle from the entering cell along
 //                                  its column first
+//       ChooseCell(p, cells)       * the leaving cell: the view may answer
+//                                  with another "(-)" cell that holds Theta
 //       LeavingChosen(p, leaving)  the leaving cell and Theta
 //       Shifted(p)                 X holds the next plan; TableNo is still
 //                                  that of the table just shown
@@ -58,6 +64,12 @@
 // method does the extra work they need only for such a view, so a view
 // that wants only the result costs nothing. Work that makes the method
 // faster must keep these calls, with the same values, in the same order.
+//
+// ChooseCell is the one place where a view answers the method: where the
+// loop could as well take another cell, it offers its own and the view
+// returns the cell to go on from. A view that returns cells.own leaves the
+// run as it is; a cell that is not one of the equal ones, or any cell while
+// cells.followed is false, is not followed.
 
 // The entering cell, its estimate and the rule that chose it: the smallest
 // estimate, or the first negative one in row order under the guard against
@@ -76,41 +88,44 @@ template <class View>
 concept MethodView = requires {
     { View::TellsSteps } -> std::convertible_to<bool>;
 }
-&&std::is_same_v<decltype(&View::BalanceChecked), void (View::*)(const Problem&, FictitiousParty)>&&
-    std::is_same_v<decltype(&View::FictitiousPartyAdded),
-                   void (View::*)(Problem&, FictitiousParty)>&&
-        std::is_same_v<decltype(&View::PenaltiesFound),
-                       void (View::*)(const Problem&, const Penalties&)>&&
-            std::is_same_v<decltype(&View::Allocated),
-                           void (View::*)(const Problem&, const Allocation&)>&&
-                std::is_same_v<decltype(&View::FirstPlanBuilt), void (View::*)(const Problem&)>&&
-                    std::is_same_v<decltype(&View::TableStarts), void (View::*)(const Problem&)>&&
-                        std::is_same_v<decltype(&View::BasicZeroAdded),
-                                       void (View::*)(
-                                           const Problem&, int,
-                                           int)>&& std::is_same_v<decltype(&View::ObjectiveFound),
-                                                                  void (View::*)(const Problem&)>&&
-                            std::is_same_v<decltype(&View::PotentialFound),
-                                           void (View::*)(const Problem&, const PotentialStep&)>&&
-                                std::is_same_v<decltype(&View::TableDone),
-                                               bool (View::*)(const Problem&)>&&
-                                    std::is_same_v<decltype(&View::EstimateFound),
-                                                   void (View::*)(const Problem&, int, int,
-                                                                  std::int32_t)>&&
-                                        std::is_same_v<decltype(&View::OptimalFound),
-                                                       void (View::*)(const Problem&)>&&
-                                            std::is_same_v<decltype(&View::EnteringChosen),
-                                                           void (View::*)(const Problem&,
-                                                                          const Entering&)>&&
-                                                std::is_same_v<decltype(&View::CycleFound),
-                                                               void (View::*)(const Problem&,
-                                                                              const Cycle&)>&&
-                                                    std::is_same_v<decltype(&View::LeavingChosen),
-                                                                   void (View::*)(const Problem&,
-                                                                                  const Leaving&)>&&
-                                                        std::is_same_v<decltype(&View::Shifted),
-                                                                       void (View::*)(
-                                                                           const Problem&)>;
+&&std::is_same_v<decltype(&View::BalanceChecked),
+                 void (View::*)(
+                     const Problem&,
+                     FictitiousParty)>&& std::is_same_v<decltype(&View::FictitiousPartyAdded),
+                                                        void (View::*)(Problem&, FictitiousParty)>&&
+    std::is_same_v<decltype(&View::PenaltiesFound),
+                   void (View::*)(const Problem&,
+                                  const Penalties&)>&& std::is_same_v<decltype(&View::Allocated),
+                                                                      void (View::*)(
+                                                                          const Problem&,
+                                                                          const Allocation&)>&&
+        std::is_same_v<decltype(&View::FirstPlanBuilt),
+                       void (View::*)(
+                           const Problem&)>&& std::is_same_v<decltype(&View::TableStarts),
+                                                             void (View::*)(const Problem&)>&&
+            std::is_same_v<decltype(&View::BasicZeroAdded),
+                           void (View::*)(const Problem&, int,
+                                          int)>&& std::is_same_v<decltype(&View::ObjectiveFound),
+                                                                 void (View::*)(const Problem&)>&&
+                std::is_same_v<decltype(&View::PotentialFound),
+                               void (View::*)(const Problem&, const PotentialStep&)>&&
+                    std::is_same_v<decltype(&View::TableDone), bool (View::*)(const Problem&)>&&
+                        std::is_same_v<decltype(&View::EstimateFound),
+                                       void (View::*)(const Problem&, int, int, std::int32_t)>&&
+                            std::is_same_v<decltype(&View::OptimalFound),
+                                           void (View::*)(const Problem&)>&&
+                                std::is_same_v<decltype(&View::EnteringChosen),
+                                               void (View::*)(const Problem&, const Entering&)>&&
+                                    std::is_same_v<decltype(&View::CycleFound),
+                                                   void (View::*)(const Problem&, const Cycle&)>&&
+                                        std::is_same_v<decltype(&View::LeavingChosen),
+                                                       void (View::*)(const Problem&,
+                                                                      const Leaving&)>&&
+                                            std::is_same_v<decltype(&View::Shifted),
+                                                           void (View::*)(const Problem&)>&& std::
+                                                is_same_v<decltype(&View::ChooseCell),
+                                                          CellPlace (View::*)(const Problem&,
+                                                                              const EqualCells&)>;
 
 // The view that wants only the result: it does nothing at any call, so that
 // the method with it costs what the bare method costs.
@@ -133,6 +148,7 @@ struct NullView {
     void CycleFound(const Problem&, const Cycle&) {}
     void LeavingChosen(const Problem&, const Leaving&) {}
     void Shifted(const Problem&) {}
+    CellPlace ChooseCell(const Problem&, const EqualCells& cells) { return cells.own; }
 };
 
 static_assert(MethodView<NullView>);

@@ -46,6 +46,9 @@ class PracticeView : public ScreenView {
     void CycleFound(const Problem& p, const Cycle& cycle);
     void LeavingChosen(const Problem& p, const Leaving& leaving);
     void Shifted(const Problem& p);
+    // The run goes on from the program's own cell; an equal cell the
+    // student picks counts as right, and the program's is named.
+    CellPlace ChooseCell(const Problem&, const EqualCells& cells) { return cells.own; }
 
     const Score& Result() const { return score_; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "method_loop.h"
@@ -65,6 +66,25 @@ struct TableAnswers {
     }
 };
 
+// The cell a recording run goes on from where the loop offers equal cells;
+// none takes the loop's own.
+using TieChooser = std::function<CellPlace(const Problem&, const EqualCells&)>;
+
+// Another equal cell than the loop's own where there is one: the last in
+// row order.
+inline CellPlace OtherEqualCell(const Problem& p, const EqualCells& cells) {
+    CellPlace other = cells.own;
+    for (int i = 1; i <= p.Na; ++i) {
+        for (int j = 1; j <= p.Nb; ++j) {
+            const CellPlace cell{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j)};
+            if (cells.followed && IsEqualCell(p, cells, cell)) {
+                other = cell;
+            }
+        }
+    }
+    return other;
+}
+
 class AnswerRecorder {
   public:
     // Nothing the practice asks for.
@@ -73,7 +93,12 @@ class AnswerRecorder {
     void Shifted(const Problem&) {}
     static constexpr bool TellsSteps = true;
 
-    explicit AnswerRecorder(std::vector<TableAnswers>& tables) : tables_(tables) {}
+    explicit AnswerRecorder(std::vector<TableAnswers>& tables, TieChooser chooser = {})
+        : tables_(tables), chooser_(std::move(chooser)) {}
+
+    CellPlace ChooseCell(const Problem& p, const EqualCells& cells) {
+        return chooser_ ? chooser_(p, cells) : cells.own;
+    }
 
     void BalanceChecked(const Problem& p, FictitiousParty party) {
         opening_.party = party;
@@ -132,17 +157,18 @@ class AnswerRecorder {
 
   private:
     std::vector<TableAnswers>& tables_;
+    TieChooser chooser_;
     OpeningAnswers opening_;
     bool byPenalties_ = false;
     Penalties penalties_{};
 };
 
 // The answers of every table of the problem as entered, the first plan built
-// by the rule.
-inline std::vector<TableAnswers> AnswersOf(Problem p,
-                                           FirstPlanRule firstPlan = FirstPlanRule::RowMinimum) {
+// by the rule, going on from the chooser's cells where it is given one.
+inline std::vector<TableAnswers>
+AnswersOf(Problem p, FirstPlanRule firstPlan = FirstPlanRule::RowMinimum, TieChooser chooser = {}) {
     std::vector<TableAnswers> tables;
-    AnswerRecorder recorder(tables);
+    AnswerRecorder recorder(tables, std::move(chooser));
     MethodOptions options;
     options.firstPlan = firstPlan;
     RunMethod(p, recorder, options);
