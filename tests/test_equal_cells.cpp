@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "method_loop.h"
-#include "support/practice_answers.h"
 #include "support/plain_method.h"
+#include "support/practice_answers.h"
 #include "support/typed_problem.h"
 
 namespace {
