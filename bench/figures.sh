@@ -88,6 +88,8 @@ function field(line, name,    n, parts, k, kv) {
 /worked solution, text .* problems\/s/ { got["text-rate"] = $4; got["text-times"] = $6; next }
 /worked solution, md .* problems\/s/ { got["md-rate"] = $4; got["md-times"] = $6; next }
 /worked solution, html .* problems\/s/ { got["html-rate"] = $4; got["html-times"] = $6; next }
+/^  variants +[0-9]+ variants\/s/ { got["variant-rate"] = $2; next }
+/^  a variant +[0-9.]+x the solver/ { got["variant-times"] = $3; next }
 
 END {
   if (failed) exit 1
@@ -192,5 +194,11 @@ END {
     thousands(int(need("html-rate", "HTML rate") / 100 + 0.5) * 100), \
     need("text-times", "text time"), need("md-times", "Markdown time"), \
     need("html-times", "HTML time")
+  # Thirty variants of the defaults, asked for in well under a second: a
+  # tenth of one is the bound.
+  variantRate = need("variant-rate", "variants per second")
+  printf "| variants of the defaults (30 of 3 x 4) found, their sheet and key written to /dev/null, beside the solver alone | 30 well under a second | %s: %s a second, a set of 30 in %.2f ms: %s the solver'"'"'s time per problem |\n", \
+    (30 / variantRate < 0.1 ? "met" : "not met"), thousands(int(variantRate / 100 + 0.5) * 100), \
+    30000 / variantRate, need("variant-times", "variant time")
 }
 ' "$log"

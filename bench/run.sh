@@ -12,6 +12,8 @@ log="$build/bench.log"
   echo
   "$build/bench/solution_bench"
   echo
+  "$build/bench/variants_bench"
+  echo
   "$build/bench/solver_bench"
 } 2>&1 | tee "$log"
 "$root/bench/figures.sh" "$log" > "$build/figures.md"

@@ -56,10 +56,8 @@ TEST(BalanceProblem, ClosedAndOpenProblems) {
     };
     for (const auto& c : cases) {
         Typed t(c.a, c.b);
-        std::string rowAtWait;
-        t.sc.script.Observe([](void* context, const ScreenModel& s,
-                               std::size_t) { *static_cast<std::string*>(context) = RowOf(s, 1); },
-                            &rowAtWait);
+        std::vector<ScreenModel> waits;
+        RecordWaits(t.sc.script, waits);
         BalanceProblem(t.p, t.sc.con);
         Problem& p = t.p;
         EXPECT_EQ(p.Na, c.na) << c.name;
@@ -72,7 +70,8 @@ TEST(BalanceProblem, ClosedAndOpenProblems) {
             EXPECT_EQ(RowOf(s, 1), "Tablica N1" + std::string(9, ' ') + "Tuik esep") << c.name;
             continue;
         }
-        EXPECT_EQ(rowAtWait,
+        ASSERT_EQ(waits.size(), 1U) << c.name;
+        EXPECT_EQ(RowOf(waits[0], 1),
                   "Tablica N1" + std::string(9, ' ') + "Ашык есеп (Кез-келген клавишаны басыныз)")
             << c.name;
         EXPECT_EQ(RowOf(s, 1), "Таблица N1" + std::string(9, ' ') + "Ashik esep") << c.name;

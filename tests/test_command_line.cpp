@@ -3,6 +3,7 @@
 // error and a defined status, before the terminal is touched.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -88,6 +89,69 @@ TEST(CommandLine, AWrongOneIsRefusedWithOneLineAndStatus2) {
         {{"--solution", "--format=text", "--format=text", "a.txt"},
          "transport: '--format' given twice"},
         {{"--solution", "-", "a.txt"}, "transport: one problem file at most, but also 'a.txt'"},
+        // The variants' options, each word read whole.
+        {{"--variants"}, "transport: missing N after '--variants'"},
+        {{"--variants", "0", "--out", "set"},
+         "transport: '--variants' takes a number of 1 to 999, not '0'"},
+        {{"--variants=1000", "--out", "set"},
+         "transport: '--variants' takes a number of 1 to 999, not '1000'"},
+        {{"--variants", "+3", "--out", "set"},
+         "transport: '--variants' takes a number of 1 to 999, not '+3'"},
+        {{"--variants", "3 ", "--out", "set"},
+         "transport: '--variants' takes a number of 1 to 999, not '3 '"},
+        {{"--variants", "3", "--variants", "3", "--out", "set"},
+         "transport: '--variants' given twice"},
+        {{"--variants", "3", "--seed", "-1", "--out", "set"},
+         "transport: '--seed' takes a number of 0 to 18446744073709551615, not '-1'"},
+        {{"--variants", "3", "--seed", "18446744073709551616", "--out", "set"},
+         "transport: '--seed' takes a number of 0 to 18446744073709551615, not "
+         "'18446744073709551616'"},
+        {{"--variants", "3", "--size", "6x2", "--out", "set"},
+         "transport: '--size' takes NAxNB, each of 2 to 5, not '6x2'"},
+        {{"--variants", "3", "--size", "3X4", "--out", "set"},
+         "transport: '--size' takes NAxNB, each of 2 to 5, not '3X4'"},
+        {{"--variants", "3", "--size=1x5", "--out", "set"},
+         "transport: '--size' takes NAxNB, each of 2 to 5, not '1x5'"},
+        {{"--variants", "3", "--size", "3x", "--out", "set"},
+         "transport: '--size' takes NAxNB, each of 2 to 5, not '3x'"},
+        {{"--variants", "3", "--kind", "open", "--out", "set"},
+         "transport: '--kind' takes closed, more-supply, more-demand, degenerate or alternative, "
+         "not 'open'"},
+        {{"--variants", "3", "--tables", "5..2", "--out", "set"},
+         "transport: '--tables' takes LO..HI within 1..99, not '5..2'"},
+        {{"--variants", "3", "--tables", "0..3", "--out", "set"},
+         "transport: '--tables' takes LO..HI within 1..99, not '0..3'"},
+        {{"--variants", "3", "--tables", "2..100", "--out", "set"},
+         "transport: '--tables' takes LO..HI within 1..99, not '2..100'"},
+        {{"--variants", "3", "--tables", "3", "--out", "set"},
+         "transport: '--tables' takes LO..HI within 1..99, not '3'"},
+        {{"--variants", "3", "--costs", "1..10000", "--out", "set"},
+         "transport: '--costs' takes LO..HI within 0..9999, not '1..10000'"},
+        {{"--variants", "3", "--costs", "1...9", "--out", "set"},
+         "transport: '--costs' takes LO..HI within 0..9999, not '1...9'"},
+        {{"--variants", "3", "--amounts", "0..1000000", "--out", "set"},
+         "transport: '--amounts' takes LO..HI within 0..999999, not '0..1000000'"},
+        {{"--variants", "3", "--amounts", "..90", "--out", "set"},
+         "transport: '--amounts' takes LO..HI within 0..999999, not '..90'"},
+        {{"--variants", "3", "--first-plan", "nw", "--out", "set"},
+         "transport: '--first-plan' takes row-minimum, north-west, least-cost or vogel, not 'nw'"},
+        {{"--variants", "3", "--out"}, "transport: missing DIR after '--out'"},
+        {{"--variants", "3", "--out="}, "transport: an empty folder name after '--out'"},
+        {{"--variants", "3"}, "transport: '--variants' needs '--out'"},
+        {{"--variants", "3", "--kind", "degenerate"}, "transport: '--variants' needs '--out'"},
+        {{"--seed", "3"}, "transport: '--seed' needs '--variants'"},
+        {{"--out", "set", "a.txt"}, "transport: '--out' needs '--variants'"},
+        {{"--solution", "a.txt", "--tables", "2..3"}, "transport: '--tables' needs '--variants'"},
+        {{"--variants", "3", "--out", "set", "a.txt"},
+         "transport: '--variants' and FILE do not go together"},
+        {{"--variants", "3", "--out", "set", "--save", "a.txt"},
+         "transport: '--save' and '--variants' do not go together"},
+        {{"--variants", "3", "--out", "set", "--solution"},
+         "transport: '--solution' and '--variants' do not go together"},
+        {{"--practice", "--variants", "3", "--out", "set"},
+         "transport: '--practice' and '--variants' do not go together"},
+        {{"--variants", "3", "--out", "set", "--format", "text"},
+         "transport: '--format' and '--variants' do not go together"},
     };
     TempFolder folder;
     for (const Case& c : cases) {
@@ -107,6 +171,9 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
         {{"--help"},
          "Usage: transport [--save OUT] [--first-plan RULE] [--practice] [FILE]\n"
          "       transport --solution [--format text|markdown|html] [--first-plan RULE] FILE\n"
+         "       transport --variants N [--seed S] [--size NAxNB] [--kind KIND]\n"
+         "                 [--tables MIN..MAX] [--first-plan RULE] [--costs LO..HI]\n"
+         "                 [--amounts LO..HI] --out DIR\n"
          "       transport --help\n"
          "       transport --version\n"},
         {{"--version"}, "transport 1.0\n"},
@@ -125,7 +192,9 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
     }
     const ChildRun help = RunOnPty(Binary, {"--help"});
     for (const char* option : {"--save OUT", "--solution", "--format text|markdown|html",
-                               "--first-plan RULE", "--practice", "--help", "--version"}) {
+                               "--first-plan RULE", "--practice", "--variants N", "--seed S",
+                               "--size NAxNB", "--kind KIND", "--tables MIN..MAX", "--costs LO..HI",
+                               "--amounts LO..HI", "--out DIR", "--help", "--version"}) {
         EXPECT_NE(help.terminal.find("\n  " + std::string(option) + " "), std::string::npos)
             << option << " is not listed:\n"
             << help.terminal;
@@ -375,6 +444,102 @@ TEST(SaveTo, TheFileIsReadFirstAndATerminalRefusedLeavesNoTemporaryFile) {
                            {.folder = folder.Path(), .term = "dumb"}),
                   2, "transport: the terminal cannot place the cursor (TERM=dumb)\n");
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"bad.txt", "homework.txt"}));
+}
+
+// The set is found and written, or nothing is left behind: a set that
+// cannot be found, a folder that is there and not empty, a place where no
+// folder can be made, each one line and status 1.
+TEST(Variants, ASetThatCannotBeFoundOrWrittenLeavesNothingWithStatus1) {
+    TempFolder folder;
+    folder.Write("homework.txt", ClosedProblem);
+    fs::create_directory(folder.Path("full"));
+    folder.Write("full/old.txt", ClosedProblem);
+    fs::create_directory(folder.Path("locked"));
+    fs::permissions(folder.Path("locked"), fs::perms::owner_read | fs::perms::owner_exec |
+                                               fs::perms::others_read | fs::perms::others_exec);
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string line;
+        bool unprivileged = false;
+    };
+    const Case cases[] = {
+        {{"--variants", "30", "--size", "2x2", "--tables", "9..9", "--out", "set"},
+         "transport: 0 of 30 variants found in 130000 candidates, not met: --tables 9..9"},
+        // After a step the only empty cell of a 2 x 2 plan is the one that
+        // left, and its estimate is above 0.
+        {{"--variants", "5", "--size", "2x2", "--kind", "alternative", "--out", "set"},
+         "transport: 0 of 5 variants found in 105000 candidates, not met: --kind alternative"},
+        {{"--variants", "3", "--size", "2x3", "--amounts", "10..10", "--out", "set"},
+         "transport: 0 of 3 variants found in 103000 candidates, not met: --amounts 10..10 for "
+         "--kind closed"},
+        {{"--variants", "50", "--size", "2x2", "--costs", "1..2", "--amounts", "10..12", "--tables",
+          "1..4", "--out", "set"},
+         "transport: 25 of 50 variants found in 150000 candidates, not met: no two alike"},
+        {{"--variants", "3", "--out", "full"},
+         "full: cannot write the variants: Directory not empty"},
+        {{"--variants", "3", "--out", "homework.txt"},
+         "homework.txt: cannot write the variants: File exists"},
+        {{"--variants", "3", "--out", "missing/set"},
+         "missing/set: cannot write the variants: No such file or directory"},
+        {{"--variants", "3", "--out", "homework.txt/set"},
+         "homework.txt/set: cannot write the variants: Not a directory"},
+        {{"--variants", "3", "--out", "locked/set"},
+         "locked/set: cannot write the variants: Permission denied",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ExpectRefused(RunOnPty(Binary, c.arguments,
+                               {.folder = folder.Path(), .unprivileged = c.unprivileged}),
+                      1, c.line + "\n");
+    }
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"full", "homework.txt", "locked"}));
+    EXPECT_EQ(folder.Read("full/old.txt"), ClosedProblem);
+    EXPECT_EQ(fs::directory_iterator(folder.Path("locked")), fs::directory_iterator());
+}
+
+TEST(Variants, TheSetGoesToANewOrEmptyFolderAndNothingElse) {
+    TempFolder folder;
+    fs::create_directory(folder.Path("empty"));
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string dir;
+        std::vector<std::string> files;
+    };
+    const Case cases[] = {
+        {{"--variants", "2", "--out", "new"},
+         "new",
+         {"nuska-01.txt", "nuska-02.txt", "nuskalar.md", "zhauaptar.md"}},
+        {{"--out=empty/", "--kind", "more-demand", "--variants", "3"},
+         "empty",
+         {"nuska-01.txt", "nuska-02.txt", "nuska-03.txt", "nuskalar.md", "zhauaptar.md"}},
+        {{"--variants", "100", "--size", "5x5", "--out", "hundred"}, "hundred", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dir);
+        const ChildRun run = RunOnPty(Binary, c.arguments, {.folder = folder.Path()});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.stderr_text, "");
+        EXPECT_EQ(run.terminal, "");
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.Path(c.dir))) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        if (c.files.empty()) {
+            EXPECT_EQ(names.size(), 102u);
+            EXPECT_EQ(names.front(), "nuska-001.txt");
+        } else {
+            EXPECT_EQ(names, c.files);
+        }
+    }
+    // No temporary folder is left beside them.
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"empty", "hundred", "new"}));
+    // A file of the set is a problem the program takes as it is.
+    const ChildRun solution =
+        RunOnPty(Binary, {"--solution", "new/nuska-02.txt"}, {.folder = folder.Path()});
+    EXPECT_EQ(solution.status, 0);
+    EXPECT_NE(solution.terminal.find("Sheshim tiimdi"), std::string::npos);
 }
 
 } // namespace

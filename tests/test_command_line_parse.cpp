@@ -55,4 +55,49 @@ TEST(CommandLineParse, PracticeOnlyWhenAskedBesideTheOtherOptions) {
     EXPECT_STREQ(ParseCommandLine(cases[4].arguments).problem, "--practice");
 }
 
+TEST(CommandLineParse, TheVariantsTakeEachOptionIntoTheirOwn) {
+    const CommandLine defaults =
+        ParseCommandLine(std::vector<const char*>{"--variants", "30", "--out", "set"});
+    ASSERT_EQ(defaults.action, CommandLine::Action::Run) << defaults.refusal;
+    EXPECT_TRUE(defaults.variants);
+    EXPECT_STREQ(defaults.out, "set");
+    const VariantOptions& d = defaults.variantOptions;
+    EXPECT_EQ(d.count, 30);
+    EXPECT_EQ(d.seed, 1u);
+    EXPECT_EQ(d.na, 3);
+    EXPECT_EQ(d.nb, 4);
+    EXPECT_EQ(d.kind, VariantKind::Closed);
+    EXPECT_EQ(d.tables.low, 2);
+    EXPECT_EQ(d.tables.high, 4);
+    EXPECT_EQ(d.firstPlan, FirstPlanRule::RowMinimum);
+    EXPECT_FALSE(d.firstPlanNamed);
+    EXPECT_EQ(d.costs.low, 1);
+    EXPECT_EQ(d.costs.high, 9);
+    EXPECT_EQ(d.amounts.low, 10);
+    EXPECT_EQ(d.amounts.high, 90);
+    EXPECT_EQ(d.amountStep, 5);
+    EXPECT_EQ(OptionsText(d),
+              "--variants 30 --seed 1 --size 3x4 --kind closed --tables 2..4 --costs 1..9");
+
+    const CommandLine given = ParseCommandLine(std::vector<const char*>{
+        "--out=set", "--amounts", "0..999999", "--seed=18446744073709551615", "--size", "5x2",
+        "--kind", "alternative", "--tables", "1..99", "--first-plan", "row-minimum", "--costs",
+        "0..9999", "--variants=999"});
+    ASSERT_EQ(given.action, CommandLine::Action::Run) << given.refusal;
+    const VariantOptions& o = given.variantOptions;
+    EXPECT_EQ(o.count, 999);
+    EXPECT_EQ(o.seed, 18446744073709551615ULL);
+    EXPECT_EQ(o.na, 5);
+    EXPECT_EQ(o.nb, 2);
+    EXPECT_EQ(o.kind, VariantKind::Alternative);
+    EXPECT_TRUE(o.firstPlanNamed);
+    EXPECT_EQ(o.amountStep, 1);
+    // Named, the row minimum is said on the sheet, and the amounts are any
+    // whole number in their range: the command line that makes the set
+    // again says both.
+    EXPECT_EQ(OptionsText(o), "--variants 999 --seed 18446744073709551615 --size 5x2 --kind "
+                              "alternative --tables 1..99 --first-plan row-minimum --costs 0..9999 "
+                              "--amounts 0..999999");
+}
+
 } // namespace

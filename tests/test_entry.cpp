@@ -22,9 +22,7 @@ struct EntryRun {
 EntryRun Enter(std::string_view keys, int limit) {
     EntryRun run;
     ScriptedConsole sc(keys);
-    sc.script.Observe([](void* context, const ScreenModel& s,
-                         std::size_t) { static_cast<EntryRun*>(context)->waits.push_back(s); },
-                      &run);
+    RecordWaits(sc.script, run.waits);
     WriteAt(sc.con, 1, 2, "row two stays", 9);
     WriteAt(sc.con, 32, 1, "A1=  ", 3);
     try {

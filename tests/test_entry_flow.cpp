@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "script_keys.h"
 #include "support/run.h"
+#include "typed_ahead.h"
 
 namespace {
 
@@ -39,6 +41,28 @@ TEST(EntryFlow, PromptsOnRowOne) {
     EXPECT_EQ(run.waits[4].CursorColumn(), 37);
     EXPECT_EQ(run.waits[22].CursorColumn(), 38);
     EXPECT_EQ(run.waits[4].CursorRow(), 1);
+}
+
+// Keys typed ahead come first and then leave the key path: the console
+// reads from the source behind directly, which alone sees the waits.
+TEST(EntryFlow, KeysTypedAheadLeaveTheKeyPathOnceSpent) {
+    const std::vector<std::uint8_t> typed = {'1', '2'};
+    const std::vector<std::uint8_t> after = {'3'};
+    ScriptKeys script(after);
+    Console con(script);
+    TypedAhead ahead(typed, con);
+    EXPECT_EQ(con.ReadKey(), '1');
+    EXPECT_EQ(con.keys, &ahead);
+    EXPECT_EQ(con.ReadKey(), '2');
+    EXPECT_EQ(con.keys, &script);
+    EXPECT_EQ(script.Waits(), 0U);
+    EXPECT_EQ(con.ReadKey(), '3');
+    EXPECT_EQ(script.Waits(), 1U);
+
+    ScriptKeys alone(after);
+    Console direct(alone);
+    TypedAhead none({}, direct);
+    EXPECT_EQ(direct.keys, &alone);
 }
 
 } // namespace

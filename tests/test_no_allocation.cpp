@@ -230,8 +230,8 @@ TEST(NoAllocation, AProblemFromAFileSavedOnTheWayAllocatesNothing) {
     ASSERT_TRUE(saved.Prepare(folder.Path("saved.txt").c_str()));
     const std::vector<std::uint8_t> after = Keys(std::string(300, ' '));
     ScriptKeys script(after);
-    TypedAhead keys(read.text.keys.Keys(), script);
-    Console con(keys);
+    Console con(script);
+    TypedAhead ahead(read.text.keys.Keys(), con);
     Problem p;
     allocations = 0;
     counting = true;

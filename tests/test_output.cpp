@@ -50,13 +50,12 @@ TEST(PressAnyKey, ShowsItsPromptTakesOneKeyAndClearsFromColumn40) {
     WriteAt(sc.con, 1, 1, "Tablica N1", 14);
     WriteAt(sc.con, 40, 1, "k > n+m-1", 12);
     WriteAt(sc.con, 60, 1, "Kop emes 9999", 4);
-    std::string shown;
-    sc.script.Observe([](void* context, const ScreenModel& s,
-                         std::size_t) { *static_cast<std::string*>(context) = RowOf(s, 1); },
-                      &shown);
+    std::vector<ScreenModel> waits;
+    RecordWaits(sc.script, waits);
     PressAnyKey(sc.con);
-    EXPECT_EQ(shown, "Tablica N1" + std::string(29, ' ') + "press any key" + std::string(7, ' ') +
-                         "Kop emes 9999");
+    ASSERT_EQ(waits.size(), 1U);
+    EXPECT_EQ(RowOf(waits[0], 1), "Tablica N1" + std::string(29, ' ') + "press any key" +
+                                      std::string(7, ' ') + "Kop emes 9999");
     EXPECT_EQ(RowOf(sc.con.screen, 1), "Tablica N1");
     EXPECT_EQ(sc.con.screen.CursorColumn(), 40);
     EXPECT_EQ(sc.con.screen.Colour(), 6);

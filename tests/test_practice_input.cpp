@@ -28,9 +28,7 @@ struct FieldRun {
 FieldRun Answer(std::string_view keys, AnswerPlace place) {
     FieldRun run;
     ScriptedConsole sc(keys);
-    sc.script.Observe([](void* context, const ScreenModel& s,
-                         std::size_t) { static_cast<FieldRun*>(context)->waits.push_back(s); },
-                      &run);
+    RecordWaits(sc.script, run.waits);
     WriteAt(sc.con, 33, 5, "│", colour::Frame);
     WriteAt(sc.con, 40, 5, "stays", colour::Label);
     WriteAt(sc.con, 20, 1, "Theta = ?", colour::Prompt);

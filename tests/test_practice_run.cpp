@@ -555,11 +555,7 @@ TEST(PracticeRun, TheObjectiveOfATablePastTheLastRowIsTypedOnRow25) {
     p.F = 1030;
     ScriptedConsole sc("1030\r");
     std::vector<ScreenModel> waits;
-    sc.script.Observe(
-        [](void* context, const ScreenModel& s, std::size_t) {
-            static_cast<std::vector<ScreenModel>*>(context)->push_back(s);
-        },
-        &waits);
+    RecordWaits(sc.script, waits);
     PracticeView view(sc.con);
     view.ObjectiveFound(p);
     ASSERT_FALSE(waits.empty());

@@ -20,6 +20,7 @@
 #include "support/plain_method.h"
 #include "support/run.h"
 #include "support/solution_text.h"
+#include "support/texts.h"
 #include "support/typed_problem.h"
 
 namespace {
@@ -173,22 +174,11 @@ ScreenRun RunOnScreen(const TypedProblem& t, FirstPlanRule rule) {
     ScreenRun run;
     const std::string entry = t.Keys();
     run.entryWaits = entry.size();
-    const std::vector<std::uint8_t> keys = Keys(entry + std::string(3000, 'x'));
-    ScriptKeys script(keys);
-    script.Observe(
-        [](void* context, const ScreenModel& screen, std::size_t wait) {
-            auto* r = static_cast<ScreenRun*>(context);
-            if (wait >= r->entryWaits) {
-                r->waits.push_back(screen);
-            }
-        },
-        &run);
-    Console con(script);
-    Problem p;
-    try {
-        RunProgram(p, con, nullptr, rule);
-    } catch (const InputEnded& ended) {
-        run.status = ended.status;
+    RunRecord record = RunWithKeys(entry + std::string(3000, 'x'), RunProgram, rule);
+    run.status = record.status;
+    if (record.waits.size() > run.entryWaits) {
+        run.waits.assign(record.waits.begin() + static_cast<std::ptrdiff_t>(run.entryWaits),
+                         record.waits.end());
     }
     return run;
 }
@@ -248,10 +238,6 @@ struct Faults {
 
 bool IsEmpty(const Problem& s, std::int64_t i, std::int64_t j) {
     return i >= 1 && i <= s.Na && j >= 1 && j <= s.Nb && s.X[i][j] == Empty;
-}
-
-bool IsBasic(const Problem& s, std::int64_t i, std::int64_t j) {
-    return i >= 1 && i <= s.Na && j >= 1 && j <= s.Nb && s.X[i][j] >= 0;
 }
 
 // The entering cell the rule picks: the smallest estimate or the first

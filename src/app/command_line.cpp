@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "first_plan_names.h"
 #include "shown_text.h"
+#include "variant_arguments.h"
 
 #ifndef TRANSPORT_VERSION
 #error "TRANSPORT_VERSION is set by the build"
@@ -26,12 +28,12 @@ std::string Quoted(std::string_view text) {
     return "'" + ShownName(text) + "'";
 }
 
-// The line of the synopsis an option belongs to.
-enum class Use : std::uint8_t {
-    Run,      // the interactive program
-    Solution, // the worked solution
-    Both,     // either of the two
-    Alone,    // it does its work at once and alone, like --help
+// The lines of the synopsis an option belongs to, as bits.
+enum Use : std::uint8_t {
+    Run = 1,      // the interactive program
+    Solution = 2, // the worked solution
+    Variants = 4, // a set of variants
+    Alone = 8,    // it does its work at once and alone, like --help
 };
 
 // One option: each is this one entry. An option with an argument takes it
@@ -43,7 +45,7 @@ struct Option {
     // What it does to the command line, given its argument (or nullptr); it
     // refuses an argument that makes no sense.
     void (*take)(CommandLine& line, const char* argument);
-    Use use = Use::Run;
+    std::uint8_t use = Use::Run;
     // It makes its line of the synopsis what it is, so it stands there
     // without brackets.
     bool makesTheLine = false;
@@ -84,13 +86,100 @@ void TakeFirstPlan(CommandLine& line, const char* name) {
     line = Refused("'--first-plan' takes " + words + ", not " + Quoted(name));
 }
 
+void TakeVariants(CommandLine& line, const char* word) {
+    std::uint64_t count = 0;
+    if (!ReadWholeNumber(word, MaxVariants, count) || count == 0) {
+        line = Refused("'--variants' takes a number of 1 to " + std::to_string(MaxVariants) +
+                       ", not " + Quoted(word));
+        return;
+    }
+    line.variants = true;
+    line.variantOptions.count = static_cast<int>(count);
+}
+
+void TakeSeed(CommandLine& line, const char* word) {
+    if (!ReadWholeNumber(word, UINT64_MAX, line.variantOptions.seed)) {
+        line = Refused("'--seed' takes a number of 0 to " + std::to_string(UINT64_MAX) + ", not " +
+                       Quoted(word));
+    }
+}
+
+void TakeSize(CommandLine& line, const char* word) {
+    if (!ReadSize(word, line.variantOptions.na, line.variantOptions.nb)) {
+        line = Refused("'--size' takes NAxNB, each of 2 to 5, not " + Quoted(word));
+    }
+}
+
+void TakeKind(CommandLine& line, const char* word) {
+    std::string words;
+    for (const VariantKindWord& named : VariantKindWords) {
+        if (named.word == word) {
+            line.variantOptions.kind = named.kind;
+            return;
+        }
+        if (!words.empty()) {
+            words += &named == &VariantKindWords.back() ? " or " : ", ";
+        }
+        words += named.word;
+    }
+    line = Refused("'--kind' takes " + words + ", not " + Quoted(word));
+}
+
+// An option of the form LO..HI within least..most.
+template <VariantRange VariantOptions::*Field, std::int32_t Least, std::int32_t Most>
+void TakeRange(CommandLine& line, const char* word, std::string_view name) {
+    if (!ReadRange(word, Least, Most, line.variantOptions.*Field)) {
+        line = Refused(Quoted(name) + " takes LO..HI within " + RangeText({Least, Most}) +
+                       ", not " + Quoted(word));
+    }
+}
+
+void TakeAmounts(CommandLine& line, const char* word) {
+    TakeRange<&VariantOptions::amounts, 0, LargestAmount>(line, word, "--amounts");
+    line.variantOptions.amountStep = 1;
+    line.variantOptions.amountsNamed = true;
+}
+
+void TakeOut(CommandLine& line, const char* out) {
+    if (out[0] == '\0') {
+        line = Refused("an empty folder name after '--out'");
+        return;
+    }
+    line.out = out;
+}
+
 constexpr Option Options[] = {
     {"--save", "OUT", "save the problem to OUT once it is entered", TakeSave},
     {"--solution", "", "write the worked solution of FILE to standard output",
      [](CommandLine& line, const char*) { line.solution = true; }, Use::Solution, true},
     {"--format", "text|markdown|html",
      "plain text (the default), Markdown, or HTML: a page to print", TakeFormat, Use::Solution},
-    {"--first-plan", "RULE", "build the first plan by RULE (see below)", TakeFirstPlan, Use::Both},
+    {"--variants", "N", "write N variants and their answers to DIR", TakeVariants, Use::Variants,
+     true},
+    {"--seed", "S", "the seed the variants are drawn from (default 1)", TakeSeed, Use::Variants},
+    {"--size", "NAxNB", "suppliers x consumers, 2 to 5 each (default 3x4)", TakeSize,
+     Use::Variants},
+    {"--kind", "KIND", "what every variant is (default closed)", TakeKind, Use::Variants},
+    {"--tables", "MIN..MAX", "tables each variant's run shows (default 2..4)",
+     [](CommandLine& line, const char* word) {
+         TakeRange<&VariantOptions::tables, 1, MaxVariantTables>(line, word, "--tables");
+     },
+     Use::Variants},
+    {"--first-plan", "RULE", "build the first plan by RULE (see below)",
+     [](CommandLine& line, const char* word) {
+         TakeFirstPlan(line, word);
+         line.variantOptions.firstPlan = line.firstPlan;
+         line.variantOptions.firstPlanNamed = line.action != Action::Refuse;
+     },
+     Use::Run | Use::Solution | Use::Variants},
+    {"--costs", "LO..HI", "the costs of the variants (default 1..9)",
+     [](CommandLine& line, const char* word) {
+         TakeRange<&VariantOptions::costs, 0, LargestCost>(line, word, "--costs");
+     },
+     Use::Variants},
+    {"--amounts", "LO..HI", "supplies and demands (default 10..90 in fives)", TakeAmounts,
+     Use::Variants},
+    {"--out", "DIR", "the new folder the variants are written to", TakeOut, Use::Variants, true},
     {"--practice", "", "work each table yourself; every step is checked",
      [](CommandLine& line, const char*) { line.practice = true; }},
     {"--help", "", "show this help and exit",
@@ -111,7 +200,27 @@ const Option* Find(std::string_view name) {
 
 // What belongs to one way of running the program and not to the other, once
 // every word is known.
-CommandLine ModesChecked(const CommandLine& line, bool formatGiven) {
+CommandLine ModesChecked(const CommandLine& line, const bool (&given)[OptionCount]) {
+    if (line.variants) {
+        if (line.problem != nullptr) {
+            return Refused("'--variants' and FILE do not go together");
+        }
+        for (std::size_t k = 0; k < OptionCount; ++k) {
+            if (given[k] && (Options[k].use & Use::Variants) == 0) {
+                return Refused(Quoted(Options[k].name) + " and '--variants' do not go together");
+            }
+        }
+        if (line.out == nullptr) {
+            return Refused("'--variants' needs '--out'");
+        }
+        return line;
+    }
+    for (std::size_t k = 0; k < OptionCount; ++k) {
+        if (given[k] && Options[k].use == Use::Variants) {
+            return Refused(Quoted(Options[k].name) + " needs '--variants'");
+        }
+    }
+    const bool formatGiven = given[Find("--format") - Options];
     const bool fromStandardInput = line.problem != nullptr && std::string_view(line.problem) == "-";
     if (!line.solution && formatGiven) {
         return Refused("'--format' needs '--solution'");
@@ -129,6 +238,23 @@ CommandLine ModesChecked(const CommandLine& line, bool formatGiven) {
         return Refused("'--solution' needs a FILE");
     }
     return line;
+}
+
+// A line of the synopsis from its pieces (" [--seed S]"), within 79
+// columns: a piece that does not fit goes on the next line, under the first.
+std::string Wrapped(const std::vector<std::string>& pieces) {
+    constexpr std::size_t Columns = 79;
+    const std::string start = "       transport";
+    std::string out;
+    std::string line = start;
+    for (const std::string& piece : pieces) {
+        if (line.size() + piece.size() > Columns && line.size() > start.size()) {
+            out += line + "\n";
+            line = std::string(start.size(), ' ');
+        }
+        line += piece;
+    }
+    return out + line + "\n";
 }
 
 } // namespace
@@ -181,12 +307,13 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
             return line;
         }
     }
-    return ModesChecked(line, given[Find("--format") - Options]);
+    return ModesChecked(line, given);
 }
 
 std::string UsageText() {
     std::string run = "Usage: transport";
     std::string solution = "       transport";
+    std::vector<std::string> variants;
     std::string alone;
     std::size_t width = 0;
     for (const Option& option : Options) {
@@ -203,16 +330,19 @@ std::string UsageText() {
         if (option.use == Use::Alone) {
             alone += "       transport" + shown + "\n";
         }
-        if (option.use == Use::Run || option.use == Use::Both) {
+        if ((option.use & Use::Run) != 0) {
             run += shown;
         }
-        if (option.use == Use::Solution || option.use == Use::Both) {
+        if ((option.use & Use::Solution) != 0) {
             solution += shown;
+        }
+        if ((option.use & Use::Variants) != 0) {
+            variants.push_back(shown);
         }
         form.resize(width + 2, ' ');
         list += "  " + form + std::string(option.help) + "\n";
     }
-    return run + " [FILE]\n" + solution + " FILE\n" + alone +
+    return run + " [FILE]\n" + solution + " FILE\n" + Wrapped(variants) + alone +
            "\n"
            "Solves a transportation problem by the method of potentials, table by table.\n"
            "With FILE the problem is read from FILE and typed into the entry. With\n"
@@ -221,6 +351,10 @@ std::string UsageText() {
            "With --practice you type F, the potentials and the estimates, pick the\n"
            "entering cell (or T for an optimal plan) and the corners of its cycle, and\n"
            "type Theta; each answer has three tries and the score is shown at the end.\n"
+           "With --variants nothing is shown either: N problems are drawn from the seed,\n"
+           "each solved to check that its run is what the options ask, and the new\n"
+           "folder DIR gets them as problem files (nuska-01.txt, ...), the students'\n"
+           "sheet (nuskalar.md) and the answer key (zhauaptar.md).\n"
            "\n"
            "Options:\n" +
            list +
@@ -228,6 +362,11 @@ std::string UsageText() {
            "RULE is row-minimum (each supplier in turn to its cheapest consumers, the\n"
            "default), north-west (the north-west corner), least-cost (the cheapest route\n"
            "of the whole table first) or vogel (Vogel's approximation).\n"
+           "\n"
+           "KIND is closed (supply equals demand), more-supply or more-demand (open: a\n"
+           "fictitious consumer or supplier closes it), degenerate (some table holds a\n"
+           "basic zero) or alternative (another plan is optimal too). Unless a kind asks\n"
+           "for them, no table holds a basic zero and the optimal plan is the only one.\n"
            "\n"
            "A problem file holds words of digits in the order of the entry: the numbers\n"
            "of suppliers and of consumers (2 to 5), the supplies and the demands (0 to\n"

@@ -5,6 +5,7 @@
 
 #include "first_plan.h"
 #include "solution_format.h"
+#include "variant_options.h"
 
 // What the command line asks the program to do.
 struct CommandLine {
@@ -23,13 +24,19 @@ struct CommandLine {
     // input) on standard output, in the format of --format.
     bool solution = false;
     SolutionFormat format = SolutionFormat::Text;
+    // --variants N: no terminal, a set of variants written to the folder of
+    // --out, made as the variants' options say.
+    bool variants = false;
+    VariantOptions variantOptions;
+    const char* out = nullptr;
     std::string refusal;
 };
 
 // The arguments after the program's name. Options come in any order before
 // and after FILE; "--" ends them. --help and --version act as soon as they
 // are met. --format and FILE "-" go only with --solution, --save and
-// --practice only without it.
+// --practice only without it; the variants' options only with --variants,
+// which takes no FILE and needs --out.
 CommandLine ParseCommandLine(std::span<const char* const> arguments);
 
 // The synopsis and every option, for --help.

@@ -8,6 +8,7 @@
 #include "solution_command.h"
 #include "terminal.h"
 #include "typed_ahead.h"
+#include "variants_command.h"
 
 namespace {
 
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
         return StatusRefused;
     case CommandLine::Action::Run:
         break;
+    }
+    if (line.variants) {
+        return WriteVariantsFolder(line.variantOptions, line.out);
     }
     if (line.solution) {
         return WriteSolutionOfFile(line.problem, line.format, line.firstPlan);
@@ -59,8 +63,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "transport: %s\n", terminal.Failure());
         return StatusRefused;
     }
-    TypedAhead keys(typed.keys.Keys(), terminal);
-    Console con(keys);
+    Console con(terminal);
+    TypedAhead ahead(typed.keys.Keys(), con);
     Problem p;
     int status = 0;
     try {

@@ -55,7 +55,7 @@ void EnterProblem(Problem& p, Console& con) {
     con.screen.MoveTo(place::TitleColumn, place::MessageRow);
     con.screen.ClearToEndOfRow();
     con.screen.SetColour(colour::Value);
-    con.screen.WriteText("Tablica N1");
+    WriteTableTitle(con, 1);
 }
 
 } // namespace

@@ -4,10 +4,6 @@
 #include "first_plan.h"
 #include "problem.h"
 
-// The range of both counts.
-inline constexpr int MinCount = 2;
-inline constexpr int MaxCount = 5;
-
 // Told once the whole problem has been typed in, before it is balanced.
 class EntryListener {
   public:

@@ -33,9 +33,9 @@ constexpr std::int32_t LargestOf(int digits) {
 
 constexpr WordKind Suppliers{"a number of suppliers", CountDigits, MinCount, MaxCount};
 constexpr WordKind Consumers{"a number of consumers", CountDigits, MinCount, MaxCount};
-constexpr WordKind Supply{"a supply", AmountDigits, 0, LargestOf(AmountDigits)};
-constexpr WordKind Demand{"a demand", AmountDigits, 0, LargestOf(AmountDigits)};
-constexpr WordKind Cost{"a cost", CostDigits, 0, LargestOf(CostDigits)};
+constexpr WordKind Supply{"a supply", EntryAmountDigits, 0, LargestOf(EntryAmountDigits)};
+constexpr WordKind Demand{"a demand", EntryAmountDigits, 0, LargestOf(EntryAmountDigits)};
+constexpr WordKind Cost{"a cost", EntryCostDigits, 0, LargestOf(EntryCostDigits)};
 
 bool IsSeparator(std::uint8_t byte) {
     return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n';

@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "entry.h"
-#include "main_flow.h"
 #include "problem.h"
 
 // A problem file holds words of ASCII digits in the order the entry asks for
@@ -20,9 +18,6 @@
 // stands, so it may take only as many digits as the entry does: 6 for a
 // count, a supply or a demand, 4 for a cost.
 
-// The digits the entry takes: one fewer than its limit.
-inline constexpr int AmountDigits = AmountLimit - 1;
-inline constexpr int CostDigits = CostLimit - 1;
 // A count line would take more, but no longer count is in range.
 inline constexpr int CountDigits = 6;
 
@@ -30,8 +25,8 @@ inline constexpr std::size_t MaxFileBytes = std::size_t{1} << 20;
 
 // Every word of the largest problem, each followed by Enter.
 inline constexpr std::size_t MaxEntryKeys = 2 * (CountDigits + 1) +
-                                            2 * MaxCount * (AmountDigits + 1) +
-                                            MaxCount * MaxCount * (CostDigits + 1);
+                                            2 * MaxCount * (EntryAmountDigits + 1) +
+                                            MaxCount * MaxCount * (EntryCostDigits + 1);
 
 // The keys that type a problem into the entry: each count as a line, each
 // value as its digits, every one ended with Enter.

@@ -15,6 +15,13 @@ inline constexpr int PathSize = MaxN * MaxN;
 // Rows and columns of the largest table together: a basic plan has one cell
 // fewer, a cycle at most this many.
 inline constexpr std::size_t MaxLines = std::size_t{2} * MaxN;
+// What the entry takes, and so a problem file: the two counts, and the
+// digits of a supply, a demand (up to 999999) and a cost (up to 9999).
+inline constexpr int MinCount = 2;
+inline constexpr int MaxCount = 5;
+inline constexpr int EntryAmountDigits = 6;
+inline constexpr int EntryCostDigits = 4;
+
 // Objective lines that fit between row 3 and row 25 of the screen.
 inline constexpr int VisibleObjectiveLines = 23;
 

@@ -11,12 +11,14 @@
 // model and a key source.
 struct Console {
     ScreenModel screen;
-    KeySource& keys;
+    // Where the next key comes from; keys typed ahead stand in for the
+    // source until they are spent (TypedAhead).
+    KeySource* keys;
 
-    explicit Console(KeySource& source) : keys(source) {}
+    explicit Console(KeySource& source) : keys(&source) {}
 
     // One key, not echoed.
-    std::uint8_t ReadKey() { return keys.NextKey(screen); }
+    std::uint8_t ReadKey() { return keys->NextKey(screen); }
 
     // One line with echo in the current colour: Backspace erases the last
     // character, Enter ends the line and moves to column 1 of the next row.

@@ -66,17 +66,33 @@ th, td { border-left: 1px solid; border-right: 1px solid; padding: .05em .5em; m
 td { text-align: right; }
 td.left { text-align: left; }
 th { text-align: center; }
-.cell-mark { margin-left: 1em; }
 @media print {
   body { margin: 0; max-width: none; padding: 0; font-size: 10pt; }
   h1 { display: none; }
 }
 )";
 
+// A byte that stands for itself in HTML text: printable ASCII but the
+// characters of markup, and the blanks.
+bool Plain(char byte) {
+    const bool printable = (byte >= 0x20 && byte < 0x7F) || byte == '\t' || byte == '\n';
+    return printable && byte != '&' && byte != '<' && byte != '>' && byte != '"';
+}
+
 } // namespace
 
+// Runs of plain bytes go out whole; the formulas are nearly all of them.
 void WriteHtmlText(OutputBuffer& out, std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
+        std::size_t plain = pos;
+        while (plain < text.size() && Plain(text[plain])) {
+            ++plain;
+        }
+        out.Text(text.substr(pos, plain - pos));
+        pos = plain;
+        if (pos == text.size()) {
+            break;
+        }
         const char32_t ch = DecodeUtf8(text, pos);
         switch (ch) {
         case U'&':
@@ -101,7 +117,7 @@ void WriteHtmlStart(OutputBuffer& out, std::string_view name) {
     out.Text("<!DOCTYPE html>\n<html lang=\"kk-Latn\">\n<head>\n<meta charset=\"utf-8\">\n"
              "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>");
     WriteHtmlText(out, name);
-    out.Text("</title>\n<style>\n@page {\n  size: A4;\n  margin: 16mm 14mm;\n  @top-left {\n"
+    out.Text("</title>\n<style>\n@page {\n  margin: 16mm 14mm;\n  @top-left {\n"
              "    content: ");
     WriteCssString(out, name);
     out.Text(";\n    font: 9pt \"DejaVu Sans\", sans-serif;\n    color: ");

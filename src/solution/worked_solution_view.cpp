@@ -7,6 +7,7 @@
 #include "notation.h"
 #include "shift.h"
 #include "solution_words.h"
+#include "table.h"
 #include "table_geometry.h"
 #include "table_rows.h"
 
@@ -203,7 +204,7 @@ void WorkedSolution::EndTitle() {
 // columns.
 void WorkedSolution::WriteTableTitle() {
     FormulaText title;
-    title << "Tablica N" << std::int64_t{record_.table};
+    title << TableTitle << std::int64_t{record_.table};
     WriteTitle(Role::Title, title.View());
     switch (format_) {
     case SolutionFormat::Text: {

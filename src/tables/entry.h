@@ -15,5 +15,6 @@ void ReadNumber(Console& con, std::int32_t& value, int limit);
 // their prompts at (32, 1), echoing each value right-aligned into the table.
 void InputVector(Console& con, Vector& vector, int n, char letter);
 
-inline constexpr int AmountLimit = 7; // up to 999999
-inline constexpr int CostLimit = 5;   // up to 9999
+// The limits of the fields: one more than the digits they take.
+inline constexpr int AmountLimit = EntryAmountDigits + 1;
+inline constexpr int CostLimit = EntryCostDigits + 1;

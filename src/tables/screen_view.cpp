@@ -28,9 +28,7 @@ void ClearAlfaOverflow(const Problem& p, Console& con, int i) {
 // set, which the wiping of the marks has left yellow.
 void ScreenView::TableStarts(const Problem& p) {
     if (p.TableNo > 1) {
-        con_.screen.MoveTo(place::TitleColumn, place::MessageRow);
-        con_.screen.WriteText("Tablica N");
-        con_.screen.WriteInteger(p.TableNo);
+        WriteTableTitle(con_, p.TableNo);
     }
     TableDrawing::TableStarts(p);
 }

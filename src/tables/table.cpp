@@ -113,3 +113,9 @@ void BlankLowerLine(Console& con, int i, int j) {
     con.screen.WriteChar(Bar);
     con.screen.SetColour(colour);
 }
+
+void WriteTableTitle(Console& con, std::uint32_t table) {
+    con.screen.MoveTo(place::TitleColumn, place::MessageRow);
+    con.screen.WriteText(TableTitle);
+    con.screen.WriteInteger(table);
+}

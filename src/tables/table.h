@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 #include "console.h"
 #include "problem.h"
 
@@ -21,6 +24,13 @@ void DrawTable(Problem& p, Console& con);
 void DrawFilledTable(Problem& p, Console& con);
 
 inline constexpr char32_t Bar = U'│';
+
+// "Tablica N" and the table's number: the title of every table but the
+// frame's own, on the screen and in the worked solution.
+inline constexpr std::string_view TableTitle = "Tablica N";
+// The title of table at the start of row 1, in the colour still set, the
+// rest of the row as it stands.
+void WriteTableTitle(Console& con, std::uint32_t table);
 
 // Blanks the lower line of cell (i, j) in the current colour and draws the
 // bar right of it again: a wide estimate may have covered that bar. The

@@ -11,6 +11,7 @@
 #include "support/basis_shape.h"
 #include "support/first_plan_rules.h"
 #include "support/plan_cost.h"
+#include "support/texts.h"
 
 namespace {
 
@@ -19,14 +20,6 @@ constexpr std::uint8_t WaitColour = 6;
 constexpr std::uint8_t AlertColour = 12;
 constexpr int ObjectiveColumn = 65;
 constexpr int ObjectiveRows = 23; // rows 3..25
-
-std::string Text(std::int64_t v) {
-    return std::to_string(v);
-}
-
-std::string CellName(int i, int j) {
-    return "(" + Text(i) + "," + Text(j) + ")";
-}
 
 bool Shows(const ScreenModel& s, int x, int y, std::string_view text, int colour) {
     if (x < 1 || y < 1 || y > ScreenHeight || x + static_cast<int>(text.size()) - 1 > ScreenWidth) {
@@ -64,10 +57,6 @@ const char* NameOf(WaitKind kind) {
         return "final";
     }
     return "?";
-}
-
-bool IsBasic(const Problem& p, int i, int j) {
-    return p.X[i][j] >= 0;
 }
 
 void CheckObjectiveShown(const Problem& p, const ScreenModel& s, std::vector<std::string>& faults) {
@@ -251,14 +240,14 @@ void CheckPlanShown(const Problem& p, const ScreenModel& s, std::vector<std::str
             if (IsBasic(p, i, j)) {
                 const std::string value = Text(p.X[i][j]);
                 if (value.size() > 6) {
-                    faults.push_back("amount of " + CellName(i, j) + " too wide for its cell");
+                    faults.push_back("amount of " + CellText(i, j) + " too wide for its cell");
                     continue;
                 }
                 expected.replace(6 - value.size(), value.size(), value);
             }
             const std::string shown = CellsAt(s, 8 * j + 2, 3 * i + 4, 7);
             if (shown != expected) {
-                faults.push_back("cell " + CellName(i, j) + " shows '" + shown + "', plan holds " +
+                faults.push_back("cell " + CellText(i, j) + " shows '" + shown + "', plan holds " +
                                  Text(p.X[i][j]));
             }
         }
@@ -284,7 +273,7 @@ void CheckDataShown(const Problem& p, const ScreenModel& s, std::vector<std::str
                 }
             }
             if (shown != expected) {
-                faults.push_back("cost of " + CellName(i, j) + " shows '" +
+                faults.push_back("cost of " + CellText(i, j) + " shows '" +
                                  CellsAt(s, 8 * j + 3, 3 * i + 3, 6) + "'");
             }
         }
@@ -322,7 +311,7 @@ void CheckSeparators(const Problem& p, const ScreenModel& s, const Matrix* shown
                 Estimate(p, i, j) <= -10000;
             const Cell& bar = s.At(8 * j + 9, 3 * i + 4);
             if (!wide && (bar.ch != U'│' || bar.colour != FrameColour)) {
-                faults.push_back("the bar right of the lower line of " + CellName(i, j) +
+                faults.push_back("the bar right of the lower line of " + CellText(i, j) +
                                  " shows '" + CellsAt(s, 8 * j + 9, 3 * i + 4, 1) + "'");
             }
         }
@@ -368,7 +357,7 @@ std::vector<std::string> PlanFaults(const Problem& p) {
         for (int j = 1; j <= p.Nb; ++j) {
             const std::int32_t x = p.X[i][j];
             if (x < Empty) {
-                faults.push_back("negative amount " + Text(x) + " in " + CellName(i, j));
+                faults.push_back("negative amount " + Text(x) + " in " + CellText(i, j));
                 continue;
             }
             if (x == Empty) {
@@ -441,7 +430,7 @@ void RunChecker::CheckEntry(const EntryWait& wait, const ScreenModel& s,
         Put(row, 29, Wide(prompt), Prompt);
         start = 29 + static_cast<int>(prompt.size());
         limit = 5;
-        what = "at cost " + CellName(wait.i, wait.j);
+        what = "at cost " + CellText(wait.i, wait.j);
         break;
     }
     }
@@ -503,7 +492,7 @@ void RunChecker::CheckTyped(const Problem& p, std::vector<std::string>& faults) 
             const std::int32_t c =
                 fictitious ? 0 : t.c[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
             if (p.C[i][j] != c) {
-                faults.push_back("cost of " + CellName(i, j) + " is " + Text(p.C[i][j]) + ", not " +
+                faults.push_back("cost of " + CellText(i, j) + " is " + Text(p.C[i][j]) + ", not " +
                                  Text(c));
             }
         }
@@ -567,7 +556,7 @@ std::vector<std::string> RunChecker::Check(const Problem& p, const ScreenModel& 
             // potentials were computed.
             const bool entering = shift && i == pr && j == pc;
             if (IsBasic(p, i, j) && !entering && Estimate(p, i, j) != 0) {
-                faults.push_back("potentials do not fit basic cell " + CellName(i, j));
+                faults.push_back("potentials do not fit basic cell " + CellText(i, j));
             }
         }
     }
@@ -605,10 +594,10 @@ std::vector<std::string> RunChecker::Check(const Problem& p, const ScreenModel& 
         // its estimate, which was negative.
         const std::int64_t d = Estimate(p, pr, pc);
         if (d >= 0) {
-            faults.push_back("entering cell " + CellName(pr, pc) + " has estimate " + Text(d));
+            faults.push_back("entering cell " + CellText(pr, pc) + " has estimate " + Text(d));
         }
         if (!IsBasic(p, pr, pc)) {
-            faults.push_back("entering cell " + CellName(pr, pc) + " is not basic");
+            faults.push_back("entering cell " + CellText(pr, pc) + " is not basic");
         } else if (objective != p.F + d * p.X[pr][pc]) {
             faults.push_back("shifted plan costs " + Text(objective) + ", not " +
                              Text(p.F + d * p.X[pr][pc]));
@@ -628,7 +617,7 @@ std::vector<std::string> RunChecker::Check(const Problem& p, const ScreenModel& 
         for (int i = 1; i <= p.Na; ++i) {
             for (int j = 1; j <= p.Nb; ++j) {
                 if (!IsBasic(p, i, j) && Estimate(p, i, j) < 0) {
-                    faults.push_back("optimal plan, yet " + CellName(i, j) + " has estimate " +
+                    faults.push_back("optimal plan, yet " + CellText(i, j) + " has estimate " +
                                      Text(Estimate(p, i, j)));
                 }
             }
@@ -660,7 +649,7 @@ void RunChecker::CheckShift(const Problem& p, const ScreenModel& s,
         return tableX_[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
     };
     if (before(pr, pc) != Empty) {
-        faults.push_back("entering cell " + CellName(pr, pc) + " was basic");
+        faults.push_back("entering cell " + CellText(pr, pc) + " was basic");
         return;
     }
     const std::vector<CycleCell> cycle = CycleOf(p, tableX_, pr, pc);
@@ -689,7 +678,7 @@ void RunChecker::CheckShift(const Problem& p, const ScreenModel& s,
             }
         }
         if (!ShowsMark(p, s, i, j, k % 2 == 0)) {
-            faults.push_back("cell " + CellName(i, j) + " lacks its mark " +
+            faults.push_back("cell " + CellText(i, j) + " lacks its mark " +
                              MarkOf(p, i, j, k % 2 == 0).second);
         }
     }
@@ -708,14 +697,14 @@ void RunChecker::CheckShift(const Problem& p, const ScreenModel& s,
         for (int j = 1; j <= p.Nb; ++j) {
             if (p.X[i][j] != expected[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]) {
                 faults.push_back(
-                    "after the shift " + CellName(i, j) + " holds " + Text(p.X[i][j]) + ", not " +
+                    "after the shift " + CellText(i, j) + " holds " + Text(p.X[i][j]) + ", not " +
                     Text(expected[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]));
             }
             const bool onCycle = std::any_of(cycle.begin(), cycle.end(), [&](const CycleCell& c) {
                 return c.row == i && c.col == j;
             });
             if (!onCycle && (ShowsMark(p, s, i, j, true) || ShowsMark(p, s, i, j, false))) {
-                faults.push_back("cell " + CellName(i, j) + " is marked off the cycle");
+                faults.push_back("cell " + CellText(i, j) + " is marked off the cycle");
             }
             // The lower lines still show the table: amounts of its basic
             // cells, estimates of its empty ones, the X of the entering cell.
@@ -737,7 +726,7 @@ void RunChecker::CheckShift(const Problem& p, const ScreenModel& s,
             const std::string shown =
                 CellsAt(s, 8 * j + 2, 3 * i + 4, static_cast<int>(line.size()));
             if (shown != line) {
-                faults.push_back("lower line of " + CellName(i, j) + " shows '" + shown +
+                faults.push_back("lower line of " + CellText(i, j) + " shows '" + shown +
                                  "', not '" + line + "'");
             }
         }

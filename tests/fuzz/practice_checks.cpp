@@ -8,25 +8,13 @@
 #include "practice_flow.h"
 #include "script_keys.h"
 #include "support/screen_places.h"
+#include "support/texts.h"
 
 namespace {
 
 constexpr int PracticeColumn = 20;
 constexpr int GivenColour = 13;
 constexpr std::string_view Help = "Komek  ";
-
-std::string Text(std::int64_t v) {
-    return std::to_string(v);
-}
-
-std::string CellText(int row, int col) {
-    return "(" + Text(row) + "," + Text(col) + ")";
-}
-
-// A value inside a formula, in parentheses when negative.
-std::string Operand(std::int64_t v) {
-    return v < 0 ? "(" + Text(v) + ")" : Text(v);
-}
 
 std::string Potential(Line line, int index) {
     return (line == Line::Row ? "alfa[" : "betta[") + Text(index) + "]";
@@ -192,9 +180,9 @@ void PracticeChecker::Expect(const Problem& entered) {
             }
         } else {
             const TableAnswers& before = tables_[k - 1];
-            explained = objective + Operand(before.objective) + " + " +
-                        Operand(before.leaving.theta) + " * " + Operand(before.enteringEstimate) +
-                        " = " + Text(t.objective);
+            explained = objective + OperandText(before.objective) + " + " +
+                        OperandText(before.leaving.theta) + " * " +
+                        OperandText(before.enteringEstimate) + " = " + Text(t.objective);
             afterHelp = explained;
         }
         answers_.push_back({Kind::Objective, k, objective + "?", {explained}, "", 0, {afterHelp}});
@@ -208,17 +196,17 @@ void PracticeChecker::Expect(const Problem& entered) {
                                 name + " = ?",
                                 {name + " = C[" + Text(step.row) + "," + Text(step.col) + "] - " +
                                  Potential(other, row ? step.col : step.row) + " = " +
-                                 Operand(cost(step.row, step.col)) + " - " + Operand(known) +
-                                 " = " + Text(value)}});
+                                 OperandText(cost(step.row, step.col)) + " - " +
+                                 OperandText(known) + " = " + Text(value)}});
         }
         for (const auto& [cell, value] : t.estimates) {
             const std::string name = CellText(cell.row, cell.col);
-            answers_.push_back(
-                {Kind::Estimate,
-                 k,
-                 name + " = ?",
-                 {name + ": " + Text(cost(cell.row, cell.col)) + " - " + Operand(t.alfa[cell.row]) +
-                  " - " + Operand(t.betta[cell.col]) + " = " + Text(value)}});
+            answers_.push_back({Kind::Estimate,
+                                k,
+                                name + " = ?",
+                                {name + ": " + Text(cost(cell.row, cell.col)) + " - " +
+                                 OperandText(t.alfa[cell.row]) + " - " +
+                                 OperandText(t.betta[cell.col]) + " = " + Text(value)}});
         }
         answers_.push_back(
             {Kind::Entering,

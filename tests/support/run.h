@@ -42,6 +42,16 @@ inline std::string ProblemKeys(const std::vector<int>& supplies, const std::vect
     return keys;
 }
 
+// The tests' one recorder of key waits: waits receives the screen at every
+// key wait of script.
+inline void RecordWaits(ScriptKeys& script, std::vector<ScreenModel>& waits) {
+    script.Observe(
+        [](void* context, const ScreenModel& screen, std::size_t) {
+            static_cast<std::vector<ScreenModel>*>(context)->push_back(screen);
+        },
+        &waits);
+}
+
 // The screen at every key wait of a run, the one that found no key last.
 struct RunRecord {
     std::vector<ScreenModel> waits;
@@ -52,16 +62,15 @@ struct RunRecord {
 // The run of the program, or of its practice.
 using Flow = void (*)(Problem& p, Console& con, EntryListener* listener, FirstPlanRule firstPlan);
 
-inline RunRecord RunWithKeys(std::string_view text, Flow flow = RunProgram) {
+inline RunRecord RunWithKeys(std::string_view text, Flow flow = RunProgram,
+                             FirstPlanRule firstPlan = FirstPlanRule::RowMinimum) {
     RunRecord record;
     const auto keys = Keys(text);
     ScriptKeys script(keys);
-    script.Observe([](void* context, const ScreenModel& screen,
-                      std::size_t) { static_cast<RunRecord*>(context)->waits.push_back(screen); },
-                   &record);
+    RecordWaits(script, record.waits);
     Console con(script);
     try {
-        flow(record.problem, con, nullptr, FirstPlanRule::RowMinimum);
+        flow(record.problem, con, nullptr, firstPlan);
     } catch (const InputEnded& ended) {
         record.status = ended.status;
     }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "problem.h"
+
+// The tests' own way of writing what they expect, apart from the program's.
+
+inline std::string Text(std::int64_t v) {
+    return std::to_string(v);
+}
+
+// "(i,j)"
+inline std::string CellText(std::int64_t row, std::int64_t col) {
+    return "(" + Text(row) + "," + Text(col) + ")";
+}
+
+// A value inside a formula, in parentheses when negative.
+inline std::string OperandText(std::int64_t v) {
+    return v < 0 ? "(" + Text(v) + ")" : Text(v);
+}
+
+// Whether (i, j) is a cell of the table that holds an amount or a basic zero.
+inline bool IsBasic(const Problem& p, std::int64_t i, std::int64_t j) {
+    return i >= 1 && i <= p.Na && j >= 1 && j <= p.Nb && p.X[i][j] >= 0;
+}
