@@ -100,10 +100,10 @@ test: build san fuzz-build web
 	cd $(FUZZ_BUILD) && ctest --output-on-failure
 	$(MAKE) --no-print-directory web-test
 
-bench: bench-deps
+bench: bench-deps web
 	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRANSPORT_BENCH=ON -DTRANSPORT_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
-	bench/run.sh $(BENCH_BUILD)
+	bench/run.sh $(BENCH_BUILD) $(WEB_BUILD)/transport.html
 
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 # Compiled by emscripten only, so not in the native build's compile commands.

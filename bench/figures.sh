@@ -90,6 +90,19 @@ function field(line, name,    n, parts, k, kv) {
 /worked solution, html .* problems\/s/ { got["html-rate"] = $4; got["html-times"] = $6; next }
 /^  variants +[0-9]+ variants\/s/ { got["variant-rate"] = $2; next }
 /^  a variant +[0-9.]+x the solver/ { got["variant-times"] = $3; next }
+/^page size: / { got["page-size"] = $3; got["empty-size"] = $7; got["size-times"] = $9; next }
+/^page first prompt: / {
+  got["open-page"] = $5; got["open-empty"] = $9; got["open-times"] = $11
+  sub(/;$/, "", got["open-times"])
+  got["open-goal"] = goalText()
+  next
+}
+/^page key to paint: / {
+  got["key-page"] = $6; got["key-empty"] = $10; got["key-times"] = $12
+  sub(/;$/, "", got["key-times"])
+  got["key-goal"] = goalText()
+  next
+}
 
 END {
   if (failed) exit 1
@@ -200,5 +213,14 @@ END {
   printf "| variants of the defaults (30 of 3 x 4) found, their sheet and key written to /dev/null, beside the solver alone | 30 well under a second | %s: %s a second, a set of 30 in %.2f ms: %s the solver'"'"'s time per problem |\n", \
     (30 / variantRate < 0.1 ? "met" : "not met"), thousands(int(variantRate / 100 + 0.5) * 100), \
     30000 / variantRate, need("variant-times", "variant time")
+  printf "| size of the web page (one file), beside an empty page | | %s bytes, %s an empty page'"'"'s %s |\n", \
+    thousands(need("page-size", "page size")), need("size-times", "page size ratio"), \
+    thousands(need("empty-size", "empty page size"))
+  printf "| the page opened to its first prompt painted, beside an empty page (headless Chromium, median) | within 2x | %s: %s ms against %s ms, %s |\n", \
+    verdict(need("open-goal", "page opening goal")), need("open-page", "page opening"), \
+    need("open-empty", "empty page opening"), need("open-times", "page opening ratio")
+  printf "| a key to its changed cells painted on the page, beside an empty page'"'"'s echo (median) | within one frame (16 ms) | %s: %s ms against %s ms, %s |\n", \
+    verdict(need("key-goal", "key paint goal")), need("key-page", "key paint"), \
+    need("key-empty", "empty page key paint"), need("key-times", "key paint ratio")
 }
 ' "$log"

@@ -2,9 +2,10 @@
 # Every measurement of `make bench`, shown as it goes and kept in
 # BUILD_DIR/bench.log; when all have run, bench/figures.md is written anew
 # from that log, the one file the README's figures come from.
-# usage: run.sh BUILD_DIR
+# usage: run.sh BUILD_DIR PAGE (the page that make web builds)
 set -euo pipefail
 build=$(realpath "$1")
+page=$(realpath "$2")
 root=$(dirname "$(dirname "$(realpath "$0")")")
 log="$build/bench.log"
 {
@@ -15,6 +16,8 @@ log="$build/bench.log"
   "$build/bench/variants_bench"
   echo
   "$build/bench/solver_bench"
+  echo
+  node "$root/bench/web/page_bench.mjs" "$page"
 } 2>&1 | tee "$log"
 "$root/bench/figures.sh" "$log" > "$build/figures.md"
 mv "$build/figures.md" "$root/bench/figures.md"

@@ -5,7 +5,10 @@
 // parser, and no two problems the same in any order of rows and columns.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -524,6 +527,29 @@ TEST(Variants, TheSheetAndTheKeyAreMarkdownAsAParserReadsIt) {
     EXPECT_EQ(count(key, "<h2>Nuska "), o.count);
     EXPECT_EQ(count(key, "<li><code>"), count(text, "\n- `"));
     EXPECT_EQ(count(key, "<em>") + count(key, "<strong>") + count(key, "<table>"), 0);
+}
+
+// A write that fails halfway (here every file is cut at 200 bytes, as on a
+// full disk) is one line and status 1, and leaves neither the folder nor
+// the temporary one.
+TEST(Variants, AWriteThatFailsLeavesNoHalfWrittenSet) {
+    TempFolder temp;
+    VariantOptions o;
+    o.count = 5;
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 200;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    testing::internal::CaptureStderr();
+    const int status = WriteVariantsFolder(o, temp.Path("set").c_str());
+    const std::string line = testing::internal::GetCapturedStderr();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(line, temp.Path("set") + ": cannot write the variants: File too large\n");
+    EXPECT_EQ(temp.Names(), std::vector<std::string>{});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "first_plan_names.h"
 #include "shown_text.h"
+#include "solution_format_names.h"
 #include "variant_arguments.h"
 
 #ifndef TRANSPORT_VERSION
@@ -61,15 +62,13 @@ void TakeSave(CommandLine& line, const char* out) {
 
 void TakeFormat(CommandLine& line, const char* format) {
     const std::string_view name = format;
-    if (name == "text") {
-        line.format = SolutionFormat::Text;
-    } else if (name == "markdown") {
-        line.format = SolutionFormat::Markdown;
-    } else if (name == "html") {
-        line.format = SolutionFormat::Html;
-    } else {
-        line = Refused("'--format' takes text, markdown or html, not " + Quoted(name));
+    for (const SolutionFormatName& named : SolutionFormatNames) {
+        if (named.word == name) {
+            line.format = named.format;
+            return;
+        }
     }
+    line = Refused("'--format' takes text, markdown or html, not " + Quoted(name));
 }
 
 void TakeFirstPlan(CommandLine& line, const char* name) {

@@ -1,12 +1,22 @@
 #include "page_flow.h"
 
-#include "main_flow.h"
+#include "practice_flow.h"
 #include "problem.h"
+#include "typed_ahead.h"
 
-void RunPageRuns(Console& con, const PageOptions& options) {
+void RunPageRuns(KeySource& keys, const PageOptions& options) {
+    Console con(keys);
+    TypedAhead ahead(options.typed, con);
     for (;;) {
+        if (options.listener != nullptr) {
+            options.listener->RunStarts();
+        }
         Problem p;
-        RunProgram(p, con, nullptr, options.firstPlan);
+        if (options.practice) {
+            RunPractice(p, con, options.listener, options.firstPlan);
+        } else {
+            RunProgram(p, con, options.listener, options.firstPlan);
+        }
         con.ReadKey();
     }
 }

@@ -1,14 +1,34 @@
 #pragma once
 
-#include "console.h"
-#include "first_plan.h"
+#include <cstdint>
+#include <span>
 
-// What a run on the page is asked to do; the page's controls add to it.
-struct PageOptions {
-    FirstPlanRule firstPlan = FirstPlanRule::RowMinimum;
+#include "first_plan.h"
+#include "key_source.h"
+#include "main_flow.h"
+
+// Told at the start of every run on the page, then once its problem is
+// entered.
+class PageRunListener : public EntryListener {
+  public:
+    virtual void RunStarts() = 0;
+
+  protected:
+    ~PageRunListener() = default;
 };
 
-// The program on a page that stays open: run after run on the one console.
-// After a run's final key its final screen stays, and the next key starts a
-// new run. Returns only by InputEnded from the keys.
-[[noreturn]] void RunPageRuns(Console& con, const PageOptions& options);
+// What the runs on the page do: what the command line would ask for, as the
+// page's controls choose it.
+struct PageOptions {
+    FirstPlanRule firstPlan = FirstPlanRule::RowMinimum; // --first-plan
+    bool practice = false;                               // --practice
+    // The first run's entry typed ahead: the keys of a problem file's words.
+    std::span<const std::uint8_t> typed;
+    PageRunListener* listener = nullptr;
+};
+
+// The program on a page that stays open: run after run on one console
+// reading keys. After a run's final key its final screen stays, and the
+// next key starts a new run with the same options but typed by the user.
+// Returns only by InputEnded from the keys.
+[[noreturn]] void RunPageRuns(KeySource& keys, const PageOptions& options);

@@ -274,11 +274,16 @@ FileRead ReadProblemFile(const char* path) {
         result.failure = Failure(name, "cannot read: ") + std::strerror(error);
         return result;
     }
-    if (size > MaxFileBytes) {
+    return ProblemOfBytes(name, std::span(bytes).first(size));
+}
+
+FileRead ProblemOfBytes(const char* name, std::span<const std::uint8_t> bytes) {
+    FileRead result;
+    if (bytes.size() > MaxFileBytes) {
         result.failure = Failure(name, "larger than 1 MiB");
         return result;
     }
-    const TextRead read = ReadProblemText(std::span(bytes).first(size));
+    const TextRead read = ReadProblemText(bytes);
     if (!read.ok) {
         result.failure = FaultLine(name, read.fault);
         return result;

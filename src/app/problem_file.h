@@ -70,3 +70,7 @@ struct FileRead {
 // Reads the whole file, at most MaxFileBytes, and checks it. "-" is standard
 // input, named so in what is wrong with it.
 FileRead ReadProblemFile(const char* path);
+
+// The whole content of a file called name, read already (on the page: a
+// file the user picked); more than MaxFileBytes is a file too large.
+FileRead ProblemOfBytes(const char* name, std::span<const std::uint8_t> bytes);

@@ -26,6 +26,13 @@ void OutputBuffer::Integer(std::int64_t value) {
 }
 
 bool OutputBuffer::Flush() {
+    if (sink_ != nullptr) {
+        if (used_ > 0 && !Failed()) {
+            error_ = sink_->Take(data_, used_);
+        }
+        used_ = 0;
+        return !Failed();
+    }
     std::size_t done = 0;
     while (done < used_ && !Failed()) {
         const ssize_t written = write(fd_, data_ + done, used_ - done);

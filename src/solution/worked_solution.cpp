@@ -7,3 +7,8 @@ int WriteWorkedSolution(const Problem& entered, SolutionFormat format, int fd,
                         const MethodOptions& options, std::string_view name) {
     return RunWorkedSolution<ScreenView>(entered, format, fd, options, name);
 }
+
+int WriteWorkedSolution(const Problem& entered, SolutionFormat format, ByteSink& sink,
+                        const MethodOptions& options, std::string_view name) {
+    return RunWorkedSolution<ScreenView>(entered, format, sink, options, name);
+}

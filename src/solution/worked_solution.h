@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "method_loop.h"
+#include "output_buffer.h"
 #include "problem.h"
 #include "solution_format.h"
 
@@ -12,5 +13,10 @@
 // disk, a closed pipe), after which nothing more is written. As HTML the
 // page is called name: the problem file's, on every printed sheet.
 int WriteWorkedSolution(const Problem& entered, SolutionFormat format, int fd,
+                        const MethodOptions& options = {},
+                        std::string_view name = DefaultSolutionName);
+
+// The same, to a sink: the bytes written to fd above.
+int WriteWorkedSolution(const Problem& entered, SolutionFormat format, ByteSink& sink,
                         const MethodOptions& options = {},
                         std::string_view name = DefaultSolutionName);

@@ -24,13 +24,14 @@ class KeysThatNeverWait : public KeySource {
 // the worked solution as a second view and the listener of the screen's
 // pauses: the tables it writes are the screen's. Screen is the screen's
 // view, constructed from the console and the listener: ScreenView, or in
-// tests one with other waits. name is the page's, in HTML.
-template <class Screen>
-int RunWorkedSolution(const Problem& entered, SolutionFormat format, int fd,
+// tests one with other waits. The text goes to a file descriptor or a
+// ByteSink; name is the page's, in HTML.
+template <class Screen, class Destination>
+int RunWorkedSolution(const Problem& entered, SolutionFormat format, Destination&& to,
                       const MethodOptions& options, std::string_view name = DefaultSolutionName) {
     Problem p = entered;
     StartRun(p);
-    OutputBuffer out(fd);
+    OutputBuffer out(to);
     WorkedSolution solution(p, format, out, options.firstPlan);
     KeysThatNeverWait keys;
     Console con(keys);

@@ -10,7 +10,8 @@
 
 namespace {
 
-// Values at 1..count of a vector, each a multiple of step in units of it.
+// The range of the amounts in units of their step: every amount is a whole
+// number of steps.
 struct Amounts {
     std::int64_t low; // in steps
     std::int64_t high;

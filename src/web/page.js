@@ -1,22 +1,36 @@
 // The page around the program: it shows the cells the program hands it at
-// each key wait and hands the program the keys pressed. What the keys mean
-// and what the screen holds is the program's alone.
+// each key wait and hands the program the keys pressed, and its controls
+// start runs with the options the command line would give and make the
+// downloads the program writes. What the keys mean, what the screen holds
+// and what a file or a download says is the program's alone.
 'use strict';
 
 (() => {
     const screen = document.getElementById('screen');
     const rowOne = document.getElementById('row-one');
+    const fault = document.getElementById('file-fault');
+    const openFile = document.getElementById('open-file');
+    const fileInput = document.getElementById('file-input');
+    const saveProblem = document.getElementById('save-problem');
+    const firstPlan = document.getElementById('first-plan');
+    const practice = document.getElementById('practice');
+    const downloadSolution = document.getElementById('download-solution');
+    const solutionFormat = document.getElementById('solution-format');
+    const newProblem = document.getElementById('new-problem');
+    const keyPad = document.getElementById('key-pad');
+    const keyPadToggle = document.getElementById('key-pad-toggle');
     const Columns = 80;
     const Rows = 25;
 
     // The screen as real text: a span per cell, a line break between rows,
     // so that its text is the 25 rows and can be selected and copied.
-    const blankRow = '<span class="c7"> </span>'.repeat(Columns);
-    screen.innerHTML = Array(Rows).fill(blankRow).join('\n');
+    // (Made once the program is on its way: its WebAssembly compiles
+    // meanwhile.)
     const cells = screen.getElementsByTagName('span');
     const cellColours = new Uint8Array(Columns * Rows).fill(7);
     let cursor = null;
     let keyWaits = 0;
+    let runs = 0;
     let announced = '';
 
     function place(index, colour) {
@@ -49,9 +63,11 @@
         }
     }
 
+    // The program running now: each run the controls start is a new
+    // instance, and the one before is left asleep at its wait for good.
+    let program = null;
     let wake = null;
     const pending = [];
-    let program = null;
 
     // The modifiers as the program takes them (page_keys.h): with Ctrl, Alt
     // or Meta a key is the browser's, unless it is AltGr.
@@ -76,21 +92,27 @@
         return taken;
     }
 
-    // A key for the program: whether it takes it (or keeps it for when it
-    // has loaded), so that the browser does nothing else with it.
+    // A key for the program, now or, while a run is starting, once it has.
     function press(name, modifiers) {
-        if (program !== null) {
-            return handOver(name, modifiers);
-        }
-        if ((modifiers & BrowsersOwn) !== 0 && (modifiers & AltGraph) === 0) {
+        if (program === null) {
+            if ((modifiers & BrowsersOwn) === 0 || (modifiers & AltGraph) !== 0) {
+                pending.push([name, modifiers]);
+                return true;
+            }
             return false;
         }
-        pending.push([name, modifiers]);
-        return true;
+        return handOver(name, modifiers);
     }
 
     document.addEventListener('keydown', (event) => {
-        if (!event.isComposing && press(event.key, modifiersOf(event))) {
+        if (event.isComposing) {
+            return;
+        }
+        // A control with the focus takes its keys as controls do.
+        if (event.target instanceof Element && event.target.closest('button, input, select')) {
+            return;
+        }
+        if (press(event.key, modifiersOf(event))) {
             event.preventDefault();
         }
     });
@@ -104,8 +126,10 @@
     document.addEventListener('pointerdown', (event) => {
         pointer = event.pointerType;
     });
-    document.addEventListener('click', () => {
-        if (pointer === 'touch' && document.getSelection().isCollapsed) {
+    document.addEventListener('click', (event) => {
+        // Not a tap on the controls or the key pad, which type for themselves.
+        const own = event.target instanceof Element && event.target.closest('#controls, #key-pad');
+        if (pointer === 'touch' && !own && document.getSelection().isCollapsed) {
             typing.focus();
         }
     });
@@ -132,39 +156,228 @@
         typing.value = '';
     });
 
-    const page = {
-        // The cells that changed since the last wait, as words: place,
-        // character, colour.
-        show(words, cursorX, cursorY) {
-            for (let k = 0; k < words.length; k += 3) {
-                const index = words[k];
-                cells[index].textContent = String.fromCodePoint(words[k + 1]);
-                cellColours[index] = words[k + 2];
-                place(index, words[k + 2]);
-            }
-            moveCursor(cursorX, cursorY);
-            announceRowOne();
-            screen.dataset.keyWaits = String(++keyWaits);
-        },
-        keyArrives() {
-            screen.dataset.waiting = 'true';
-            return new Promise((resolve) => {
-                wake = () => {
-                    screen.dataset.waiting = 'false';
-                    resolve();
-                };
-            });
-        },
-    };
+    // The problem last entered, as --save writes it, and the name of its
+    // file: offered for saving and for its worked solution until the entry
+    // of another run begins.
+    let offered = null;
 
-    createTransport({
-        page,
-        onRuntimeInitialized() {
-            program = this;
-            for (const [name, modifiers] of pending.splice(0)) {
-                handOver(name, modifiers);
-            }
-        },
+    function offer(problem) {
+        offered = problem;
+        saveProblem.disabled = offered === null;
+        downloadSolution.disabled = offered === null;
+    }
+
+    function download(parts, name, type) {
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(new Blob(parts, { type }));
+        link.download = name;
+        document.body.append(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    }
+
+    const baseName = (name) => name.replace(/\.[^.]*$/, '') || name;
+
+    // What each instance tells the page; an instance left behind never
+    // speaks again, as it never wakes.
+    function pageFor(run) {
+        let downloading = null;
+        return {
+            // The cells that changed since the last wait, as words: place,
+            // character, colour.
+            show(words, cursorX, cursorY) {
+                for (let k = 0; k < words.length; k += 3) {
+                    const index = words[k];
+                    cells[index].textContent = String.fromCodePoint(words[k + 1]);
+                    cellColours[index] = words[k + 2];
+                    place(index, words[k + 2]);
+                }
+                moveCursor(cursorX, cursorY);
+                announceRowOne();
+                screen.dataset.keyWaits = String(++keyWaits);
+            },
+            keyArrives() {
+                screen.dataset.waiting = 'true';
+                return new Promise((resolve) => {
+                    wake = () => {
+                        screen.dataset.waiting = 'false';
+                        resolve();
+                    };
+                });
+            },
+            entryBegins() {
+                offer(null);
+            },
+            entered(bytes) {
+                offer({ bytes, name: run.fileName ?? 'esep.txt' });
+            },
+            downloadBytes(bytes) {
+                downloading.push(bytes);
+            },
+            // The parts of a download the program writes while f runs.
+            collect(f) {
+                downloading = [];
+                const failed = f();
+                const parts = downloading;
+                downloading = null;
+                return failed ? null : parts;
+            },
+        };
+    }
+
+    // Puts a file's bytes and its name where the program reads them.
+    function putFile(instance, name, bytes) {
+        const room = instance._transport_file_room();
+        const size = Math.min(bytes.length, room);
+        instance.HEAPU8.set(bytes.subarray(0, size), instance._transport_file_bytes());
+        instance.stringToUTF8(name, instance._transport_file_name(), instance._transport_file_name_room());
+        return size;
+    }
+
+    // The arguments of the command line for the controls' choices.
+    function argumentsOf(fileName) {
+        const args = ['--first-plan', firstPlan.value];
+        if (practice.checked) {
+            args.push('--practice');
+        }
+        if (fileName !== null) {
+            args.push('--', fileName);
+        }
+        return args;
+    }
+
+    // Ends the run in progress and starts a new one: a problem file's run
+    // when file is given ({ name, bytes }).
+    function start(file = null) {
+        const run = { number: ++runs, fileName: file?.name ?? null };
+        program = null;
+        wake = null;
+        screen.dataset.waiting = 'false';
+        const page = pageFor(run);
+        createTransport({
+            page,
+            onRuntimeInitialized() {
+                if (run.number !== runs) {
+                    return;
+                }
+                if (file !== null) {
+                    this._transport_check_file(putFile(this, file.name, file.bytes));
+                }
+                keyWaits = 0;
+                screen.dataset.runs = String(run.number);
+                if (firstPlan.options.length === 0) {
+                    fillChoices(this);
+                }
+                this.callMain(argumentsOf(run.fileName));
+                program = this;
+                for (const [name, modifiers] of pending.splice(0)) {
+                    handOver(name, modifiers);
+                }
+                enableControls();
+            },
+        });
+    }
+
+    // The rules of the first plan and the formats of the worked solution,
+    // as the program names them.
+    function fillChoices(instance) {
+        const text = (pointer) => instance.UTF8ToString(pointer);
+        for (let k = 0; k < instance._transport_rule_count(); ++k) {
+            firstPlan.add(new Option(text(instance._transport_rule_name(k)),
+                text(instance._transport_rule_word(k))));
+        }
+        for (let k = 0; k < instance._transport_format_count(); ++k) {
+            const option = new Option(text(instance._transport_format_word(k)), String(k));
+            option.dataset.extension = text(instance._transport_format_extension(k));
+            option.dataset.type = text(instance._transport_format_media_type(k));
+            solutionFormat.add(option);
+        }
+    }
+
+    function enableControls() {
+        for (const control of [openFile, firstPlan, practice, solutionFormat, newProblem]) {
+            control.disabled = false;
+        }
+    }
+
+    // After a control has done its work, the keys go to the program again.
+    function backToScreen() {
+        screen.focus({ preventScroll: true });
+    }
+
+    openFile.addEventListener('click', () => fileInput.click());
+    fileInput.addEventListener('change', async () => {
+        const chosen = fileInput.files[0];
+        fileInput.value = '';
+        if (chosen === undefined || program === null) {
+            return;
+        }
+        const bytes = new Uint8Array(await chosen.slice(0, program._transport_file_room()).arrayBuffer());
+        // Checked by the run in progress, which goes on when it is no problem.
+        const line = program.UTF8ToString(program._transport_check_file(putFile(program, chosen.name, bytes)));
+        fault.textContent = line;
+        if (line === '') {
+            start({ name: chosen.name, bytes });
+        }
+        backToScreen();
     });
+
+    saveProblem.addEventListener('click', () => {
+        if (offered !== null) {
+            download([offered.bytes], offered.name, 'text/plain;charset=utf-8');
+        }
+        backToScreen();
+    });
+
+    downloadSolution.addEventListener('click', () => {
+        if (offered !== null && program !== null) {
+            const format = solutionFormat.selectedOptions[0];
+            const size = putFile(program, offered.name, offered.bytes);
+            const parts = program.page.collect(() =>
+                program._transport_solution(size, Number(format.value), firstPlan.selectedIndex) !== 0);
+            if (parts !== null) {
+                download(parts, `${baseName(offered.name)}-sheshim.${format.dataset.extension}`,
+                    format.dataset.type);
+            }
+        }
+        backToScreen();
+    });
+
+    const startAgain = () => {
+        fault.textContent = '';
+        start();
+        backToScreen();
+    };
+    firstPlan.addEventListener('change', startAgain);
+    practice.addEventListener('change', startAgain);
+    newProblem.addEventListener('click', startAgain);
+
+    // The key pad: on a touch screen from the start, elsewhere on request.
+    function showKeyPad(shown) {
+        keyPad.hidden = !shown;
+        keyPad.closest('main').classList.toggle('key-pad-shown', shown);
+        keyPadToggle.setAttribute('aria-pressed', String(shown));
+    }
+    showKeyPad(window.matchMedia('(pointer: coarse)').matches);
+    keyPadToggle.addEventListener('click', () => {
+        showKeyPad(keyPad.hidden);
+        backToScreen();
+    });
+    keyPad.addEventListener('click', (event) => {
+        const button = event.target.closest('button[data-key]');
+        if (button !== null) {
+            press(button.dataset.key, 0);
+        }
+    });
+    // A tap on the key pad leaves the focus where it is.
+    keyPad.addEventListener('pointerdown', (event) => event.preventDefault());
+
+    for (const control of [openFile, firstPlan, practice, solutionFormat, newProblem]) {
+        control.disabled = true;
+    }
+    start();
+    const blankRow = '<span class="c7"> </span>'.repeat(Columns);
+    screen.innerHTML = Array(Rows).fill(blankRow).join('\n');
     screen.focus();
 })();

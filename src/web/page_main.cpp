@@ -1,14 +1,23 @@
-// The program in a web page: the page's script starts it, hands it the keys
-// pressed and is handed the changed cells of the screen at every key wait.
+// The program in a web page: the page's script starts it with the options
+// its controls chose, hands it the keys pressed and the problem files
+// picked, and is handed the changed cells of the screen at every key wait,
+// the problem once entered, and the downloads made of it.
 #include <emscripten.h>
 
 #include <cstdint>
+#include <span>
 
 #include "changed_cells.h"
+#include "command_line.h"
+#include "first_plan_names.h"
 #include "key_queue.h"
 #include "key_source.h"
 #include "page_flow.h"
 #include "page_keys.h"
+#include "problem_file.h"
+#include "saved_problem.h"
+#include "solution_format_names.h"
+#include "worked_solution.h"
 
 namespace {
 
@@ -21,6 +30,38 @@ EM_JS(void, ShowOnPage, (const CellChange* changes, int count, int cursorX, int 
 // Returns once a key has come: the program sleeps (Asyncify) and the page
 // goes on with its events in the meantime.
 EM_ASYNC_JS(void, WaitForPageKey, (), { await Module.page.keyArrives(); });
+
+EM_JS(void, TellEntryBegins, (), { Module.page.entryBegins(); });
+// The problem as --save writes it.
+EM_JS(void, TellEntered, (const char* text, int size),
+      { Module.page.entered(HEAPU8.slice(text, text + size)); });
+// A part of a download being made.
+EM_JS(void, TakeDownloadBytes, (const char* bytes, int size),
+      { Module.page.downloadBytes(HEAPU8.slice(bytes, bytes + size)); });
+
+// What the page knows of a run: when it starts, when its entry begins (its
+// first key read, unless a file typed it) and the problem once entered.
+class PageRun final : public PageRunListener {
+  public:
+    void RunStarts() override { entryAhead_ = true; }
+    void Entered(const Problem& p) override {
+        entryAhead_ = false;
+        std::array<char, MaxProblemFileText> text{};
+        const std::size_t size = ProblemFileText(p, text);
+        TellEntered(text.data(), static_cast<int>(size));
+    }
+    void KeyRead() {
+        if (entryAhead_) {
+            entryAhead_ = false;
+            TellEntryBegins();
+        }
+    }
+
+  private:
+    bool entryAhead_ = false;
+};
+
+PageRun run;
 
 // The keys of the page: at each wait the page is shown the screen, then the
 // oldest key pressed is read, or the first to come.
@@ -35,6 +76,7 @@ class PageKeys : public KeySource {
         while (queue_.Empty()) {
             WaitForPageKey();
         }
+        run.KeyRead();
         return queue_.Take();
     }
 
@@ -49,6 +91,27 @@ PageKeys keys;
 // is handed over while the program sleeps, when nothing may be taken from
 // its stack.
 char keyName[64];
+
+// Where the page puts a problem file's bytes, one more than a problem file
+// may hold so that a larger one is told, and the file's name.
+std::uint8_t fileBytes[MaxFileBytes + 1];
+char fileName[1024];
+int fileSize = 0;
+// The one line of what is wrong with a file, ended by a 0.
+std::string fileFault;
+
+// The download's bytes go to the page as they come.
+class PageDownload final : public ByteSink {
+  public:
+    int Take(const char* bytes, std::size_t size) override {
+        TakeDownloadBytes(bytes, static_cast<int>(size));
+        return 0;
+    }
+};
+
+std::span<const std::uint8_t> FileGiven() {
+    return {fileBytes, static_cast<std::size_t>(fileSize)};
+}
 
 } // namespace
 
@@ -71,7 +134,92 @@ extern "C" EMSCRIPTEN_KEEPALIVE int transport_key(unsigned modifiers) {
     return 1;
 }
 
-int main() {
-    Console con(keys);
-    RunPageRuns(con, PageOptions{});
+// The rules of the first plan, k from 0: how many, the word of each on the
+// command line and its name (first_plan_names.h), each ended by a 0.
+extern "C" EMSCRIPTEN_KEEPALIVE int transport_rule_count() {
+    return static_cast<int>(FirstPlanNames.size());
+}
+extern "C" EMSCRIPTEN_KEEPALIVE const char* transport_rule_word(int k) {
+    return FirstPlanNames.at(static_cast<std::size_t>(k)).word.data();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE const char* transport_rule_name(int k) {
+    return FirstPlanNames.at(static_cast<std::size_t>(k)).name.data();
+}
+
+// The formats of the worked solution, k from 0, as the rules.
+extern "C" EMSCRIPTEN_KEEPALIVE int transport_format_count() {
+    return static_cast<int>(SolutionFormatNames.size());
+}
+extern "C" EMSCRIPTEN_KEEPALIVE const char* transport_format_word(int k) {
+    return SolutionFormatNames.at(static_cast<std::size_t>(k)).word.data();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE const char* transport_format_extension(int k) {
+    return SolutionFormatNames.at(static_cast<std::size_t>(k)).extension.data();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE const char* transport_format_media_type(int k) {
+    return SolutionFormatNames.at(static_cast<std::size_t>(k)).mediaType.data();
+}
+
+// Where the page puts a file's bytes (at most transport_file_room of them)
+// and its name (at most transport_file_name_room bytes with the 0).
+extern "C" EMSCRIPTEN_KEEPALIVE std::uint8_t* transport_file_bytes() {
+    return fileBytes;
+}
+extern "C" EMSCRIPTEN_KEEPALIVE int transport_file_room() {
+    return static_cast<int>(sizeof fileBytes);
+}
+extern "C" EMSCRIPTEN_KEEPALIVE char* transport_file_name() {
+    return fileName;
+}
+extern "C" EMSCRIPTEN_KEEPALIVE int transport_file_name_room() {
+    return static_cast<int>(sizeof fileName);
+}
+
+// The file of size bytes put there checked as transport FILE checks it:
+// an empty text when it is a problem, else the one line that says why not.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* transport_check_file(int size) {
+    fileSize = size;
+    const FileRead read = ProblemOfBytes(fileName, FileGiven());
+    fileFault = read.ok ? std::string() : read.failure;
+    return fileFault.c_str();
+}
+
+// The worked solution of the problem file put there, as --solution writes
+// it in the format k with the rule k (as HTML its page named after the
+// file): its bytes to the page's download.
+// Returns 0, or 1 when the bytes are no problem.
+extern "C" EMSCRIPTEN_KEEPALIVE int transport_solution(int size, int format, int rule) {
+    fileSize = size;
+    const FileRead read = ProblemOfBytes(fileName, FileGiven());
+    if (!read.ok) {
+        return 1;
+    }
+    MethodOptions options;
+    options.firstPlan = FirstPlanNames.at(static_cast<std::size_t>(rule)).rule;
+    PageDownload download;
+    return WriteWorkedSolution(read.text.problem,
+                               SolutionFormatNames.at(static_cast<std::size_t>(format)).format,
+                               download, options, fileName);
+}
+
+// The page starts the program as the command line would: --first-plan
+// RULE, --practice, and FILE, whose bytes and name the page has put in
+// place (transport_file_bytes) and told the size of (transport_check_file).
+int main(int argc, char** argv) {
+    const std::size_t given = argc > 1 ? static_cast<std::size_t>(argc - 1) : 0;
+    const CommandLine line =
+        ParseCommandLine(std::span<const char* const>(argc > 0 ? argv + 1 : argv, given));
+    PageOptions options;
+    options.firstPlan = line.firstPlan;
+    options.practice = line.practice;
+    options.listener = &run;
+    ProblemText typed;
+    if (line.problem != nullptr) {
+        const FileRead read = ProblemOfBytes(line.problem, FileGiven());
+        if (read.ok) {
+            typed = read.text;
+            options.typed = typed.keys.Keys();
+        }
+    }
+    RunPageRuns(keys, options);
 }

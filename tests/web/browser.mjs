@@ -1,8 +1,9 @@
 // The page in headless Chromium, and its screen held to the screen model's
 // screens that page_screens prints for the same keys.
-import { execFileSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
-import { resolve } from 'node:path';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
@@ -24,10 +25,29 @@ export async function launch() {
 
 // The screen model at every key wait of the page's runs on these keys
 // (page_screens.cpp says what fill and after do).
-export function modelScreens(keys, { fill, after = [] } = {}) {
+// The options as the page's controls give them: file (a problem file's
+// path), practice, firstPlan (the rule's word), answerPractice, save (where
+// the entered problem goes as --save writes it).
+export function modelScreens(keys, { fill, after = [], file, practice, firstPlan, answerPractice,
+    save } = {}) {
     const args = [...keys];
     if (fill !== undefined) {
         args.push('--fill', fill);
+    }
+    if (file !== undefined) {
+        args.push('--file', file);
+    }
+    if (practice) {
+        args.push('--practice');
+    }
+    if (answerPractice) {
+        args.push('--answer-practice');
+    }
+    if (firstPlan !== undefined) {
+        args.push('--first-plan', firstPlan);
+    }
+    if (save !== undefined) {
+        args.push('--save', save);
     }
     args.push('--after', ...after);
     return JSON.parse(execFileSync(screensBinary, args, { maxBuffer: 1 << 30 }));
@@ -43,6 +63,13 @@ export async function openPage(browser) {
     page.on('pageerror', (error) => errors.push(error.message));
     await page.goto(pageUrl);
     return { page, requests, errors };
+}
+
+// Waits until the page has started its run number n (1 the one it opens
+// with; each control that starts a run adds one), whose waits count from 1.
+export function waitForRun(page, n) {
+    return page.waitForFunction((n) => document.getElementById('screen').dataset.runs === String(n),
+        { timeout: 10000 }, n);
 }
 
 // Waits until the page waits for a key at its wait number n (1 the first),
@@ -152,4 +179,60 @@ export async function typeAndCompare(page, model, type = (key) => page.keyboard.
 // The keys that type a number and end it with Enter.
 export function numberKeys(...values) {
     return values.flatMap((value) => [...String(value), 'Enter']);
+}
+
+// The program native: transport with these arguments, run in folder, its
+// standard output as bytes, its standard error as text and its status.
+export function runProgram(args, folder = root) {
+    const program = resolve(root, process.env.TRANSPORT ?? 'build/transport');
+    const result = spawnSync(program, args, { cwd: folder, maxBuffer: 1 << 30 });
+    return { stdout: result.stdout, stderr: result.stderr.toString(), status: result.status };
+}
+
+// Downloads of the page's browser context go to a folder of their own;
+// downloaded(name) waits for the whole file and gives its bytes.
+export async function catchDownloads(page, context) {
+    const folder = mkdtempSync(join(tmpdir(), 'transport-downloads-'));
+    const session = await page.createCDPSession();
+    const names = new Map(); // guid: suggested name
+    const arrived = new Map(); // name: the bytes of each download not taken yet
+    const waiting = new Map(); // name: who waits for one
+    session.on('Browser.downloadWillBegin', ({ guid, suggestedFilename }) => {
+        names.set(guid, suggestedFilename);
+    });
+    // The events of every context come to every session.
+    session.on('Browser.downloadProgress', ({ guid, state }) => {
+        if (state !== 'completed' || !existsSync(join(folder, guid))) {
+            return;
+        }
+        const name = names.get(guid);
+        const bytes = readFileSync(join(folder, guid));
+        const next = waiting.get(name)?.shift();
+        if (next !== undefined) {
+            next(bytes);
+        } else {
+            arrived.set(name, [...(arrived.get(name) ?? []), bytes]);
+        }
+    });
+    await session.send('Browser.setDownloadBehavior',
+        { behavior: 'allowAndName', downloadPath: folder, eventsEnabled: true,
+            browserContextId: context.id });
+    return {
+        downloaded(name) {
+            const bytes = arrived.get(name)?.shift();
+            if (bytes !== undefined) {
+                return Promise.resolve(bytes);
+            }
+            return new Promise((answer, fail) => {
+                const timer = setTimeout(() => fail(new Error(`no download called ${name}`)), 10000);
+                waiting.set(name, [...(waiting.get(name) ?? []), (got) => {
+                    clearTimeout(timer);
+                    answer(got);
+                }]);
+            });
+        },
+        remove() {
+            rmSync(folder, { recursive: true, force: true });
+        },
+    };
 }

@@ -4,6 +4,9 @@
 #include "key_queue.h"
 #include "page_flow.h"
 #include "page_keys.h"
+#include "practice_flow.h"
+#include "problem_file.h"
+#include "support/practice_script.h"
 #include "support/run.h"
 
 namespace {
@@ -138,8 +141,7 @@ TEST(PageRuns, TheFinalScreenStaysAndAnyKeyStartsANewRun) {
     script.Observe([](void* context, const ScreenModel& screen,
                       std::size_t) { static_cast<RunRecord*>(context)->waits.push_back(screen); },
                    &record);
-    Console con(script);
-    EXPECT_THROW(RunPageRuns(con, PageOptions{}), InputEnded);
+    EXPECT_THROW(RunPageRuns(script, PageOptions{}), InputEnded);
 
     ASSERT_EQ(record.waits.size(), runWaits + 4);
     const ScreenModel& final = alone.waits.back();
@@ -148,6 +150,59 @@ TEST(PageRuns, TheFinalScreenStaysAndAnyKeyStartsANewRun) {
     EXPECT_EQ(ScreenText(record.waits[runWaits]), ScreenText(final));
     EXPECT_EQ(RowOf(record.waits[runWaits + 1], 1), "Tasimaldaushi sanin engiz (2<=Na<=5)");
     EXPECT_EQ(RowOf(record.waits[runWaits + 3], 2), "Tutunshi sanin engis (2<=Nb<=5)");
+}
+
+// What the page's listener hears of its runs.
+class HeardRuns final : public PageRunListener {
+  public:
+    void RunStarts() override { heard.emplace_back("starts"); }
+    void Entered(const Problem& p) override {
+        heard.push_back("entered " + std::to_string(p.Na) + "x" + std::to_string(p.Nb));
+    }
+    std::vector<std::string> heard;
+};
+
+// The page's choices: a file's keys type the first run only, ahead of any
+// wait; practice runs as --practice runs; the listener hears each run start
+// and its problem entered.
+TEST(PageRuns, AFileTypesTheFirstRunAndPracticeRunsAsItsOwnFlow) {
+    const std::string_view file = "3 3  50 20 10  20 40 20  1 1 6  5 8 8  8 2 8";
+    const TextRead read =
+        ReadProblemText(std::span(reinterpret_cast<const std::uint8_t*>(file.data()), file.size()));
+    ASSERT_TRUE(read.ok);
+    const std::span<const std::uint8_t> typed = read.text.keys.Keys();
+    const std::string problem(typed.begin(), typed.end());
+    const std::string rest = PracticeScript(AnswersOf(read.text.problem)).Keys() + "x2\r";
+    const RunRecord alone = RunWithKeys(problem + rest, RunPractice);
+    ASSERT_EQ(alone.status, 0); // ended at its final key
+
+    RunRecord record;
+    const auto keys = Keys(rest);
+    ScriptKeys script(keys);
+    script.Observe([](void* context, const ScreenModel& screen,
+                      std::size_t) { static_cast<RunRecord*>(context)->waits.push_back(screen); },
+                   &record);
+    HeardRuns heard;
+    PageOptions options;
+    options.practice = true;
+    options.typed = typed;
+    options.listener = &heard;
+    EXPECT_THROW(RunPageRuns(script, options), InputEnded);
+
+    // The waits of the entry are not there: the file typed it.
+    const std::size_t entryWaits = problem.size();
+    ASSERT_GT(alone.waits.size(), entryWaits + 2);
+    ASSERT_GE(record.waits.size(), alone.waits.size() - entryWaits);
+    for (std::size_t w = entryWaits; w < alone.waits.size(); ++w) {
+        EXPECT_EQ(ScreenText(record.waits[w - entryWaits]), ScreenText(alone.waits[w])) << w;
+    }
+    // The run after it is typed by the user: it waits at the first prompt.
+    ASSERT_GE(heard.heard.size(), 3u);
+    EXPECT_EQ(heard.heard[0], "starts");
+    EXPECT_EQ(heard.heard[1], "entered 3x3");
+    EXPECT_EQ(heard.heard[2], "starts");
+    EXPECT_EQ(heard.heard.size(), 3u);
+    EXPECT_EQ(RowOf(record.waits.back(), 1).substr(0, 25), "Tasimaldaushi sanin engiz");
 }
 
 } // namespace

@@ -1,0 +1,268 @@
+// The page's controls in a real browser: each one does what the command
+// line does, held to the native program: a problem file opened is the run of
+// transport FILE, the downloads are the bytes of --save and --solution, the
+// practice and the first plan's rules are those of --practice and
+// --first-plan, and the key pad's keys are typed keys.
+import assert from 'node:assert/strict';
+import { readFileSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+
+import { catchDownloads, differences, launch, modelScreens, numberKeys, openPage, pageUrl,
+    readWait, runProgram, typeAndCompare, waitForRun } from './browser.mjs';
+
+const files = resolve(import.meta.dirname, 'files');
+const threeByThree = resolve(import.meta.dirname, '../../examples/three-by-three.txt');
+const openProblem = join(files, 'open.txt');
+const badProblem = join(files, 'bad.txt');
+const rules = ['row-minimum', 'north-west', 'least-cost', 'vogel'];
+
+let browser;
+let scratch;
+before(async () => {
+    browser = await launch();
+    scratch = mkdtempSync(join(tmpdir(), 'transport-controls-'));
+});
+after(async () => {
+    await browser?.close();
+    rmSync(scratch, { recursive: true, force: true });
+});
+
+// A page opened for a test, closed after it however it ends.
+async function withPage(test) {
+    // A context of its own, so that its downloads are its own.
+    const context = await browser.createBrowserContext();
+    const opened = await openPage(context);
+    const downloads = await catchDownloads(opened.page, context);
+    try {
+        await readWait(opened.page, 1);
+        await test(opened.page, downloads);
+        assert.deepEqual(opened.errors, []);
+    } finally {
+        downloads.remove();
+        await context.close();
+    }
+}
+
+// Opens the file through the page's control, as a user picks it.
+async function openFile(page, path) {
+    const input = await page.$('#file-input');
+    await input.uploadFile(path);
+}
+
+async function choose(page, selector, value) {
+    await page.select(selector, value);
+}
+
+async function compareWait(page, model, n) {
+    const found = differences(await readWait(page, n), model.waits[n - 1], n);
+    assert.deepEqual(found, []);
+}
+
+const disabled = (page, selector) => page.$eval(selector, (control) => control.disabled);
+
+describe('the controls', { concurrency: 4 }, () => {
+    it('names every control in the program\'s language, with an English title', () =>
+        withPage(async (page) => {
+            const controls = await page.$$eval('#controls button, #controls label, #controls select',
+                (all) => all.map((control) => [control.id || control.textContent.trim(),
+                    control.textContent.trim(), control.title]));
+            const named = Object.fromEntries(controls.map(([id, text, title]) => [id, [text, title]]));
+            assert.deepEqual(named['open-file'], ['Esepti faildan ashu', 'Open a problem from a file']);
+            assert.deepEqual(named['save-problem'], ['Esepti saktau', 'Save the entered problem']);
+            assert.deepEqual(named['Bastapki zhospar'], ['Bastapki zhospar', "The first plan's rule"]);
+            assert.deepEqual(named.Zhattigu, ['Zhattigu', 'Practice']);
+            assert.deepEqual(named['download-solution'],
+                ['Sheshimdi zhukteu', 'The worked solution of the entered problem as a download']);
+            assert.deepEqual(named['new-problem'], ['Zhana esep', 'A new problem']);
+            // Each rule under its name in the table of names, as the worked
+            // solution names it.
+            const options = await page.$$eval('#first-plan option',
+                (all) => all.map((option) => [option.value, option.textContent]));
+            assert.deepEqual(options, [['row-minimum', 'zhol minimumi adisi'],
+                ['north-west', 'soltustik-batis burish adisi'], ['least-cost', 'en kishi kun adisi'],
+                ['vogel', 'Fogel adisi']]);
+            for (const [word, name] of options) {
+                const solution = runProgram(['--solution', threeByThree, '--first-plan', word]);
+                assert.match(solution.stdout.toString(), new RegExp(`Bastapki zhospar: ${name}`));
+            }
+            // Nothing to save or to solve before a problem is entered.
+            assert.equal(await disabled(page, '#save-problem'), true);
+            assert.equal(await disabled(page, '#download-solution'), true);
+        }));
+
+    it('a problem file opened gives the run of transport FILE, screen for screen', () =>
+        withPage(async (page) => {
+            await page.keyboard.press('3');
+            await openFile(page, threeByThree);
+            await waitForRun(page, 2);
+            await typeAndCompare(page, modelScreens([], { file: threeByThree, fill: ' ',
+                after: ['x', '2', 'Enter'] }));
+            assert.equal(await page.$eval('#file-fault', (fault) => fault.textContent), '');
+        }));
+
+    it('a bad file shows the one line transport FILE writes, and the run goes on', () =>
+        withPage(async (page) => {
+            const keys = numberKeys(2, 2, 10);
+            const model = modelScreens([...keys, ...numberKeys(20, 15, 15, 1, 2, 3, 4)],
+                { fill: ' ' });
+            for (let k = 0; k < keys.length; ++k) {
+                await page.keyboard.press(keys[k]);
+                await compareWait(page, model, model.waitAfter[k]);
+            }
+            await openFile(page, badProblem);
+            const native = runProgram(['bad.txt'], files);
+            assert.equal(native.status, 2);
+            await page.waitForFunction(() => document.getElementById('file-fault').textContent !== '');
+            assert.equal(await page.$eval('#file-fault', (fault) => fault.textContent),
+                native.stderr.trimEnd());
+            assert.equal(native.stderr.split('\n').length, 2);
+            assert.equal(await page.$eval('#screen', (screen) => screen.dataset.runs), '1');
+            // The keys go on into the run in progress, screen for screen.
+            await compareWait(page, model, model.waitAfter[keys.length - 1]);
+            for (let k = keys.length; k < model.keys.length; ++k) {
+                await page.keyboard.press(model.keys[k]);
+                await compareWait(page, model, model.waitAfter[k]);
+            }
+        }));
+
+    it('the saved problem is the bytes --save writes, offered until the next entry begins', () =>
+        withPage(async (page, downloads) => {
+            const keys = numberKeys(3, 3, 50, 20, 10, 20, 40, 20, 1, 1, 6, 5, 8, 8, 8, 2, 8);
+            const saved = join(scratch, 'typed.txt');
+            modelScreens(keys, { save: saved });
+            for (const key of keys.slice(0, -1)) {
+                await page.keyboard.press(key);
+            }
+            assert.equal(await disabled(page, '#save-problem'), true);
+            await page.keyboard.press('Enter');
+            await page.waitForFunction(() => !document.getElementById('save-problem').disabled);
+            await page.click('#save-problem');
+            assert.deepEqual(await downloads.downloaded('esep.txt'), readFileSync(saved));
+
+            // A new run: the problem is still offered until its entry begins.
+            await page.click('#new-problem');
+            await waitForRun(page, 2);
+            await readWait(page, 1);
+            assert.equal(await disabled(page, '#save-problem'), false);
+            await page.click('#save-problem');
+            assert.deepEqual(await downloads.downloaded('esep.txt'), readFileSync(saved));
+            await page.keyboard.press('2');
+            await page.waitForFunction(() => document.getElementById('save-problem').disabled);
+            assert.equal(await disabled(page, '#download-solution'), true);
+
+            // A file's problem is saved under the file's name.
+            await openFile(page, openProblem);
+            await waitForRun(page, 3);
+            await page.waitForFunction(() => !document.getElementById('save-problem').disabled);
+            await page.click('#save-problem');
+            const fromFile = join(scratch, 'from-file.txt');
+            modelScreens([], { file: openProblem, save: fromFile });
+            assert.deepEqual(await downloads.downloaded('open.txt'), readFileSync(fromFile));
+        }));
+
+    // A page of its own for each rule, as the browser lets a page make only
+    // so many downloads.
+    for (const rule of rules) {
+        it(`each worked solution is the bytes --solution writes, by ${rule}`, () =>
+            withPage(async (page, downloads) => {
+                const formats = await page.$$eval('#solution-format option', (all) =>
+                    all.map((option) => [option.value, option.textContent, option.dataset.extension]));
+                assert.deepEqual(formats.map(([, word]) => word), ['text', 'markdown', 'html']);
+                await openFile(page, openProblem);
+                await waitForRun(page, 2);
+                await page.waitForFunction(() => !document.getElementById('download-solution').disabled);
+                if (rule !== 'row-minimum') {
+                    // A new run with the rule; the problem is offered still.
+                    await choose(page, '#first-plan', rule);
+                    await waitForRun(page, 3);
+                }
+                for (const [value, word, extension] of formats) {
+                    await choose(page, '#solution-format', value);
+                    await page.click('#download-solution');
+                    const expected = runProgram(['--solution', 'open.txt', '--format', word,
+                        '--first-plan', rule], files);
+                    assert.equal(expected.status, 0);
+                    assert.deepEqual(await downloads.downloaded(`open-sheshim.${extension}`),
+                        expected.stdout, `${rule}, ${word}`);
+                }
+                // Written while the run waited (the file's, or the new rule's
+                // typed), the solutions leave it as it was.
+                await typeAndCompare(page, rule === 'row-minimum'
+                    ? modelScreens([], { file: openProblem, fill: ' ' })
+                    : modelScreens(numberKeys(2, 2, 10, 20, 15, 15, 1, 2, 3, 4),
+                        { firstPlan: rule, fill: ' ' }));
+            }));
+    }
+
+    for (const rule of rules) {
+        it(`the first plan by ${rule} gives the run of --first-plan ${rule}`, () =>
+            withPage(async (page) => {
+                await choose(page, '#first-plan', rule);
+                await waitForRun(page, 2);
+                await typeAndCompare(page, modelScreens(
+                    numberKeys(3, 4, 30, 45, 25, 20, 30, 25, 15, 8, 6, 10, 9, 9, 12, 13, 7, 14, 9, 16, 5),
+                    { firstPlan: rule, fill: ' ', after: ['x', '2', 'Enter'] }));
+            }));
+    }
+
+    it('practice with a wrong try at each kind of question is transport --practice FILE', () =>
+        withPage(async (page) => {
+            await page.click('#practice');
+            await waitForRun(page, 2);
+            await openFile(page, threeByThree);
+            await waitForRun(page, 3);
+            const model = modelScreens([], { file: threeByThree, practice: true, answerPractice: true,
+                after: ['x', '3', 'Enter'] });
+            assert.ok(model.keys.includes('T'));
+            await typeAndCompare(page, model);
+        }));
+
+    it('practice under Vogel\'s rule from an open problem is transport --practice --first-plan', () =>
+        withPage(async (page) => {
+            await choose(page, '#first-plan', 'vogel');
+            await waitForRun(page, 2);
+            await page.click('#practice');
+            await waitForRun(page, 3);
+            await openFile(page, openProblem);
+            await waitForRun(page, 4);
+            await typeAndCompare(page, modelScreens([], { file: openProblem, practice: true,
+                firstPlan: 'vogel', answerPractice: true, after: ['x'] }));
+        }));
+});
+
+describe('the key pad', { concurrency: 2 }, () => {
+    it('is there on a touch screen and sends the keys typed keys send', async () => {
+        const page = await browser.newPage();
+        try {
+            await page.emulate({ viewport: { width: 900, height: 1200, hasTouch: true, isMobile: true },
+                userAgent: await browser.userAgent() });
+            await page.goto(pageUrl);
+            await readWait(page, 1);
+            assert.equal(await page.evaluate(() => window.matchMedia('(pointer: coarse)').matches), true);
+            assert.equal(await page.$eval('#key-pad', (pad) => pad.hidden), false);
+            const keys = [...numberKeys(2, 2, 10), 'Backspace', '1', '2', 'Enter',
+                ...numberKeys(30, 15), '-', 'ArrowLeft', ...numberKeys(1, 2, 3, 4)];
+            const model = modelScreens(keys, { fill: 'Enter', after: ['Enter', 'ArrowUp', 'ArrowDown',
+                'ArrowRight', 'T', '?', '2', 'Enter'] });
+            await typeAndCompare(page, model, (key) => page.tap(`#key-pad button[data-key="${key}"]`));
+        } finally {
+            await page.close();
+        }
+    });
+
+    it('comes on the toggle elsewhere, and its keys are typed keys', () =>
+        withPage(async (page) => {
+            assert.equal(await page.$eval('#key-pad', (pad) => pad.hidden), true);
+            await page.click('#key-pad-toggle');
+            assert.equal(await page.$eval('#key-pad', (pad) => pad.hidden), false);
+            assert.equal(await page.$eval('#key-pad-toggle', (toggle) => toggle.ariaPressed), 'true');
+            const keys = [...numberKeys(3, 2, 7, 8, 9), '-', ...numberKeys(5, 10, 14),
+                ...numberKeys(1, 2, 3, 4, 5, 6)];
+            const model = modelScreens(keys, { fill: 'Enter', after: ['?', 'T', 'Enter'] });
+            await typeAndCompare(page, model, (key) => page.click(`#key-pad button[data-key="${key}"]`));
+            // The screen keeps the focus, so the keyboard goes on too.
+            assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
+        }));
+});
