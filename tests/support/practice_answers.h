@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -56,13 +57,18 @@ struct TableAnswers {
     PivotRule rule = PivotRule::SteepestEstimate;
     std::vector<CellPlace> cycle; // from the entering cell along its column
     Leaving leaving{};
+    CellPlace ownLeaving{}; // the loop's own, where a view chose another
+    // The "(-)" cells that hold Theta in row order, when there are several
+    // and the tie is followed: then the leaving cell is asked among them.
+    std::vector<CellPlace> leavingTie;
     OpeningAnswers opening; // the first table's
 
     // The opening's answers; F, each potential, each estimate, the entering cell or the claim;
     // then the corners but the entering cell and Theta, one answer for each
-    // cell of the cycle.
+    // cell of the cycle; and the leaving cell of a tie.
     std::size_t Count() const {
-        return opening.Count() + 1 + potentials.size() + estimates.size() + 1 + cycle.size();
+        return opening.Count() + 1 + potentials.size() + estimates.size() + 1 + cycle.size() +
+               (leavingTie.empty() ? 0 : 1);
     }
 };
 
@@ -97,6 +103,18 @@ class AnswerRecorder {
         : tables_(tables), chooser_(std::move(chooser)) {}
 
     CellPlace ChooseCell(const Problem& p, const EqualCells& cells) {
+        if (cells.place == TiePlace::LeavingCell) {
+            tables_.back().ownLeaving = cells.own;
+            LeavingTie tie;
+            TiedLeavingCells(p.X, *cells.cycle, cells.amount, tie);
+            std::vector<CellPlace>& tied = tables_.back().leavingTie;
+            for (int k = 0; cells.followed && tie.count > 1 && k < tie.count; ++k) {
+                tied.push_back(tie.cells[static_cast<std::size_t>(k)]);
+            }
+            std::sort(tied.begin(), tied.end(), [](CellPlace a, CellPlace b) {
+                return a.row != b.row ? a.row < b.row : a.col < b.col;
+            });
+        }
         return chooser_ ? chooser_(p, cells) : cells.own;
     }
 
