@@ -6,6 +6,8 @@
 
 void RunPageRuns(KeySource& keys, const PageOptions& options) {
     Console con(keys);
+    // It works by standing in the console's key path, never read by name.
+    // cppcheck-suppress unreadVariable
     TypedAhead ahead(options.typed, con);
     for (;;) {
         if (options.listener != nullptr) {

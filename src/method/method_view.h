@@ -83,49 +83,76 @@ struct Entering {
 
 // Each call a member of View itself, of exactly its signature: a member
 // inherited from a base has the base's class, and a misspelt or overloaded
-// name has no member pointer at all.
+// name has no member pointer at all. One concept per call, so that the
+// compiler names the call a view gets wrong.
+namespace view_contract {
 template <class View>
-concept MethodView = requires {
+concept TellsOrNot = requires {
     { View::TellsSteps } -> std::convertible_to<bool>;
-}
-&&std::is_same_v<decltype(&View::BalanceChecked),
-                 void (View::*)(
-                     const Problem&,
-                     FictitiousParty)>&& std::is_same_v<decltype(&View::FictitiousPartyAdded),
-                                                        void (View::*)(Problem&, FictitiousParty)>&&
-    std::is_same_v<decltype(&View::PenaltiesFound),
-                   void (View::*)(const Problem&,
-                                  const Penalties&)>&& std::is_same_v<decltype(&View::Allocated),
-                                                                      void (View::*)(
-                                                                          const Problem&,
-                                                                          const Allocation&)>&&
-        std::is_same_v<decltype(&View::FirstPlanBuilt),
-                       void (View::*)(
-                           const Problem&)>&& std::is_same_v<decltype(&View::TableStarts),
-                                                             void (View::*)(const Problem&)>&&
-            std::is_same_v<decltype(&View::BasicZeroAdded),
-                           void (View::*)(const Problem&, int,
-                                          int)>&& std::is_same_v<decltype(&View::ObjectiveFound),
-                                                                 void (View::*)(const Problem&)>&&
-                std::is_same_v<decltype(&View::PotentialFound),
-                               void (View::*)(const Problem&, const PotentialStep&)>&&
-                    std::is_same_v<decltype(&View::TableDone), bool (View::*)(const Problem&)>&&
-                        std::is_same_v<decltype(&View::EstimateFound),
-                                       void (View::*)(const Problem&, int, int, std::int32_t)>&&
-                            std::is_same_v<decltype(&View::OptimalFound),
-                                           void (View::*)(const Problem&)>&&
-                                std::is_same_v<decltype(&View::EnteringChosen),
-                                               void (View::*)(const Problem&, const Entering&)>&&
-                                    std::is_same_v<decltype(&View::CycleFound),
-                                                   void (View::*)(const Problem&, const Cycle&)>&&
-                                        std::is_same_v<decltype(&View::LeavingChosen),
-                                                       void (View::*)(const Problem&,
-                                                                      const Leaving&)>&&
-                                            std::is_same_v<decltype(&View::Shifted),
-                                                           void (View::*)(const Problem&)>&& std::
-                                                is_same_v<decltype(&View::ChooseCell),
-                                                          CellPlace (View::*)(const Problem&,
-                                                                              const EqualCells&)>;
+};
+template <class View>
+concept StatesBalanceChecked = std::is_same_v<decltype(&View::BalanceChecked),
+                                              void (View::*)(const Problem&, FictitiousParty)>;
+template <class View>
+concept StatesFictitiousPartyAdded = std::is_same_v<decltype(&View::FictitiousPartyAdded),
+                                                    void (View::*)(Problem&, FictitiousParty)>;
+template <class View>
+concept StatesPenaltiesFound = std::is_same_v<decltype(&View::PenaltiesFound),
+                                              void (View::*)(const Problem&, const Penalties&)>;
+template <class View>
+concept StatesAllocated =
+    std::is_same_v<decltype(&View::Allocated), void (View::*)(const Problem&, const Allocation&)>;
+template <class View>
+concept StatesFirstPlanBuilt =
+    std::is_same_v<decltype(&View::FirstPlanBuilt), void (View::*)(const Problem&)>;
+template <class View>
+concept StatesTableStarts =
+    std::is_same_v<decltype(&View::TableStarts), void (View::*)(const Problem&)>;
+template <class View>
+concept StatesBasicZeroAdded =
+    std::is_same_v<decltype(&View::BasicZeroAdded), void (View::*)(const Problem&, int, int)>;
+template <class View>
+concept StatesObjectiveFound =
+    std::is_same_v<decltype(&View::ObjectiveFound), void (View::*)(const Problem&)>;
+template <class View>
+concept StatesPotentialFound = std::is_same_v<decltype(&View::PotentialFound),
+                                              void (View::*)(const Problem&, const PotentialStep&)>;
+template <class View>
+concept StatesTableDone =
+    std::is_same_v<decltype(&View::TableDone), bool (View::*)(const Problem&)>;
+template <class View>
+concept StatesEstimateFound =
+    std::is_same_v<decltype(&View::EstimateFound),
+                   void (View::*)(const Problem&, int, int, std::int32_t)>;
+template <class View>
+concept StatesOptimalFound =
+    std::is_same_v<decltype(&View::OptimalFound), void (View::*)(const Problem&)>;
+template <class View>
+concept StatesEnteringChosen = std::is_same_v<decltype(&View::EnteringChosen),
+                                              void (View::*)(const Problem&, const Entering&)>;
+template <class View>
+concept StatesCycleFound =
+    std::is_same_v<decltype(&View::CycleFound), void (View::*)(const Problem&, const Cycle&)>;
+template <class View>
+concept StatesLeavingChosen =
+    std::is_same_v<decltype(&View::LeavingChosen), void (View::*)(const Problem&, const Leaving&)>;
+template <class View>
+concept StatesShifted = std::is_same_v<decltype(&View::Shifted), void (View::*)(const Problem&)>;
+template <class View>
+concept StatesChooseCell = std::is_same_v<decltype(&View::ChooseCell),
+                                          CellPlace (View::*)(const Problem&, const EqualCells&)>;
+} // namespace view_contract
+
+template <class View>
+concept MethodView = view_contract::TellsOrNot<View> && view_contract::StatesBalanceChecked<View> &&
+    view_contract::StatesFictitiousPartyAdded<View> && view_contract::StatesPenaltiesFound<View> &&
+    view_contract::StatesAllocated<View> && view_contract::StatesFirstPlanBuilt<View> &&
+    view_contract::StatesTableStarts<View> && view_contract::StatesBasicZeroAdded<View> &&
+    view_contract::StatesObjectiveFound<View> && view_contract::StatesPotentialFound<View> &&
+    view_contract::StatesTableDone<View> && view_contract::StatesEstimateFound<View> &&
+    view_contract::StatesOptimalFound<View> && view_contract::StatesEnteringChosen<View> &&
+    view_contract::StatesCycleFound<View> && view_contract::StatesLeavingChosen<View> &&
+    view_contract::StatesShifted<View> && view_contract::StatesChooseCell<View>;
 
 // The view that wants only the result: it does nothing at any call, so that
 // the method with it costs what the bare method costs.
