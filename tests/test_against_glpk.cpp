@@ -28,6 +28,7 @@
 #include "support/plan_cost.h"
 #include "support/practice_answers.h"
 #include "support/run.h"
+#include "support/screen_places.h"
 #include "support/typed_problem.h"
 
 namespace {
@@ -226,14 +227,14 @@ void CheckTableOnScreen(const Problem& p, const ScreenModel& s, Watch& w,
         for (int j = 1; j <= p.Nb; ++j) {
             const std::string want =
                 p.X[i][j] >= 0 ? RightAligned(p.X[i][j], 6) + " " : std::string(7, ' ');
-            if (TextAt(s, 8 * j + 2, 3 * i + 4, 7) != want) {
+            if (TextAt(s, layout::CellStart(j), layout::LowerLine(i), 7) != want) {
                 w.Fault(where + ": cell " + Cell(i, j) + " shows '" +
-                        TextAt(s, 8 * j + 2, 3 * i + 4, 7) + "'");
+                        TextAt(s, layout::CellStart(j), layout::LowerLine(i), 7) + "'");
             }
             // An estimate of the last shift may have covered the bar.
-            if (TextAt(s, 8 * j + 9, 3 * i + 4, 1) != "│") {
+            if (TextAt(s, layout::BarAfter(j), layout::LowerLine(i), 1) != "│") {
                 w.Fault(where + ": the bar right of " + Cell(i, j) + " shows '" +
-                        TextAt(s, 8 * j + 9, 3 * i + 4, 1) + "'");
+                        TextAt(s, layout::BarAfter(j), layout::LowerLine(i), 1) + "'");
             }
         }
         // One column into its field; six characters in a table of six
@@ -241,16 +242,17 @@ void CheckTableOnScreen(const Problem& p, const ScreenModel& s, Watch& w,
         // before the objective lines at 65.
         const std::string alfa = std::to_string(p.alfa[i]);
         const int x = p.Nb == 6 && alfa.size() == 6 ? p.AlfaCol : p.AlfaCol + 1;
-        if (NumberAt(s, x, 3 * i + 3) != alfa || TextAt(s, x - 1, 3 * i + 3, 1) == "-" ||
-            TextAt(s, 64, 3 * i + 3, 1) != " ") {
+        if (NumberAt(s, x, layout::UpperLine(i)) != alfa ||
+            TextAt(s, x - 1, layout::UpperLine(i), 1) == "-" ||
+            TextAt(s, 64, layout::UpperLine(i), 1) != " ") {
             w.Fault(where + ": alfa " + std::to_string(i) + " = " + alfa + " shown as '" +
-                    TextAt(s, p.AlfaCol, 3 * i + 3, 8) + "'");
+                    TextAt(s, p.AlfaCol, layout::UpperLine(i), 8) + "'");
         }
     }
     for (int j = 1; j <= p.Nb; ++j) {
-        if (NumberAt(s, 8 * j + 3, p.BettaRow) != std::to_string(p.betta[j])) {
+        if (NumberAt(s, layout::CostStart(j), p.BettaRow) != std::to_string(p.betta[j])) {
             w.Fault(where + ": betta " + std::to_string(j) + " = " + std::to_string(p.betta[j]) +
-                    " shown as '" + TextAt(s, 8 * j + 3, p.BettaRow, 7) + "'");
+                    " shown as '" + TextAt(s, layout::CostStart(j), p.BettaRow, 7) + "'");
         }
     }
     // The objective lines run down from row 3; past the bottom the newest
@@ -267,9 +269,10 @@ void CheckTableOnScreen(const Problem& p, const ScreenModel& s, Watch& w,
 // the sign alone on 8j + 8.
 bool HasMark(const Problem& p, const ScreenModel& s, int i, int j, std::string_view mark) {
     if (p.C[i][j] >= 1000) {
-        return TextAt(s, 8 * j + 8, 3 * i + 3, 1) == mark.substr(mark.size() / 2, 1);
+        return TextAt(s, layout::CellEnd(j), layout::UpperLine(i), 1) ==
+               mark.substr(mark.size() / 2, 1);
     }
-    return TextAt(s, 8 * j + 6, 3 * i + 3, 3) == mark;
+    return TextAt(s, layout::MarkStart(j), layout::UpperLine(i), 3) == mark;
 }
 
 void OnTable(const Problem& p, const ScreenModel& s, Watch& w) {
@@ -283,9 +286,10 @@ void OnTable(const Problem& p, const ScreenModel& s, Watch& w) {
             if (!HasMark(p, s, i, j, "   ")) {
                 w.Fault(where + ": a cycle mark is left at " + Cell(i, j));
             }
-            if (NumberAt(s, 8 * j + 3, 3 * i + 3) != std::to_string(p.C[i][j])) {
+            if (NumberAt(s, layout::CostStart(j), layout::UpperLine(i)) !=
+                std::to_string(p.C[i][j])) {
                 w.Fault(where + ": cost of " + Cell(i, j) + " shown as '" +
-                        TextAt(s, 8 * j + 3, 3 * i + 3, 6) + "'");
+                        TextAt(s, layout::CostStart(j), layout::UpperLine(i), 6) + "'");
             }
         }
     }
@@ -340,9 +344,11 @@ void OnShift(const Problem& p, const ScreenModel& s, Watch& w) {
                 want.resize(std::max<std::size_t>(want.size(), 6), ' ');
                 want[x] = 'X';
             }
-            if (TextAt(s, 8 * j + 2, 3 * i + 4, static_cast<int>(want.size())) != want) {
+            if (TextAt(s, layout::CellStart(j), layout::LowerLine(i),
+                       static_cast<int>(want.size())) != want) {
                 w.Fault(where + ": estimate of " + Cell(i, j) + " shows '" +
-                        TextAt(s, 8 * j + 2, 3 * i + 4, 8) + "', want '" + want + "'");
+                        TextAt(s, layout::CellStart(j), layout::LowerLine(i), 8) + "', want '" +
+                        want + "'");
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "shown_steps.h"
 #include "support/problem_fixture.h"
 #include "support/run.h"
+#include "support/screen_places.h"
 #include "table.h"
 
 namespace {
@@ -76,8 +77,9 @@ TEST(BalanceProblem, ClosedAndOpenProblems) {
             << c.name;
         EXPECT_EQ(RowOf(s, 1), "Таблица N1" + std::string(9, ' ') + "Ashik esep") << c.name;
         EXPECT_EQ(s.At(20, 1).colour, 7) << c.name;
-        EXPECT_EQ(p.BettaRow, 3 * c.na + 6) << c.name;
-        EXPECT_EQ(RowOf(s, 3 * c.na + 7), "+" + std::string(8 * c.nb + 12, '-') + "+") << c.name;
+        EXPECT_EQ(p.BettaRow, layout::BettaLine(c.na)) << c.name;
+        EXPECT_EQ(RowOf(s, layout::BottomBorder(c.na)), "+" + std::string(8 * c.nb + 12, '-') + "+")
+            << c.name;
         // The fictitious party costs 0; everything typed is shown again.
         for (int i = 1; i <= p.Na; ++i) {
             for (int j = 1; j <= p.Nb; ++j) {
@@ -85,18 +87,20 @@ TEST(BalanceProblem, ClosedAndOpenProblems) {
                     i > static_cast<int>(c.a.size()) || j > static_cast<int>(c.b.size());
                 EXPECT_EQ(p.C[i][j], fictitious ? 0 : (i - 1) * 10 + j) << c.name;
                 const std::string cost = std::to_string(p.C[i][j]);
-                EXPECT_EQ(TextAt(s, 8 * j + 3, 3 * i + 3, static_cast<int>(cost.size())), cost);
-                EXPECT_EQ(s.At(8 * j + 3, 3 * i + 3).colour, 11);
+                EXPECT_EQ(TextAt(s, layout::CostStart(j), layout::UpperLine(i),
+                                 static_cast<int>(cost.size())),
+                          cost);
+                EXPECT_EQ(s.At(layout::CostStart(j), layout::UpperLine(i)).colour, 11);
             }
             const std::string supply = std::to_string(p.A[i]);
-            EXPECT_EQ(TextAt(s, 8 - static_cast<int>(supply.size()), 3 * i + 4,
+            EXPECT_EQ(TextAt(s, 8 - static_cast<int>(supply.size()), layout::LowerLine(i),
                              static_cast<int>(supply.size())),
                       supply)
                 << c.name;
         }
         for (int j = 1; j <= p.Nb; ++j) {
             const std::string demand = std::to_string(p.B[j]);
-            const int last = 8 * j + 7;
+            const int last = layout::AmountEnd(j);
             EXPECT_EQ(TextAt(s, last + 1 - static_cast<int>(demand.size()), 4,
                              static_cast<int>(demand.size())),
                       demand)

@@ -7,6 +7,7 @@
 #include "shown_steps.h"
 #include "support/problem_fixture.h"
 #include "support/run.h"
+#include "support/screen_places.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ TEST(FindEnteringCell, Choices) {
         EXPECT_EQ(FindEnteringCell(p, sc.con, row, col), c.result) << c.name;
         EXPECT_EQ(row, c.row) << c.name;
         EXPECT_EQ(col, c.col) << c.name;
-        EXPECT_EQ(TextAt(sc.con.screen, 8 * c.col + 2, 3 * c.row + 4,
+        EXPECT_EQ(TextAt(sc.con.screen, layout::CellStart(c.col), layout::LowerLine(c.row),
                          static_cast<int>(c.lowerLine.size())),
                   c.lowerLine)
             << c.name;

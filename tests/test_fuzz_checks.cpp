@@ -10,6 +10,7 @@
 
 #include "fuzz/checked_run.h"
 #include "support/run.h"
+#include "support/screen_places.h"
 
 namespace {
 
@@ -175,7 +176,9 @@ TEST(FuzzChecks, CatchEveryKindOfWrongState) {
         {"supply not shown", WaitKind::Table, [](Problem&, ScreenModel& s) { Blank(s, 6, 7, 2); },
          "supply 1 not shown"},
         {"marks of the shift missing", WaitKind::Shift,
-         [](Problem& p, ScreenModel& s) { Blank(s, 8 * p.PivotCol + 6, 3 * p.PivotRow + 3, 3); },
+         [](Problem& p, ScreenModel& s) {
+             Blank(s, layout::MarkStart(p.PivotCol), layout::UpperLine(p.PivotRow), 3);
+         },
          "a table wait after a table wait"},
         {"optimal with a negative estimate", WaitKind::Final,
          [](Problem& p, ScreenModel&) {
@@ -186,7 +189,7 @@ TEST(FuzzChecks, CatchEveryKindOfWrongState) {
         {"estimate left on the final table", WaitKind::Final,
          [](Problem& p, ScreenModel& s) {
              auto [i, j] = FirstCell(p, false);
-             s.MoveTo(8 * j + 2, 3 * i + 4);
+             s.MoveTo(layout::CellStart(j), layout::LowerLine(i));
              s.WriteText("(3)");
          },
          "shows '(3)"},

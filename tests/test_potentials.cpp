@@ -7,6 +7,7 @@
 #include "shown_steps.h"
 #include "support/problem_fixture.h"
 #include "support/run.h"
+#include "support/screen_places.h"
 
 namespace {
 
@@ -79,7 +80,8 @@ TEST(ComputePotentials, SpreadsFromRowOneAndRepairsDegeneratePlans) {
             ASSERT_TRUE(ComputePotentials(p, sc.con)) << c.name;
             expected[r][k] = 0;
             EXPECT_EQ(PlanOf(p), expected) << c.name << ": zero at " << z.row << "," << z.col;
-            const Cell& shown = sc.con.screen.At(8 * z.col + 7, 3 * z.row + 4);
+            const Cell& shown =
+                sc.con.screen.At(layout::AmountEnd(z.col), layout::LowerLine(z.row));
             EXPECT_EQ(shown.ch, U'0') << c.name;
             EXPECT_EQ(shown.colour, 7) << c.name;
         }

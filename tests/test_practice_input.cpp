@@ -8,6 +8,7 @@
 #include "output.h"
 #include "support/problem_fixture.h"
 #include "support/run.h"
+#include "support/screen_places.h"
 #include "table.h"
 
 namespace {
@@ -177,8 +178,8 @@ struct CursorRun {
 CellPlace Highlighted(const ScreenModel& s) {
     for (int i = 1; i <= 3; ++i) {
         for (int j = 1; j <= 3; ++j) {
-            if (s.At(8 * j + 2, 3 * i + 4).colour == colour::Cursor &&
-                s.CursorColumn() == 8 * j + 2 && s.CursorRow() == 3 * i + 4) {
+            if (s.At(layout::CellStart(j), layout::LowerLine(i)).colour == colour::Cursor &&
+                s.CursorColumn() == layout::CellStart(j) && s.CursorRow() == layout::LowerLine(i)) {
                 return {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j)};
             }
         }
@@ -256,8 +257,10 @@ TEST(PickEnteringCell, MovesOverTheEmptyCellsOnly) {
         // Every estimate back in its own colour once the pick is made.
         for (int i = 1; i <= 3; ++i) {
             for (int j = 1; j <= 3; ++j) {
-                if (run.last.At(8 * j + 2, 3 * i + 4).ch == U'(') {
-                    EXPECT_EQ(run.last.At(8 * j + 2, 3 * i + 4).colour, colour::Pause) << c.name;
+                if (run.last.At(layout::CellStart(j), layout::LowerLine(i)).ch == U'(') {
+                    EXPECT_EQ(run.last.At(layout::CellStart(j), layout::LowerLine(i)).colour,
+                              colour::Pause)
+                        << c.name;
                 }
             }
         }

@@ -675,7 +675,7 @@ TEST(PracticeRun, AlfaIsTypedFromColumn58InATableOfSixConsumers) {
                 ++asked;
                 const int i = row[at + 5] - '0';
                 EXPECT_EQ(w.screen.CursorColumn(), c.column) << c.name << ", " << row;
-                EXPECT_EQ(w.screen.CursorRow(), 3 * i + 3) << c.name << ", " << row;
+                EXPECT_EQ(w.screen.CursorRow(), layout::UpperLine(i)) << c.name << ", " << row;
             }
             // A six-character answer before its Enter: a blank after it.
             if (question && w.screen.CursorColumn() == c.column + 6) {

@@ -15,6 +15,7 @@
 #include "method_loop.h"
 #include "problems.h"
 #include "same_tables_floor.h"
+#include "support/tables_told.h"
 
 namespace {
 
@@ -76,50 +77,8 @@ TableRecord TableOf(const Problem& p) {
 }
 
 // The method's tables as its loop tells them to a view.
-class MethodTables {
-  public:
-    // Only the tables and their steps are compared.
-    void BalanceChecked(const Problem&, FictitiousParty) {}
-    void FictitiousPartyAdded(Problem&, FictitiousParty) {}
-    void PenaltiesFound(const Problem&, const Penalties&) {}
-    void Allocated(const Problem&, const Allocation&) {}
-    void FirstPlanBuilt(const Problem&) {}
-    void TableStarts(const Problem&) {}
-    void BasicZeroAdded(const Problem&, int, int) {}
-    void ObjectiveFound(const Problem&) {}
-    void PotentialFound(const Problem&, const PotentialStep&) {}
-    void EstimateFound(const Problem&, int, int, std::int32_t) {}
-    void Shifted(const Problem&) {}
-    CellPlace ChooseCell(const Problem&, const EqualCells& cells) { return cells.own; }
-    static constexpr bool TellsSteps = true;
-    std::vector<TableRecord> tables;
-
-    bool TableDone(const Problem& p) {
-        tables.push_back(TableOf(p));
-        return true;
-    }
-    void OptimalFound(const Problem& p) {
-        tables.back().entering = {p.PivotRow, p.PivotCol};
-        tables.back().estimate = EstimateOf(p, p.PivotRow, p.PivotCol);
-    }
-    void EnteringChosen(const Problem&, const Entering& e) {
-        tables.back().entering = {e.row, e.col};
-        tables.back().estimate = e.estimate;
-    }
-    void CycleFound(const Problem&, const Cycle& cycle) {
-        for (int k = 0; k < cycle.count; ++k) {
-            const CellPlace c = cycle.cells[static_cast<std::size_t>(k)];
-            tables.back().cycle.emplace_back(c.row, c.col);
-        }
-    }
-    void LeavingChosen(const Problem&, const Leaving& l) {
-        tables.back().leaving = {l.row, l.col};
-        tables.back().theta = l.theta;
-    }
-};
-
 std::vector<TableRecord> RecordMethodTables(Problem p, FloorRules rules) {
-    MethodTables view;
+    TablesTold<true> view;
     MethodOptions options;
     if (rules == FloorRules::LowestCellAlways) {
         options = MethodOptions{false, PivotRule::LowestCell};
@@ -127,7 +86,24 @@ std::vector<TableRecord> RecordMethodTables(Problem p, FloorRules rules) {
     if (RunMethod(p, view, options) == MethodEnd::NoCycle) {
         ADD_FAILURE() << "no cycle at table " << p.TableNo;
     }
-    return view.tables;
+    std::vector<TableRecord> tables;
+    for (const auto& told : view.tables) {
+        TableRecord r = TableOf(told.state);
+        if (told.optimal) {
+            r.entering = {told.pivot.row, told.pivot.col};
+            r.estimate = EstimateOf(told.state, told.pivot.row, told.pivot.col);
+        } else {
+            r.entering = {told.entering.row, told.entering.col};
+            r.estimate = told.entering.estimate;
+            for (const CellPlace c : told.cycle) {
+                r.cycle.emplace_back(c.row, c.col);
+            }
+            r.leaving = {told.leaving.row, told.leaving.col};
+            r.theta = told.leaving.theta;
+        }
+        tables.push_back(r);
+    }
+    return tables;
 }
 
 struct FloorRecorder {

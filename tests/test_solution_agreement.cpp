@@ -19,7 +19,9 @@
 #include "support/page_text.h"
 #include "support/plain_method.h"
 #include "support/run.h"
+#include "support/screen_places.h"
 #include "support/solution_text.h"
+#include "support/tables_told.h"
 #include "support/texts.h"
 #include "support/typed_problem.h"
 
@@ -185,43 +187,7 @@ ScreenRun RunOnScreen(const TypedProblem& t, FirstPlanRule rule) {
 
 // The state of the method at the end of every table: its plan with the
 // basic zeros, its objective and potentials; and the step from it, if any.
-struct StateRecord {
-    // Only the tables and their steps are held to.
-    void BalanceChecked(const Problem&, FictitiousParty) {}
-    void FictitiousPartyAdded(Problem&, FictitiousParty) {}
-    void PenaltiesFound(const Problem&, const Penalties&) {}
-    void Allocated(const Problem&, const Allocation&) {}
-    void FirstPlanBuilt(const Problem&) {}
-    void TableStarts(const Problem&) {}
-    void BasicZeroAdded(const Problem&, int, int) {}
-    void ObjectiveFound(const Problem&) {}
-    void PotentialFound(const Problem&, const PotentialStep&) {}
-    void EstimateFound(const Problem&, int, int, std::int32_t) {}
-    void OptimalFound(const Problem&) {}
-    void LeavingChosen(const Problem&, const Leaving&) {}
-    void Shifted(const Problem&) {}
-    CellPlace ChooseCell(const Problem&, const EqualCells& cells) { return cells.own; }
-    static constexpr bool TellsSteps = true;
-    struct Step {
-        CellPlace entering{};
-        std::vector<CellPlace> cycle;
-    };
-    std::vector<Problem> tables;
-    std::vector<Step> steps;
-    bool TableDone(const Problem& p) {
-        tables.push_back(p);
-        steps.emplace_back();
-        return true;
-    }
-    void EnteringChosen(const Problem&, const Entering& e) {
-        steps.back().entering = {e.row, e.col};
-    }
-    void CycleFound(const Problem&, const Cycle& cycle) {
-        for (int k = 0; k < cycle.count; ++k) {
-            steps.back().cycle.push_back(cycle.cells[static_cast<std::size_t>(k)]);
-        }
-    }
-};
+using StateRecord = TablesTold<true>;
 
 // ---------------------------------------------------------------------------
 // The checks
@@ -695,7 +661,7 @@ void CheckFirstPlan(const std::vector<std::string>& lines, const Problem& first,
 // The screen's rows 2 to 3Na+7, columns 1 to 8Nb+16, as text.
 std::vector<std::string> TableRowsOf(const ScreenModel& screen, int na, int nb) {
     std::vector<std::string> rows;
-    for (int y = 2; y <= 3 * na + 7; ++y) {
+    for (int y = 2; y <= layout::BottomBorder(na); ++y) {
         std::string row = TextAt(screen, 1, y, 8 * nb + 16);
         row.erase(row.find_last_not_of(' ') + 1);
         rows.push_back(row);
@@ -765,11 +731,11 @@ std::vector<std::string> DisagreementsOf(const TypedProblem& t, FirstPlanRule ru
         f.Check(ArithmeticHolds(lines[k]), "wrong arithmetic: " + lines[k]);
     }
     if (tables > 0) {
-        CheckOpening(lines, t, rule, states.tables[0], party, f);
-        CheckFirstPlan(lines, states.tables[0], f);
+        CheckOpening(lines, t, rule, states.tables[0].state, party, f);
+        CheckFirstPlan(lines, states.tables[0].state, f);
     }
     for (std::size_t table = 0; table < tables && f.found.empty(); ++table) {
-        const Problem& s = states.tables[table];
+        const Problem& s = states.tables[table].state;
         ++k; // the blank line
         const std::string title = "Tablica N" + std::to_string(table + 1);
         f.Check(k < lines.size() && StartsWith(lines[k], title + " ") &&
@@ -785,7 +751,7 @@ std::vector<std::string> DisagreementsOf(const TypedProblem& t, FirstPlanRule ru
         }
         f.Check(k < lines.size() && lines[k].empty(), title + ": no blank line after the table");
         ++k;
-        const Problem* next = table + 1 < tables ? &states.tables[table + 1] : nullptr;
+        const Problem* next = table + 1 < tables ? &states.tables[table + 1].state : nullptr;
         CheckTableArithmetic(lines, k, s, next, f);
     }
     if (f.found.empty()) {
@@ -840,7 +806,7 @@ std::vector<std::vector<std::vector<std::string>>> MarkdownTables(const std::str
 // estimates, the "X" after the entering cell's and the marks after the
 // costs of the cycle.
 std::vector<std::vector<std::string>> ExpectedRows(const Problem& s,
-                                                   const StateRecord::Step* step) {
+                                                   const StateRecord::Table* step) {
     const auto text = [](std::int64_t v) { return std::to_string(v); };
     std::vector<std::vector<std::string>> rows;
     rows.push_back({"\\\\Bj"});
@@ -924,7 +890,8 @@ std::vector<std::string> TableCellDisagreements(const TypedProblem& t, SolutionF
             std::to_string(tables.size()) + " tables for " + std::to_string(states.tables.size()));
     for (std::size_t k = 0; k < tables.size() && k < states.tables.size(); ++k) {
         const bool last = k + 1 == states.tables.size();
-        const auto expected = ExpectedRows(states.tables[k], last ? nullptr : &states.steps[k]);
+        const auto expected =
+            ExpectedRows(states.tables[k].state, last ? nullptr : &states.tables[k]);
         f.Check(tables[k].size() == expected.size(), "table " + std::to_string(k + 1) + ": " +
                                                          std::to_string(tables[k].size()) +
                                                          " rows");

@@ -16,6 +16,7 @@
 #include "support/first_plan_rules.h"
 #include "support/page_text.h"
 #include "support/problem_fixture.h"
+#include "support/screen_places.h"
 #include "support/solution_text.h"
 #include "utf8.h"
 
@@ -120,7 +121,7 @@ class RecordedScreenView : public ScreenView {
 // screen, with the bars on either side, which a seven-digit amount and a
 // six-character alfa reach.
 std::pair<int, int> ColumnsOf(int c) {
-    return {8 * c + 1, 8 * c + 9};
+    return {8 * c + 1, layout::BarAfter(c)};
 }
 
 // The screen row of row r of the table: the heads, then two per supplier,
@@ -132,7 +133,7 @@ int ScreenRowOf(int r, int na) {
     if (r < 2 + 2 * na) {
         return 6 + 3 * ((r - 2) / 2) + (r - 2) % 2;
     }
-    return 3 * na + 6;
+    return layout::BettaLine(na);
 }
 
 // Every part of every cell stands in its cell on the screen of its pause,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/run.h"
+#include "support/screen_places.h"
 #include "table.h"
 
 namespace {
@@ -85,15 +86,15 @@ TEST(DrawTable, EveryTableSizeFitsTheScreen) {
         if (c.rightColumn < ScreenWidth) {
             EXPECT_EQ(s.At(c.rightColumn + 1, 3).ch, U' ');
         }
-        EXPECT_EQ(TextAt(s, 8 * c.nb + 10, 4, 4), "alfa");
-        EXPECT_EQ(TextAt(s, 3, 3 * c.na + 6, 5), "betta");
+        EXPECT_EQ(TextAt(s, layout::AlfaField(c.nb), 4, 4), "alfa");
+        EXPECT_EQ(TextAt(s, 3, layout::BettaLine(c.na), 5), "betta");
         for (int y = 5; y < c.bottomRow - 1; y += 3) {
             const bool plus =
                 std::find(c.leftPlusRows.begin(), c.leftPlusRows.end(), y) != c.leftPlusRows.end();
             EXPECT_EQ(s.At(1, y).ch, plus ? U'+' : U'│') << "rule " << y;
         }
         for (int i = 1; i <= c.na; ++i) {
-            EXPECT_EQ(TextAt(s, 5, 3 * i + 3, 2), "A" + std::to_string(i));
+            EXPECT_EQ(TextAt(s, 5, layout::UpperLine(i), 2), "A" + std::to_string(i));
         }
         for (int j = 1; j <= c.nb; ++j) {
             EXPECT_EQ(TextAt(s, 8 * j + 5, 3, 2), "B" + std::to_string(j));

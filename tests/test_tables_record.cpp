@@ -10,6 +10,7 @@
 #include "optimise.h"
 #include "support/first_plan_rules.h"
 #include "support/plain_method.h"
+#include "support/tables_told.h"
 #include "support/typed_problem.h"
 
 // Every table of thousands of seeded problems, as the method tells its views
@@ -224,49 +225,25 @@ TEST(TablesRecord, TheQuietMethodEndsOnTheRecordedTable) {
     EXPECT_EQ(differing, 0U);
 }
 
-// Counts the tables whose potentials are not those a sweep of their plan
-// determines.
-struct Quiet {
-    static constexpr bool TellsSteps = false;
-    // Only the tables are looked at.
-    void BalanceChecked(const Problem&, FictitiousParty) {}
-    void FictitiousPartyAdded(Problem&, FictitiousParty) {}
-    void PenaltiesFound(const Problem&, const Penalties&) {}
-    void Allocated(const Problem&, const Allocation&) {}
-    void FirstPlanBuilt(const Problem&) {}
-    void TableStarts(const Problem&) {}
-    void BasicZeroAdded(const Problem&, int, int) {}
-    void ObjectiveFound(const Problem&) {}
-    void PotentialFound(const Problem&, const PotentialStep&) {}
-    void EstimateFound(const Problem&, int, int, std::int32_t) {}
-    void OptimalFound(const Problem&) {}
-    void EnteringChosen(const Problem&, const Entering&) {}
-    void CycleFound(const Problem&, const Cycle&) {}
-    void LeavingChosen(const Problem&, const Leaving&) {}
-    void Shifted(const Problem&) {}
-    CellPlace ChooseCell(const Problem&, const EqualCells& cells) { return cells.own; }
-    std::size_t tables = 0;
-    std::size_t wrong = 0;
-    bool TableDone(const Problem& p) {
-        ++tables;
-        Problem fresh = p;
-        while (DeterminePotentials(fresh) != 0) {
-        }
-        wrong += fresh.alfa != p.alfa || fresh.betta != p.betta ? 1 : 0;
-        return true;
-    }
-};
-
 // A view that wants nothing but the tables themselves gets the potentials
 // the loop keeps from table to table: at every table they are those a sweep
 // of the plan determines.
 TEST(TablesRecord, ThePotentialsKeptFromTableToTableAreThoseOfTheirPlan) {
-    Quiet view;
+    std::size_t tables = 0;
+    std::size_t wrong = 0;
     for (const TypedProblem& t : RecordedProblems()) {
         Problem p = EnteredProblem(t);
+        TablesTold<false> view;
         RunMethod(p, view);
+        for (const auto& table : view.tables) {
+            Problem fresh = table.state;
+            while (DeterminePotentials(fresh) != 0) {
+            }
+            wrong += fresh.alfa != table.state.alfa || fresh.betta != table.state.betta ? 1 : 0;
+        }
+        tables += view.tables.size();
     }
-    EXPECT_EQ(view.wrong, 0U) << "of " << view.tables << " tables";
+    EXPECT_EQ(wrong, 0U) << "of " << tables << " tables";
 }
 
 // Completing a first plan in one sweep adds the zeros, in the order, and

@@ -1,6 +1,10 @@
 #include "basis_tree.h"
 
 #include <bit>
+#include <cstring>
+
+#include "estimates.h"
+#include "plan_lanes.h"
 
 namespace {
 
@@ -25,15 +29,70 @@ std::uint64_t CellBit(const Problem& p, int row, int col) {
     return std::uint64_t{1} << (CellNo(p, row, col) - 1);
 }
 
+// The costs of the program's problems have at most four digits. With costs
+// of 0..KeyedCosts every estimate of a basic plan (an alternating sum of at
+// most twelve of them) lies within +-6 x KeyedCosts, inside the keys' range.
+constexpr std::int32_t KeyedCosts = (1 << 14) - 1;
+static_assert(6 * KeyedCosts < KeyBias);
+
+// The keys and masks of every cell for the smallest estimate, from C and X;
+// returns the number of basic cells.
+int KeyCells(const Problem& p, BasisTree& tree) {
+    Lanes inLow;
+    Lanes inHigh;
+    InTable(p, inLow, inHigh);
+    const Lanes place = {0, 1, 2, 3};
+    Lanes costsSeen{}; // every cost of the table, or-ed
+    Lanes basic{};
+    for (int i = 1; i <= p.Na; ++i) {
+        const RowCells cells = RowCellsOf(p, i);
+        costsSeen |= (inLow & cells.costLow) | (inHigh & cells.costHigh);
+        const Lanes keyLow = ((cells.costLow + KeyBias) << KeyPlaceBits) + place + i * 8;
+        const Lanes keyHigh = ((cells.costHigh + KeyBias) << KeyPlaceBits) + place + (i * 8 + 4);
+        const Lanes basicLow = inLow & (cells.planLow >= 0);
+        const Lanes basicHigh = inHigh & (cells.planHigh >= 0);
+        basic -= basicLow + basicHigh;
+        const Lanes blockedLow = (basicLow | ~inLow) & Blocked;
+        const Lanes blockedHigh = (basicHigh | ~inHigh) & Blocked;
+        std::memcpy(&tree.key[i][0], &keyLow, sizeof keyLow);
+        std::memcpy(&tree.key[i][4], &keyHigh, sizeof keyHigh);
+        std::memcpy(&tree.blocked[i][0], &blockedLow, sizeof blockedLow);
+        std::memcpy(&tree.blocked[i][4], &blockedHigh, sizeof blockedHigh);
+    }
+    tree.keyed = (OrOfLanes(costsSeen) & ~KeyedCosts) == 0; // no sign, no bit above
+    return SumOfLanes(basic);
+}
+
 } // namespace
 
-bool GrowTree(const Problem& p, const PotentialRecord& potentials, BasisTree& tree) {
-    int basic = 0;
-    for (int i = 1; i <= p.Na; ++i) {
-        for (int j = 1; j <= p.Nb; ++j) {
-            basic += p.X[i][j] >= 0 ? 1 : 0;
-        }
+std::int32_t SteepestOnTree(const Problem& p, const BasisTree& tree, std::uint8_t& row,
+                            std::uint8_t& col) {
+    if (!tree.keyed) {
+        return ChooseEnteringCell(p, row, col, PivotRule::SteepestEstimate);
     }
+    Lanes bettaLow;
+    Lanes bettaHigh;
+    LoadRow(p, p.betta, bettaLow, bettaHigh);
+    Lanes least = Lanes{} + Blocked;
+    for (int i = 1; i <= p.Na; ++i) {
+        Lanes keyLow;
+        Lanes keyHigh;
+        Lanes blockedLow;
+        Lanes blockedHigh;
+        std::memcpy(&keyLow, &tree.key[i][0], sizeof keyLow);
+        std::memcpy(&keyHigh, &tree.key[i][4], sizeof keyHigh);
+        std::memcpy(&blockedLow, &tree.blocked[i][0], sizeof blockedLow);
+        std::memcpy(&blockedHigh, &tree.blocked[i][4], sizeof blockedHigh);
+        const std::int32_t alfa = p.alfa[i] << KeyPlaceBits;
+        const Lanes low = (keyLow - alfa - (bettaLow << KeyPlaceBits)) | blockedLow;
+        const Lanes high = (keyHigh - alfa - (bettaHigh << KeyPlaceBits)) | blockedHigh;
+        least = Smaller(Smaller(low, high), least);
+    }
+    return BestOfKeys(least, row, col);
+}
+
+bool GrowTree(const Problem& p, const PotentialRecord& potentials, BasisTree& tree) {
+    const int basic = KeyCells(p, tree);
     if (basic != p.Na + p.Nb - 1 || potentials.count != basic) {
         return false;
     }
@@ -61,20 +120,20 @@ bool GrowTree(const Problem& p, const PotentialRecord& potentials, BasisTree& tr
 }
 
 // The path from the entering column up to where it meets the entering
-// row's way to the root, and from there down to the row.
+// row's way to the root (the first node whose subtree holds the row), and
+// from there down to the row.
 void TreeCycle(const Problem& p, const BasisTree& tree, Cycle& cycle) {
     const int column = ColumnNode(p.PivotCol);
     const int row = RowNode(p.PivotRow);
-    NodeSet aboveColumn = 0;
-    for (int n = column; n != 0; n = tree.parent[n]) {
-        aboveColumn |= Bit(n);
-    }
-    std::array<std::uint8_t, BasisTree::Nodes> rowSide{};
-    int rowSteps = 0;
-    int meet = row;
-    while ((aboveColumn & Bit(meet)) == 0) {
-        rowSide[static_cast<std::size_t>(rowSteps++)] = static_cast<std::uint8_t>(meet);
+    // Up from the column to the first node whose subtree holds the row.
+    int meet = column;
+    while ((tree.below[meet] & Bit(row)) == 0) {
         meet = tree.parent[meet];
+    }
+    std::array<std::uint8_t, BasisTree::Nodes> rowSide;
+    int rowSteps = 0;
+    for (int n = row; n != meet; n = tree.parent[n]) {
+        rowSide[static_cast<std::size_t>(rowSteps++)] = static_cast<std::uint8_t>(n);
     }
     cycle.count = 0;
     cycle.cells[cycle.count++] = {p.PivotRow, p.PivotCol};
@@ -109,7 +168,9 @@ void MoveTreeEdge(Problem& p, BasisTree& tree, const Leaving& leaving, std::int3
         p.betta[std::countr_zero(cols)] -= rowShift;
     }
 
-    for (int n = tree.parent[cut]; n != 0; n = tree.parent[n]) {
+    // Above the node where the cycle meets (the first whose subtree holds
+    // both ends of the entering cell) nothing changes.
+    for (int n = tree.parent[cut]; (tree.below[n] & Bit(outside)) == 0; n = tree.parent[n]) {
         tree.below[n] = static_cast<NodeSet>(tree.below[n] & ~part);
     }
     // The path from the entering cell's end in the part up to the cut turns
@@ -129,8 +190,10 @@ void MoveTreeEdge(Problem& p, BasisTree& tree, const Leaving& leaving, std::int3
         above = n;
         n = next;
     }
-    for (int n = outside; n != 0; n = tree.parent[n]) {
+    for (int n = outside; (tree.below[n] & Bit(cut)) == 0; n = tree.parent[n]) {
         tree.below[n] |= part;
     }
     tree.basis ^= CellBit(p, p.PivotRow, p.PivotCol) | CellBit(p, leaving.row, leaving.col);
+    tree.blocked[p.PivotRow][p.PivotCol - 1] = Blocked;
+    tree.blocked[leaving.row][leaving.col - 1] = 0;
 }

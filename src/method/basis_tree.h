@@ -23,6 +23,15 @@ struct BasisTree {
     std::array<std::uint8_t, Nodes> parent{}; // 0 above the root
     std::array<NodeSet, Nodes> below{};       // each node's subtree, itself included
     std::uint64_t basis = 0;                  // bit CellNo - 1 of every basic cell
+
+    // For the smallest estimate, row by row in lanes of columns 1..8: each
+    // cell's key ((cost + KeyBias) << 6) + place, and all ones but the sign
+    // on a basic cell and outside the table, 0 on an empty one. Written by
+    // GrowTree, rows 1..Na; keyed is false when a cost lies outside what the
+    // keys can hold.
+    std::array<std::array<std::int32_t, 8>, MaxN + 1> key;
+    std::array<std::array<std::int32_t, 8>, MaxN + 1> blocked;
+    bool keyed = false;
 };
 
 constexpr int RowNode(int i) {
@@ -41,6 +50,11 @@ bool GrowTree(const Problem& p, const PotentialRecord& potentials, BasisTree& tr
 // The cycle of the entering cell (PivotRow, PivotCol): the entering cell,
 // then the cells of the tree's path from its column to its row.
 void TreeCycle(const Problem& p, const BasisTree& tree, Cycle& cycle);
+
+// The smallest estimate of an empty cell of the tree's plan, the first in
+// row order among equals, as ChooseEnteringCell finds it by that rule.
+std::int32_t SteepestOnTree(const Problem& p, const BasisTree& tree, std::uint8_t& row,
+                            std::uint8_t& col);
 
 // After the cycle's amounts have moved and the leaving cell is Empty: the
 // entering cell joins the tree and the leaving one leaves it, and the

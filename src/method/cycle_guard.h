@@ -26,7 +26,7 @@ class CycleGuard {
 
   private:
     static constexpr int Capacity = 64;
-    std::array<std::uint64_t, Capacity> seen_{};
+    std::array<std::uint64_t, Capacity> seen_; // read only below count_
     int count_ = 0;
     bool started_ = false;
     bool repeating_ = false;

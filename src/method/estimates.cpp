@@ -2,14 +2,54 @@
 
 #include <algorithm>
 
+#include "plan_lanes.h"
+
 namespace {
 
-// The smallest estimate, the first in row order among equals: as one key of
-// estimate, row and column, so that the minimum needs no branch. A basic
-// cell's key is pushed above every empty cell's by a high bit, set without a
-// branch too: whether a cell is empty follows no pattern the processor could
-// learn.
+// The smallest estimate, the first in row order among equals, without a
+// branch: whether a cell is empty follows no pattern the processor could
+// learn. Four cells at a time; false when an estimate is out of the keys'
+// range.
+bool SteepestInLanes(const Problem& p, std::int32_t& estimate, std::uint8_t& row,
+                     std::uint8_t& col) {
+    Lanes inLow;
+    Lanes inHigh;
+    InTable(p, inLow, inHigh);
+    Lanes bettaLow;
+    Lanes bettaHigh;
+    LoadRow(p, p.betta, bettaLow, bettaHigh);
+    const Lanes place = {0, 1, 2, 3};
+    Lanes least = Lanes{} + Blocked;
+    Lanes seen{}; // every estimate of an empty cell plus KeyBias, or-ed
+    for (int i = 1; i <= p.Na; ++i) {
+        const RowCells cells = RowCellsOf(p, i);
+        const std::int32_t alfa = p.alfa[i];
+        const Lanes dLow = cells.costLow - alfa - bettaLow + KeyBias;
+        const Lanes dHigh = cells.costHigh - alfa - bettaHigh + KeyBias;
+        const Lanes openLow = inLow & (cells.planLow < 0);
+        const Lanes openHigh = inHigh & (cells.planHigh < 0);
+        seen |= (dLow & openLow) | (dHigh & openHigh);
+        const Lanes rowPlace = place + i * 8;
+        const Lanes keyLow = ((dLow << KeyPlaceBits) + rowPlace) | (~openLow & Blocked);
+        const Lanes keyHigh = ((dHigh << KeyPlaceBits) + rowPlace + 4) | (~openHigh & Blocked);
+        least = Smaller(Smaller(keyLow, keyHigh), least);
+    }
+    // An estimate below -KeyBias sets the sign bit, one of KeyBias or more a
+    // bit from 18 up.
+    if ((OrOfLanes(seen) >> 18) != 0) {
+        return false;
+    }
+    estimate = BestOfKeys(least, row, col);
+    return true;
+}
+
+// The same with one 64-bit key per cell, for any 32-bit estimate. A basic
+// cell's key is pushed above every empty cell's by a high bit.
 std::int32_t SteepestEstimate(const Problem& p, std::uint8_t& row, std::uint8_t& col) {
+    std::int32_t inLanes = 0;
+    if (SteepestInLanes(p, inLanes, row, col)) {
+        return inLanes;
+    }
     constexpr int BasicBit = 62;
     std::int64_t best = INT64_MAX;
     for (int i = 1; i <= p.Na; ++i) {

@@ -151,7 +151,7 @@ CellPlace ChosenCell(const Problem& p, View& view, const EqualCells& cells) {
 // returns its estimate, which is 0 or more when the plan is optimal.
 template <MethodView View>
 std::int32_t EnteringStep(const Problem& p, View& view, PivotRule rule, std::uint8_t& row,
-                          std::uint8_t& col) {
+                          std::uint8_t& col, const BasisTree* tree = nullptr) {
     if constexpr (View::TellsSteps) {
         for (int i = 1; i <= p.Na; ++i) {
             for (int j = 1; j <= p.Nb; ++j) {
@@ -161,7 +161,9 @@ std::int32_t EnteringStep(const Problem& p, View& view, PivotRule rule, std::uin
             }
         }
     }
-    const std::int32_t estimate = ChooseEnteringCell(p, row, col, rule);
+    const std::int32_t estimate = tree != nullptr && rule == PivotRule::SteepestEstimate
+                                      ? SteepestOnTree(p, *tree, row, col)
+                                      : ChooseEnteringCell(p, row, col, rule);
     if (estimate >= 0) {
         view.OptimalFound(p);
     } else {
@@ -229,7 +231,7 @@ MethodEnd RunTables(Problem& p, View& view, const MethodOptions& options = {}) {
     CycleGuard guard;
     for (;;) {
         const PivotRule rule = options.guard ? guard.RuleFor(tree.basis, p.F) : options.rule;
-        const std::int32_t estimate = EnteringStep(p, view, rule, p.PivotRow, p.PivotCol);
+        const std::int32_t estimate = EnteringStep(p, view, rule, p.PivotRow, p.PivotCol, &tree);
         if (estimate >= 0) {
             return MethodEnd::Optimal;
         }

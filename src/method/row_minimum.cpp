@@ -13,51 +13,118 @@ namespace {
 // selection sort with exchange: the cheapest first, the larger demand among
 // equal costs, and among full ties the column that stands first at that
 // step, which the exchanges decide. Each selection is the minimum of one key
-// per place, (cost, demand turned round, place): costs have 14 bits, demands
-// 23, places 4, so the minimum needs no branch. A column is served as soon
-// as it is selected, and a row stops once its supply is gone: the rest of
-// its sort would only order columns that get nothing. The last row is
-// sorted to the end, as Order, MinCost and MinPos keep its sort.
+// per place, (cost, demand turned round, place, column): costs have 14 bits,
+// demands 23, places 4, columns 3, so the minimum needs no branch. A column
+// is served as soon as it is selected, and a row stops once its supply is
+// gone: the rest of its sort would only order columns that get nothing. The
+// last row is sorted to the end, as Order, MinCost and MinPos keep its sort.
 constexpr std::int64_t DemandBits = (std::int64_t{1} << 23) - 1;
 constexpr int PlaceBits = 4;
 constexpr int CostShift = 23 + PlaceBits;
 
-template <class Record> void BuildRowMinimum(Problem& p, Record& record) {
+// Where no two demands are equal, no two columns of a row tie in full, so
+// the places that the exchanges decide never matter: a row's columns come in
+// the order of (cost, demand turned round) alone, and a column whose demand
+// is covered gets nothing from any later row. Such a row takes its columns
+// by that key, the covered ones left out, and ships until its supply is
+// gone: the same amounts in the same order, without the steps that give
+// nothing. Keys as above, with the column in the place's bits.
+constexpr std::int64_t Covered = std::int64_t{1} << 62;
+
+bool DemandsTie(const Problem& p) {
+    bool tie = false;
+    for (int j = 1; j <= p.Nb; ++j) {
+        for (int k = j + 1; k <= p.Nb; ++k) {
+            tie |= p.B[j] == p.B[k];
+        }
+    }
+    return tie;
+}
+
+// Each row, Nb columns fixed at compile time so that each selection is a
+// minimum of at most Nb keys without a loop.
+template <int Nb, class Record> void BuildRowMinimumOf(Problem& p, Record& record) {
     record.Clear();
-    const int nb = p.Nb;
     std::array<std::int64_t, MaxN + 1> byDemand{};
-    for (int j = 1; j <= nb; ++j) {
+#pragma GCC unroll 6
+    for (int j = 1; j <= Nb; ++j) {
         p.RestB[j] = p.B[j];
         byDemand[j] = (DemandBits - p.B[j]) << PlaceBits;
     }
-    for (int i = 1; i <= p.Na; ++i) {
-        const bool lastRow = i == p.Na;
-        std::array<std::int64_t, MaxN + 1> key{};
-        // Indexed by the place a key holds, four bits of it.
-        std::array<int, std::size_t{1} << PlaceBits> order{};
-        for (int q = 1; q <= nb; ++q) {
-            key[q] = (std::int64_t{p.C[i][q]} << CostShift) | byDemand[q];
-            order[q] = q;
-            p.X[i][q] = 0;
+    const bool byKeys = !DemandsTie(p);
+    int first = 1;
+    if (byKeys) {
+        // Rows but the last (whose sort the state keeps whole) by the keys
+        // alone, the column in the place's bits.
+        std::array<std::int64_t, MaxN + 1> open = byDemand;
+#pragma GCC unroll 6
+        for (int j = 1; j <= Nb; ++j) {
+            open[j] |= j | (p.B[j] == 0 ? Covered : 0);
         }
-        std::int32_t shipped = 0;
-        for (int q = 1; q <= nb; ++q) {
-            if (q < nb) {
-                std::int64_t best = INT64_MAX;
-                for (int r = q; r <= nb; ++r) {
-                    const std::int64_t k = key[order[r]] | r;
-                    best = k < best ? k : best;
+        for (int i = 1; i < p.Na; ++i) {
+            std::array<std::int64_t, Nb + 1> key;
+#pragma GCC unroll 6
+            for (int q = 1; q <= Nb; ++q) {
+                key[q] = (std::int64_t{p.C[i][q]} << CostShift) | open[q];
+                p.X[i][q] = Empty;
+            }
+            std::int32_t left = p.A[i];
+            while (left > 0) {
+                std::int64_t best = key[1];
+#pragma GCC unroll 6
+                for (int q = 2; q <= Nb; ++q) {
+                    best = key[q] < best ? key[q] : best;
                 }
-                const int at = static_cast<int>(best & ((1 << PlaceBits) - 1));
-                std::swap(order[q], order[at]);
+                const int col = static_cast<int>(best & ((1 << PlaceBits) - 1));
+                key[col] = INT64_MAX;
+                const std::int32_t amount = std::min(p.RestB[col], left);
+                p.X[i][col] = amount;
+                record.Add(i, col, amount);
+                left -= amount;
+                p.RestB[col] -= amount;
+                open[col] |= p.RestB[col] == 0 ? Covered : 0;
+            }
+        }
+        first = p.Na;
+    }
+    // The sort with its exchanges: one key per place, (cost, demand turned
+    // round, place, column), so that the place among full ties decides.
+    constexpr int ColumnBits = 3;
+    constexpr int AtShift = ColumnBits;
+    constexpr int DemandShift = AtShift + PlaceBits;
+    constexpr int SortCostShift = DemandShift + 23;
+    constexpr std::int64_t AtField = ((std::int64_t{1} << PlaceBits) - 1) << AtShift;
+    for (int i = first; i <= p.Na; ++i) {
+        const bool lastRow = i == p.Na;
+        std::array<std::int64_t, Nb + 1> at;
+#pragma GCC unroll 6
+        for (int q = 1; q <= Nb; ++q) {
+            at[q] = (std::int64_t{p.C[i][q]} << SortCostShift) |
+                    (byDemand[q] >> PlaceBits << DemandShift) | (q << AtShift) | q;
+            p.X[i][q] = Empty;
+        }
+        std::array<int, Nb + 1> order;
+        std::int32_t shipped = 0;
+#pragma GCC unroll 6
+        for (int q = 1; q <= Nb; ++q) {
+            int col = static_cast<int>(at[q] & ((1 << ColumnBits) - 1));
+            if (q < Nb) {
+                std::int64_t best = at[q];
+#pragma GCC unroll 6
+                for (int r = q + 1; r <= Nb; ++r) {
+                    best = at[r] < best ? at[r] : best;
+                }
+                const int place = static_cast<int>((best & AtField) >> AtShift);
+                col = static_cast<int>(best & ((1 << ColumnBits) - 1));
+                at[place] = (at[q] & ~AtField) | (std::int64_t{place} << AtShift);
                 if (lastRow) {
-                    p.MinCost = p.C[i][order[q]];
-                    p.MinPos = static_cast<std::uint8_t>(at);
+                    p.MinCost = p.C[i][col];
+                    p.MinPos = static_cast<std::uint8_t>(place);
                 }
             }
-            const int col = order[q];
+            order[q] = col;
             const std::int32_t amount = std::min(p.RestB[col], p.A[i] - shipped);
-            p.X[i][col] = amount;
+            p.X[i][col] = amount > 0 ? amount : Empty;
             record.Add(i, col, amount);
             shipped += amount;
             p.RestB[col] -= amount;
@@ -66,16 +133,32 @@ template <class Record> void BuildRowMinimum(Problem& p, Record& record) {
             }
         }
         if (lastRow) {
-            for (int q = 1; q <= nb; ++q) {
+#pragma GCC unroll 6
+            for (int q = 1; q <= Nb; ++q) {
                 p.Order[q] = order[q];
             }
             p.Shipped = shipped;
         }
     }
-    for (int i = 1; i <= p.Na; ++i) {
-        for (int j = 1; j <= p.Nb; ++j) {
-            p.X[i][j] = p.X[i][j] == 0 ? Empty : p.X[i][j];
-        }
+}
+
+template <class Record> void BuildRowMinimum(Problem& p, Record& record) {
+    switch (p.Nb) {
+    case 1:
+        return BuildRowMinimumOf<1>(p, record);
+    case 2:
+        return BuildRowMinimumOf<2>(p, record);
+    case 3:
+        return BuildRowMinimumOf<3>(p, record);
+    case 4:
+        return BuildRowMinimumOf<4>(p, record);
+    case 5:
+        return BuildRowMinimumOf<5>(p, record);
+    case 6:
+        return BuildRowMinimumOf<6>(p, record);
+    default:
+        record.Clear(); // no column: nothing to ship
+        return;
     }
 }
 

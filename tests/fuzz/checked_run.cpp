@@ -11,6 +11,7 @@
 #include "support/basis_shape.h"
 #include "support/first_plan_rules.h"
 #include "support/plan_cost.h"
+#include "support/screen_places.h"
 #include "support/texts.h"
 
 namespace {
@@ -18,7 +19,6 @@ namespace {
 // Colours of the wait texts, as the user sees them.
 constexpr std::uint8_t WaitColour = 6;
 constexpr std::uint8_t AlertColour = 12;
-constexpr int ObjectiveColumn = 65;
 constexpr int ObjectiveRows = 23; // rows 3..25
 
 bool Shows(const ScreenModel& s, int x, int y, std::string_view text, int colour) {
@@ -61,21 +61,21 @@ const char* NameOf(WaitKind kind) {
 
 void CheckObjectiveShown(const Problem& p, const ScreenModel& s, std::vector<std::string>& faults) {
     const int row = p.TableNo <= ObjectiveRows ? static_cast<int>(p.TableNo) + 2 : ScreenHeight;
-    const int width = ScreenWidth - ObjectiveColumn + 1;
+    const int width = ScreenWidth - layout::ObjectiveColumn + 1;
     std::string expected = "F" + Text(p.TableNo) + "=" + Text(p.F);
     expected.resize(static_cast<std::size_t>(width), ' ');
-    const std::string shown = CellsAt(s, ObjectiveColumn, row, width);
+    const std::string shown = CellsAt(s, layout::ObjectiveColumn, row, width);
     if (shown != expected) {
         faults.push_back("objective line on row " + Text(row) + " shows '" + shown + "'");
     }
 }
 
 void CheckBettaShown(const Problem& p, const ScreenModel& s, std::vector<std::string>& faults) {
-    const int row = 3 * p.Na + 6;
+    const int row = layout::BettaLine(p.Na);
     for (int j = 1; j <= p.Nb; ++j) {
         std::string expected = Text(p.betta[j]);
         expected.resize(6, ' ');
-        const std::string shown = CellsAt(s, 8 * j + 3, row, 6);
+        const std::string shown = CellsAt(s, layout::CostStart(j), row, 6);
         if (shown != expected) {
             faults.push_back("betta" + Text(j) + " shows '" + shown + "', holds " +
                              Text(p.betta[j]));
@@ -88,14 +88,14 @@ void CheckBettaShown(const Problem& p, const ScreenModel& s, std::vector<std::st
 // a table of six consumers a value that would end on column 64, against the
 // objective lines, starts on the field's first column.
 void CheckAlfaShown(const Problem& p, const ScreenModel& s, std::vector<std::string>& faults) {
-    const int alfaCol = 8 * p.Nb + 10;
+    const int alfaCol = layout::AlfaField(p.Nb);
     for (int i = 1; i <= p.Na; ++i) {
         const std::string value = Text(p.alfa[i]);
         const int width = static_cast<int>(value.size());
-        const int x = alfaCol + width >= ObjectiveColumn - 1 ? alfaCol : alfaCol + 1;
+        const int x = alfaCol + width >= layout::ObjectiveColumn - 1 ? alfaCol : alfaCol + 1;
         std::string expected = "    ?  ";
         expected.replace(static_cast<std::size_t>(x - alfaCol), value.size(), value);
-        const std::string shown = CellsAt(s, alfaCol, 3 * i + 3, 7);
+        const std::string shown = CellsAt(s, alfaCol, layout::UpperLine(i), 7);
         if (shown != expected) {
             faults.push_back("alfa" + Text(i) + " shows '" + shown + "', holds " + value);
         }
@@ -107,15 +107,15 @@ void CheckAlfaShown(const Problem& p, const ScreenModel& s, std::vector<std::str
 // 8j + 8. Returns the column and the text.
 std::pair<int, std::string> MarkOf(const Problem& p, int i, int j, bool plus) {
     if (p.C[i][j] >= 1000) {
-        return {8 * j + 8, plus ? "+" : "-"};
+        return {layout::CellEnd(j), plus ? "+" : "-"};
     }
-    return {8 * j + 6, plus ? "(+)" : "(-)"};
+    return {layout::MarkStart(j), plus ? "(+)" : "(-)"};
 }
 
 bool ShowsMark(const Problem& p, const ScreenModel& s, int i, int j, bool plus,
                int colour = AlertColour) {
     const auto [x, mark] = MarkOf(p, i, j, plus);
-    return Shows(s, x, 3 * i + 3, mark, colour);
+    return Shows(s, x, layout::UpperLine(i), mark, colour);
 }
 
 // Row 1 as it must be, cell by cell; blanks may have any colour.
@@ -245,7 +245,7 @@ void CheckPlanShown(const Problem& p, const ScreenModel& s, std::vector<std::str
                 }
                 expected.replace(6 - value.size(), value.size(), value);
             }
-            const std::string shown = CellsAt(s, 8 * j + 2, 3 * i + 4, 7);
+            const std::string shown = CellsAt(s, layout::CellStart(j), layout::LowerLine(i), 7);
             if (shown != expected) {
                 faults.push_back("cell " + CellText(i, j) + " shows '" + shown + "', plan holds " +
                                  Text(p.X[i][j]));
@@ -264,17 +264,17 @@ void CheckDataShown(const Problem& p, const ScreenModel& s, std::vector<std::str
         for (int j = 1; j <= p.Nb; ++j) {
             std::string expected = Text(p.C[i][j]);
             expected.resize(6, ' ');
-            std::string shown = CellsAt(s, 8 * j + 3, 3 * i + 3, 6);
+            std::string shown = CellsAt(s, layout::CostStart(j), layout::UpperLine(i), 6);
             for (const bool plus : {true, false}) {
                 if (ShowsMark(p, s, i, j, plus) || ShowsMark(p, s, i, j, plus, givenMarkColour)) {
                     const auto [x, mark] = MarkOf(p, i, j, plus);
-                    shown.replace(static_cast<std::size_t>(x - (8 * j + 3)), mark.size(),
+                    shown.replace(static_cast<std::size_t>(x - (layout::CostStart(j))), mark.size(),
                                   mark.size(), ' ');
                 }
             }
             if (shown != expected) {
                 faults.push_back("cost of " + CellText(i, j) + " shows '" +
-                                 CellsAt(s, 8 * j + 3, 3 * i + 3, 6) + "'");
+                                 CellsAt(s, layout::CostStart(j), layout::UpperLine(i), 6) + "'");
             }
         }
     }
@@ -285,12 +285,12 @@ void CheckDataShown(const Problem& p, const ScreenModel& s, std::vector<std::str
                CellsAt(s, end + 1 - width, row, width) == value;
     };
     for (int i = 1; i <= p.Na; ++i) {
-        if (!amountShown(Text(p.A[i]), 2, 3 * i + 4)) {
+        if (!amountShown(Text(p.A[i]), 2, layout::LowerLine(i))) {
             faults.push_back("supply " + Text(i) + " not shown as " + Text(p.A[i]));
         }
     }
     for (int j = 1; j <= p.Nb; ++j) {
-        if (!amountShown(Text(p.B[j]), 8 * j + 2, 4)) {
+        if (!amountShown(Text(p.B[j]), layout::CellStart(j), 4)) {
             faults.push_back("demand " + Text(j) + " not shown as " + Text(p.B[j]));
         }
     }
@@ -309,10 +309,11 @@ void CheckSeparators(const Problem& p, const ScreenModel& s, const Matrix* shown
                 shown != nullptr &&
                 (*shown)[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] == Empty &&
                 Estimate(p, i, j) <= -10000;
-            const Cell& bar = s.At(8 * j + 9, 3 * i + 4);
+            const Cell& bar = s.At(layout::BarAfter(j), layout::LowerLine(i));
             if (!wide && (bar.ch != U'│' || bar.colour != FrameColour)) {
                 faults.push_back("the bar right of the lower line of " + CellText(i, j) +
-                                 " shows '" + CellsAt(s, 8 * j + 9, 3 * i + 4, 1) + "'");
+                                 " shows '" +
+                                 CellsAt(s, layout::BarAfter(j), layout::LowerLine(i), 1) + "'");
             }
         }
     }
@@ -723,8 +724,8 @@ void RunChecker::CheckShift(const Problem& p, const ScreenModel& s,
                     line[std::max<std::size_t>(5, line.find(')'))] = 'X';
                 }
             }
-            const std::string shown =
-                CellsAt(s, 8 * j + 2, 3 * i + 4, static_cast<int>(line.size()));
+            const std::string shown = CellsAt(s, layout::CellStart(j), layout::LowerLine(i),
+                                              static_cast<int>(line.size()));
             if (shown != line) {
                 faults.push_back("lower line of " + CellText(i, j) + " shows '" + shown +
                                  "', not '" + line + "'");

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int PracticeColumn = 20;
 constexpr int GivenColour = 13;
 constexpr std::string_view Help = "Komek  ";
 
@@ -306,7 +305,7 @@ std::vector<std::string> PracticeChecker::Check(const Problem& p, const ScreenMo
 
 void PracticeChecker::CheckRow(const Problem& p, const ScreenModel& s,
                                std::vector<std::string>& faults) {
-    const std::string title = RowFrom(s, 1).substr(0, PracticeColumn - 1);
+    const std::string title = RowFrom(s, 1).substr(0, layout::PracticeColumn - 1);
     std::string want = "Tablica N" + Text(p.TableNo);
     if (p.TableNo == 1 && title.starts_with("??????? N1")) {
         want = "??????? N1"; // the Cyrillic title of a table drawn again
@@ -314,10 +313,10 @@ void PracticeChecker::CheckRow(const Problem& p, const ScreenModel& s,
     if (title.find_last_not_of(' ') + 1 != want.size() || !title.starts_with(want)) {
         faults.push_back("title '" + title + "', not '" + want + "'");
     }
-    const std::string row = RowFrom(s, PracticeColumn);
+    const std::string row = RowFrom(s, layout::PracticeColumn);
     if (closed_ && !balanceSeen_) {
         // A closed problem says so and waits before the first question.
-        if (row != "Tuik esep" || s.At(PracticeColumn, 1).colour != 7) {
+        if (row != "Tuik esep" || s.At(layout::PracticeColumn, 1).colour != 7) {
             faults.push_back("row 1 reads '" + row + "' where 'Tuik esep' is due");
         }
         balanceSeen_ = true;
@@ -337,9 +336,9 @@ void PracticeChecker::CheckRow(const Problem& p, const ScreenModel& s,
         Score(progress_);
         const std::string score = "Upai " + Text(atFirstTry_) + "+" + Text(afterRetry_) + "/" +
                                   Text(static_cast<std::int64_t>(answers_.size()));
-        if (row.substr(0, PracticeColumn) != score + std::string(20 - score.size(), ' ')) {
-            faults.push_back("score '" + row.substr(0, PracticeColumn) + "', row 1 showed " +
-                             score);
+        if (row.substr(0, layout::PracticeColumn) != score + std::string(20 - score.size(), ' ')) {
+            faults.push_back("score '" + row.substr(0, layout::PracticeColumn) +
+                             "', row 1 showed " + score);
         }
         if (s.CursorColumn() != 40 || s.CursorRow() != 1) {
             faults.push_back("cursor not at (40,1) for the final key");
@@ -350,7 +349,7 @@ void PracticeChecker::CheckRow(const Problem& p, const ScreenModel& s,
     }
     if (pause) {
         // After Theta, the shifted plan and a key, as in every run.
-        const std::string verdict = RowFrom(s, PracticeColumn).substr(0, 20);
+        const std::string verdict = RowFrom(s, layout::PracticeColumn).substr(0, 20);
         const bool right = verdict.starts_with("Duris ");
         if (due.kind != Kind::Theta || progress_.closed ||
             verdict.find_last_not_of(' ') + 1 != (right ? 5u : 0u) ||
@@ -475,15 +474,17 @@ void PracticeChecker::CheckTable(const Problem& p, const ScreenModel& s, bool pa
     // when the first table's objective is asked.
     if (answers_[due_].kind == Kind::Objective && answers_[due_].table == 0) {
         for (int i = 1; i <= p.Na; ++i) {
-            if (!Trimmed(s, 8 * p.Nb + 10, 3 * i + 3, 4).empty()) {
+            if (!Trimmed(s, layout::AlfaField(p.Nb), layout::UpperLine(i), 4).empty()) {
                 faults.push_back("the alfa column of row " + Text(i) + " holds '" +
-                                 Trimmed(s, 8 * p.Nb + 10, 3 * i + 3, 4) + "' before F1");
+                                 Trimmed(s, layout::AlfaField(p.Nb), layout::UpperLine(i), 4) +
+                                 "' before F1");
             }
         }
         for (int j = 1; j <= p.Nb; ++j) {
-            if (!Trimmed(s, 8 * j + 3, 3 * p.Na + 6, 6).empty()) {
+            if (!Trimmed(s, layout::CostStart(j), layout::BettaLine(p.Na), 6).empty()) {
                 faults.push_back("the betta line of column " + Text(j) + " holds '" +
-                                 Trimmed(s, 8 * j + 3, 3 * p.Na + 6, 6) + "' before F1");
+                                 Trimmed(s, layout::CostStart(j), layout::BettaLine(p.Na), 6) +
+                                 "' before F1");
             }
         }
     }
@@ -535,8 +536,8 @@ void PracticeChecker::CheckOpening(const Problem& p, const ScreenModel& s,
     // The fictitious amount's field stays blank while it is asked.
     if (due != nullptr && due->kind == Kind::Fictitious && !progress_.explained) {
         const bool supplier = o.party == FictitiousParty::Supplier;
-        const int x = supplier ? 2 : 8 * p.Nb + 2;
-        const int y = supplier ? 3 * p.Na + 4 : 4;
+        const int x = supplier ? 2 : layout::CellStart(p.Nb);
+        const int y = supplier ? layout::LowerLine(p.Na) : 4;
         if (!Trimmed(s, x, y, 7).empty()) {
             faults.push_back("the fictitious amount's field shows '" + Trimmed(s, x, y, 7) +
                              "' while it is asked");
@@ -561,8 +562,9 @@ void PracticeChecker::CheckOpening(const Problem& p, const ScreenModel& s,
     for (int i = 1; i <= p.Na; ++i) {
         for (int j = 1; j <= p.Nb; ++j) {
             const std::string want = shown[i][j] == Empty ? "" : Text(shown[i][j]);
-            const std::string cell = Trimmed(s, 8 * j + 2, 3 * i + 4, 7);
-            if (cell != want || (!want.empty() && s.At(8 * j + 7, 3 * i + 4).ch == U' ')) {
+            const std::string cell = Trimmed(s, layout::CellStart(j), layout::LowerLine(i), 7);
+            if (cell != want ||
+                (!want.empty() && s.At(layout::AmountEnd(j), layout::LowerLine(i)).ch == U' ')) {
                 faults.push_back("cell " + CellText(i, j) + " shows '" + cell + "' before the " +
                                  "first table, not '" + want + "'");
             }
@@ -579,8 +581,8 @@ void PracticeChecker::CheckOpening(const Problem& p, const ScreenModel& s,
         const std::int32_t penalty = row ? cell.penalties.row[line] : cell.penalties.col[line];
         const std::string want =
             cell.byPenalties && penalty != Penalties::Closed ? Text(penalty) : "";
-        const int x = row ? 8 * p.Nb + 10 : 8 * line + 3;
-        const int y = row ? 3 * line + 3 : 3 * p.Na + 6;
+        const int x = row ? layout::AlfaField(p.Nb) : layout::CostStart(line);
+        const int y = row ? layout::UpperLine(line) : layout::BettaLine(p.Na);
         const std::string shownPenalty = Trimmed(s, x, y, row ? 4 : 6);
         if (shownPenalty != want ||
             (!want.empty() && s.At(x + (row ? 1 : 0), y).colour != GivenColour &&
