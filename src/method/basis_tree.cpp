@@ -35,6 +35,16 @@ std::uint64_t CellBit(const Problem& p, int row, int col) {
 constexpr std::int32_t KeyedCosts = (1 << 14) - 1;
 static_assert(6 * KeyedCosts < KeyBias);
 
+// The key of a basic cell: less the potentials (each within +-6 x
+// KeyedCosts, times 64) it stays between NoCellKeys and the top of the range.
+constexpr std::int32_t BasicKey = 0x60000000;
+static_assert(BasicKey - (12 * KeyedCosts << KeyPlaceBits) > NoCellKeys);
+
+// The key of empty cell (i, j).
+std::int32_t EmptyKey(const Problem& p, int i, int j) {
+    return ((p.C[i][j] + KeyBias) << KeyPlaceBits) + i * 8 + j - 1;
+}
+
 // The keys and masks of every cell for the smallest estimate, from C and X;
 // returns the number of basic cells. Narrow (Wide false) when the table has
 // at most four columns: the lanes of columns 5..8 are then blocked and their
@@ -50,23 +60,23 @@ template <bool Wide> int KeyCells(const Problem& p, BasisTree& tree) {
         const RowCells cells = RowCellsOf(p, i);
         const Lanes keyLow = ((cells.costLow + KeyBias) << KeyPlaceBits) + place + i * 8;
         const Lanes basicLow = inLow & (cells.planLow >= 0);
-        const Lanes blockedLow = (basicLow | ~inLow) & Blocked;
-        std::memcpy(&tree.key[i][0], &keyLow, sizeof keyLow);
-        std::memcpy(&tree.blocked[i][0], &blockedLow, sizeof blockedLow);
+        const Lanes blockedLow = basicLow | ~inLow;
+        const Lanes low = (keyLow & ~blockedLow) | (blockedLow & BasicKey);
+        std::memcpy(&tree.key[i][0], &low, sizeof low);
         if constexpr (Wide) {
             costsSeen |= (inLow & cells.costLow) | (inHigh & cells.costHigh);
             const Lanes keyHigh =
                 ((cells.costHigh + KeyBias) << KeyPlaceBits) + place + (i * 8 + 4);
             const Lanes basicHigh = inHigh & (cells.planHigh >= 0);
             basic -= basicLow + basicHigh;
-            const Lanes blockedHigh = (basicHigh | ~inHigh) & Blocked;
-            std::memcpy(&tree.key[i][4], &keyHigh, sizeof keyHigh);
-            std::memcpy(&tree.blocked[i][4], &blockedHigh, sizeof blockedHigh);
+            const Lanes blockedHigh = basicHigh | ~inHigh;
+            const Lanes high = (keyHigh & ~blockedHigh) | (blockedHigh & BasicKey);
+            std::memcpy(&tree.key[i][4], &high, sizeof high);
         } else {
             costsSeen |= inLow & cells.costLow;
             basic -= basicLow;
-            const Lanes blockedHigh = Lanes{} + Blocked;
-            std::memcpy(&tree.blocked[i][4], &blockedHigh, sizeof blockedHigh);
+            const Lanes high = Lanes{} + BasicKey;
+            std::memcpy(&tree.key[i][4], &high, sizeof high);
         }
     }
     tree.keyed = (OrOfLanes(costsSeen) & ~KeyedCosts) == 0; // no sign, no bit above
@@ -91,16 +101,12 @@ std::int32_t SteepestOfRows(const Problem& p, const BasisTree& tree, std::uint8_
     for (int i = 1; i <= Na; ++i) {
         Lanes keyLow;
         Lanes keyHigh;
-        Lanes blockedLow;
-        Lanes blockedHigh;
         std::memcpy(&keyLow, &tree.key[i][0], sizeof keyLow);
         std::memcpy(&keyHigh, &tree.key[i][4], sizeof keyHigh);
-        std::memcpy(&blockedLow, &tree.blocked[i][0], sizeof blockedLow);
-        std::memcpy(&blockedHigh, &tree.blocked[i][4], sizeof blockedHigh);
         const std::int32_t alfa = p.alfa[i] << KeyPlaceBits;
-        const Lanes low = (keyLow - alfa - bettaLow) | blockedLow;
+        const Lanes low = keyLow - alfa - bettaLow;
         if constexpr (Wide) {
-            const Lanes high = (keyHigh - alfa - bettaHigh) | blockedHigh;
+            const Lanes high = keyHigh - alfa - bettaHigh;
             least = Smaller(Smaller(low, high), least);
         } else {
             least = Smaller(low, least);
@@ -173,24 +179,28 @@ bool GrowTree(const Problem& p, const PotentialRecord& potentials, BasisTree& tr
 void TreeCycle(const Problem& p, const BasisTree& tree, Cycle& cycle) {
     const int column = ColumnNode(p.PivotCol);
     const int row = RowNode(p.PivotRow);
-    // Up from the column to the first node whose subtree holds the row.
-    int meet = column;
-    while ((tree.below[meet] & Bit(row)) == 0) {
-        meet = tree.parent[meet];
-    }
-    std::array<std::uint8_t, BasisTree::Nodes> rowSide;
-    int rowSteps = 0;
-    for (int n = row; n != meet; n = tree.parent[n]) {
-        rowSide[static_cast<std::size_t>(rowSteps++)] = static_cast<std::uint8_t>(n);
-    }
     cycle.count = 0;
     cycle.cells[cycle.count++] = {p.PivotRow, p.PivotCol};
-    for (int n = column; n != meet; n = tree.parent[n]) {
-        cycle.cells[cycle.count++] = CellBetween(n, tree.parent[n]);
+    // Up from the column to the first node whose subtree holds the row, a
+    // column and a row by turns.
+    int meet = column;
+    for (bool atColumn = true; (tree.below[meet] & Bit(row)) == 0; atColumn = !atColumn) {
+        const int up = tree.parent[meet];
+        cycle.cells[cycle.count++] =
+            atColumn
+                ? CellPlace{static_cast<std::uint8_t>(up), static_cast<std::uint8_t>(meet - MaxN)}
+                : CellPlace{static_cast<std::uint8_t>(meet), static_cast<std::uint8_t>(up - MaxN)};
+        meet = up;
     }
-    for (int k = rowSteps - 1; k >= 0; --k) {
-        const int n = rowSide[static_cast<std::size_t>(k)];
-        cycle.cells[cycle.count++] = CellBetween(n, tree.parent[n]);
+    // Down from there to the row: the row's way up, written from the end.
+    int steps = 0;
+    for (int n = row; n != meet; n = tree.parent[n]) {
+        ++steps;
+    }
+    cycle.count = static_cast<std::uint8_t>(cycle.count + steps);
+    int at = cycle.count - 1;
+    for (int n = row; n != meet; n = tree.parent[n]) {
+        cycle.cells[static_cast<std::size_t>(at--)] = CellBetween(n, tree.parent[n]);
     }
 }
 
@@ -242,6 +252,6 @@ void MoveTreeEdge(Problem& p, BasisTree& tree, const Leaving& leaving, std::int3
         tree.below[n] |= part;
     }
     tree.basis ^= CellBit(p, p.PivotRow, p.PivotCol) | CellBit(p, leaving.row, leaving.col);
-    tree.blocked[p.PivotRow][p.PivotCol - 1] = Blocked;
-    tree.blocked[leaving.row][leaving.col - 1] = 0;
+    tree.key[p.PivotRow][p.PivotCol - 1] = BasicKey;
+    tree.key[leaving.row][leaving.col - 1] = EmptyKey(p, leaving.row, leaving.col);
 }

@@ -25,12 +25,12 @@ struct BasisTree {
     std::uint64_t basis = 0;                  // bit CellNo - 1 of every basic cell
 
     // For the smallest estimate, row by row in lanes of columns 1..8: each
-    // cell's key ((cost + KeyBias) << 6) + place, and all ones but the sign
-    // on a basic cell and outside the table, 0 on an empty one. Written by
-    // GrowTree, rows 1..Na; keyed is false when a cost lies outside what the
-    // keys can hold.
+    // empty cell's key ((cost + KeyBias) << 6) + place, and BasicKey on a
+    // basic cell and outside the table, so far above every empty cell's key
+    // that the potentials taken from it leave it above NoCellKeys. Written
+    // by GrowTree, rows 1..Na; keyed is false when a cost lies outside what
+    // the keys can hold.
     std::array<std::array<std::int32_t, 8>, MaxN + 1> key;
-    std::array<std::array<std::int32_t, 8>, MaxN + 1> blocked;
     bool keyed = false;
 };
 

@@ -65,6 +65,8 @@ inline std::int32_t SumOfLanes(Lanes v) {
 inline constexpr std::int32_t KeyBias = 1 << 17;
 inline constexpr int KeyPlaceBits = 6;
 inline constexpr std::int32_t Blocked = 0x7FFFFFFF;
+// Every key at or above it stands for no cell.
+inline constexpr std::int32_t NoCellKeys = 1 << 30;
 
 // The least of the four lanes' keys: its cell and its estimate, or 0 when
 // every cell is blocked (a plan the method never builds).
@@ -73,7 +75,7 @@ inline std::int32_t BestOfKeys(Lanes least, std::uint8_t& row, std::uint8_t& col
     for (int l = 1; l < 4; ++l) {
         best = least[l] < best ? least[l] : best;
     }
-    if (best == Blocked) {
+    if (best >= NoCellKeys) {
         return 0;
     }
     const std::int32_t at = best & ((1 << KeyPlaceBits) - 1);

@@ -15,6 +15,7 @@ std::uint8_t AddBasicZero(Problem& p, int i, int j) {
 struct NoRecord {
     void Clear() {}
     void Add(Line, int, int) {}
+    void Done(const BasicCells&) {}
 };
 
 // The order of the potentials, for a caller that wants it.
@@ -24,7 +25,6 @@ struct Recorder {
     void Clear() {
         record.count = 0;
         record.parent.fill(0);
-        record.cells = 0;
         record.cost = 0;
     }
     void Add(Line line, int i, int j) {
@@ -33,8 +33,14 @@ struct Recorder {
         const bool ofColumn = line == Line::Column;
         record.parent[static_cast<std::size_t>(ofColumn ? ColumnNode(j) : RowNode(i))] =
             static_cast<std::uint8_t>(ofColumn ? RowNode(i) : ColumnNode(j));
-        record.cells |= std::uint64_t{1} << ((i - 1) * p.Nb + j - 1);
         record.cost += std::int64_t{p.C[i][j]} * p.X[i][j];
+    }
+    void Done(const BasicCells& basic) {
+        std::uint64_t cells = 0;
+        for (int i = p.Na; i >= 1; --i) {
+            cells = cells << p.Nb | basic.inRow[static_cast<std::size_t>(i)] >> 1;
+        }
+        record.cells = cells;
     }
 };
 
@@ -95,6 +101,7 @@ template <class Record, class Zeros> std::uint8_t Sweep(Problem& p, Record& reco
             }
         }
         if (knownCount == wanted) {
+            record.Done(basic);
             return 0;
         }
         if (!stalled) {
@@ -131,6 +138,7 @@ template <class Record, class Zeros> std::uint8_t Sweep(Problem& p, Record& reco
         }
         ++knownCount;
         if (knownCount == wanted) {
+            record.Done(basic);
             return 0;
         }
     }

@@ -30,8 +30,9 @@ constexpr int ColumnNode(int j) {
 // The potentials of one call in the order they were determined; alfa[1] = 0
 // comes first and is not among them. Each potential came from a row or
 // column found before it: that one is its node's parent (0 for row 1 and
-// for what the call did not reach), and the cells they came from are the
-// bits CellNo - 1 of cells, whose cost (cost times amount) is cost.
+// for what the call did not reach), and the cost (cost times amount) of the
+// cells they came from is cost. When the call returns 0, cells holds bit
+// CellNo - 1 of every basic cell.
 struct PotentialRecord {
     std::uint8_t count = 0;
     std::array<PotentialStep, MaxLines> steps{};
