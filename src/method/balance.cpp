@@ -1,12 +1,23 @@
 #include "balance.h"
 
+#include "plan_lanes.h"
+
+namespace {
+
+// The sum of entries 1..n of a row of the state, in lanes.
+std::int32_t SumOfEntries(const Problem& p, const Vector& row, int n) {
+    Lanes low;
+    Lanes high;
+    LoadRow(p, row, low, high);
+    const Lanes entry = {1, 2, 3, 4};
+    return SumOfLanes((low & (entry <= n)) + (high & (entry + 4 <= n)));
+}
+
+} // namespace
+
 void SumSupplyAndDemand(Problem& p) {
-    for (int i = 1; i <= p.Na; ++i) {
-        p.SumA += p.A[i];
-    }
-    for (int j = 1; j <= p.Nb; ++j) {
-        p.SumB += p.B[j];
-    }
+    p.SumA += SumOfEntries(p, p.A, p.Na);
+    p.SumB += SumOfEntries(p, p.B, p.Nb);
 }
 
 FictitiousParty PartyNeeded(const Problem& p) {

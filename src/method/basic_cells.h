@@ -17,8 +17,9 @@ struct BasicCells {
     std::array<Bits, MaxN + 3> inColumn{};
 };
 
-// Whether each cell is basic, a row of four lanes at a time.
-inline BasicCells BasicCellsOf(const Problem& p) {
+// Whether each cell is basic, a row of four lanes at a time, Na rows fixed
+// at compile time so that they are one unrolled run.
+template <int Na> BasicCells BasicCellsOfRows(const Problem& p) {
     Lanes inLow;
     Lanes inHigh;
     InTable(p, inLow, inHigh);
@@ -27,7 +28,8 @@ inline BasicCells BasicCellsOf(const Problem& p) {
     Lanes columnLow{};
     Lanes columnHigh{};
     BasicCells cells;
-    for (int i = 1; i <= p.Na; ++i) {
+#pragma GCC unroll 6
+    for (int i = 1; i <= Na; ++i) {
         Lanes low;
         Lanes high;
         LoadRow(p, p.X[i], low, high);
@@ -42,6 +44,25 @@ inline BasicCells BasicCellsOf(const Problem& p) {
     cells.inColumn[7] = 0;
     cells.inColumn[8] = 0;
     return cells;
+}
+
+inline BasicCells BasicCellsOf(const Problem& p) {
+    switch (p.Na) {
+    case 1:
+        return BasicCellsOfRows<1>(p);
+    case 2:
+        return BasicCellsOfRows<2>(p);
+    case 3:
+        return BasicCellsOfRows<3>(p);
+    case 4:
+        return BasicCellsOfRows<4>(p);
+    case 5:
+        return BasicCellsOfRows<5>(p);
+    case 6:
+        return BasicCellsOfRows<6>(p);
+    default:
+        return BasicCellsOfRows<0>(p);
+    }
 }
 
 // The basic cells of the plan, basic zeros included: a basic plan has

@@ -14,6 +14,15 @@ constexpr NodeSet Bit(int node) {
     return static_cast<NodeSet>(1U << node);
 }
 
+// Every node's own bit, the subtrees before any joins its parent's.
+constexpr auto EachNodeAlone = [] {
+    std::array<NodeSet, BasisTree::Nodes> alone{};
+    for (int n = 0; n < BasisTree::Nodes; ++n) {
+        alone[static_cast<std::size_t>(n)] = Bit(n);
+    }
+    return alone;
+}();
+
 constexpr bool IsColumnNode(int node) {
     return node > MaxN;
 }
@@ -49,14 +58,15 @@ std::int32_t EmptyKey(const Problem& p, int i, int j) {
 // returns the number of basic cells. Narrow (Wide false) when the table has
 // at most four columns: the lanes of columns 5..8 are then blocked and their
 // keys not read.
-template <bool Wide> int KeyCells(const Problem& p, BasisTree& tree) {
+template <int Na, bool Wide> int KeyCells(const Problem& p, BasisTree& tree) {
     Lanes inLow;
     Lanes inHigh;
     InTable(p, inLow, inHigh);
     const Lanes place = {0, 1, 2, 3};
     Lanes costsSeen{}; // every cost of the table, or-ed
     Lanes basic{};
-    for (int i = 1; i <= p.Na; ++i) {
+#pragma GCC unroll 6
+    for (int i = 1; i <= Na; ++i) {
         const RowCells cells = RowCellsOf(p, i);
         const Lanes keyLow = ((cells.costLow + KeyBias) << KeyPlaceBits) + place + i * 8;
         const Lanes basicLow = inLow & (cells.planLow >= 0);
@@ -81,6 +91,38 @@ template <bool Wide> int KeyCells(const Problem& p, BasisTree& tree) {
     }
     tree.keyed = (OrOfLanes(costsSeen) & ~KeyedCosts) == 0; // no sign, no bit above
     return SumOfLanes(basic);
+}
+
+// By row count, narrow or wide.
+int KeyCellsOf(const Problem& p, BasisTree& tree) {
+    switch (p.Na * 2 + (p.Nb > 4 ? 1 : 0)) {
+    case 2:
+        return KeyCells<1, false>(p, tree);
+    case 3:
+        return KeyCells<1, true>(p, tree);
+    case 4:
+        return KeyCells<2, false>(p, tree);
+    case 5:
+        return KeyCells<2, true>(p, tree);
+    case 6:
+        return KeyCells<3, false>(p, tree);
+    case 7:
+        return KeyCells<3, true>(p, tree);
+    case 8:
+        return KeyCells<4, false>(p, tree);
+    case 9:
+        return KeyCells<4, true>(p, tree);
+    case 10:
+        return KeyCells<5, false>(p, tree);
+    case 11:
+        return KeyCells<5, true>(p, tree);
+    case 12:
+        return KeyCells<6, false>(p, tree);
+    case 13:
+        return KeyCells<6, true>(p, tree);
+    default:
+        return KeyCells<0, false>(p, tree); // no row: no cell
+    }
 }
 
 } // namespace
@@ -154,20 +196,18 @@ std::int32_t SteepestOnTree(const Problem& p, const BasisTree& tree, std::uint8_
 }
 
 bool GrowTree(const Problem& p, const PotentialRecord& potentials, BasisTree& tree) {
-    const int basic = p.Nb > 4 ? KeyCells<true>(p, tree) : KeyCells<false>(p, tree);
+    const int basic = KeyCellsOf(p, tree);
     if (basic != p.Na + p.Nb - 1 || potentials.count != basic) {
         return false;
     }
     tree.parent = potentials.parent;
-    tree.below.fill(0);
     tree.basis = potentials.cells;
     // Each node was found after its parent: from the last found back, every
     // subtree is whole before it joins its parent's.
-    tree.below[RowNode(1)] = Bit(RowNode(1));
+    tree.below = EachNodeAlone;
     for (int k = potentials.count - 1; k >= 0; --k) {
         const PotentialStep& step = potentials.steps[static_cast<std::size_t>(k)];
         const int node = step.line == Line::Column ? ColumnNode(step.col) : RowNode(step.row);
-        tree.below[node] |= Bit(node);
         tree.below[tree.parent[node]] |= tree.below[node];
     }
     return true;

@@ -31,10 +31,12 @@ constexpr int CostShift = 23 + PlaceBits;
 // nothing. Keys as above, with the column in the place's bits.
 constexpr std::int64_t Covered = std::int64_t{1} << 62;
 
-bool DemandsTie(const Problem& p) {
+template <int Nb> bool DemandsTie(const Problem& p) {
     bool tie = false;
-    for (int j = 1; j <= p.Nb; ++j) {
-        for (int k = j + 1; k <= p.Nb; ++k) {
+#pragma GCC unroll 6
+    for (int j = 1; j <= Nb; ++j) {
+#pragma GCC unroll 6
+        for (int k = j + 1; k <= Nb; ++k) {
             tie |= p.B[j] == p.B[k];
         }
     }
@@ -51,7 +53,7 @@ template <int Nb, class Record> void BuildRowMinimumOf(Problem& p, Record& recor
         p.RestB[j] = p.B[j];
         byDemand[j] = (DemandBits - p.B[j]) << PlaceBits;
     }
-    const bool byKeys = !DemandsTie(p);
+    const bool byKeys = !DemandsTie<Nb>(p);
     int first = 1;
     if (byKeys) {
         // Rows but the last (whose sort the state keeps whole) by the keys
