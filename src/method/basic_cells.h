@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "plan_lanes.h"
@@ -15,6 +16,7 @@ using Bits = unsigned;
 struct BasicCells {
     std::array<Bits, MaxN + 1> inRow{};
     std::array<Bits, MaxN + 3> inColumn{};
+    std::uint64_t cells = 0; // bit CellNo - 1 of each
 };
 
 // Whether each cell is basic, a row of four lanes at a time, Na rows fixed
@@ -36,6 +38,7 @@ template <int Na> BasicCells BasicCellsOfRows(const Problem& p) {
         const Lanes basicLow = inLow & (low >= 0);
         const Lanes basicHigh = inHigh & (high >= 0);
         cells.inRow[i] = static_cast<Bits>(OrOfLanes((basicLow & bitLow) | (basicHigh & bitHigh)));
+        cells.cells |= std::uint64_t{cells.inRow[i] >> 1} << ((i - 1) * p.Nb);
         columnLow |= basicLow & (1 << i);
         columnHigh |= basicHigh & (1 << i);
     }

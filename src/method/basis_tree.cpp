@@ -133,26 +133,29 @@ namespace {
 template <int Na, bool Wide>
 std::int32_t SteepestOfRows(const Problem& p, const BasisTree& tree, std::uint8_t& row,
                             std::uint8_t& col) {
-    Lanes bettaLow;
-    Lanes bettaHigh;
-    LoadRow(p, p.betta, bettaLow, bettaHigh);
-    bettaLow <<= KeyPlaceBits;
-    bettaHigh <<= KeyPlaceBits;
-    Lanes least = Lanes{} + Blocked;
+    static_assert(Na >= 1);
+    // The column potentials are the same down a lane: each lane's least key
+    // less the row potentials, less its column's potential once at the end.
+    Lanes leastLow = Lanes{} + Blocked;
+    Lanes leastHigh = Lanes{} + Blocked;
 #pragma GCC unroll 6
     for (int i = 1; i <= Na; ++i) {
         Lanes keyLow;
-        Lanes keyHigh;
         std::memcpy(&keyLow, &tree.key[i][0], sizeof keyLow);
-        std::memcpy(&keyHigh, &tree.key[i][4], sizeof keyHigh);
         const std::int32_t alfa = p.alfa[i] << KeyPlaceBits;
-        const Lanes low = keyLow - alfa - bettaLow;
+        leastLow = i == 1 ? keyLow - alfa : Smaller(keyLow - alfa, leastLow);
         if constexpr (Wide) {
-            const Lanes high = keyHigh - alfa - bettaHigh;
-            least = Smaller(Smaller(low, high), least);
-        } else {
-            least = Smaller(low, least);
+            Lanes keyHigh;
+            std::memcpy(&keyHigh, &tree.key[i][4], sizeof keyHigh);
+            leastHigh = i == 1 ? keyHigh - alfa : Smaller(keyHigh - alfa, leastHigh);
         }
+    }
+    Lanes bettaLow;
+    Lanes bettaHigh;
+    LoadRow(p, p.betta, bettaLow, bettaHigh);
+    Lanes least = leastLow - (bettaLow << KeyPlaceBits);
+    if constexpr (Wide) {
+        least = Smaller(least, leastHigh - (bettaHigh << KeyPlaceBits));
     }
     return BestOfKeys(least, row, col);
 }
@@ -191,7 +194,7 @@ std::int32_t SteepestOnTree(const Problem& p, const BasisTree& tree, std::uint8_
     case 13:
         return SteepestOfRows<6, true>(p, tree, row, col);
     default:
-        return SteepestOfRows<0, false>(p, tree, row, col); // no row: no cell
+        return 0; // no row: no cell
     }
 }
 
@@ -221,8 +224,7 @@ void TreeCycle(const Problem& p, const BasisTree& tree, Cycle& cycle) {
     const int row = RowNode(p.PivotRow);
     cycle.count = 0;
     cycle.cells[cycle.count++] = {p.PivotRow, p.PivotCol};
-    // Up from the column to the first node whose subtree holds the row, a
-    // column and a row by turns.
+    // Up from the column to the first node whose subtree holds the row.
     int meet = column;
     for (bool atColumn = true; (tree.below[meet] & Bit(row)) == 0; atColumn = !atColumn) {
         const int up = tree.parent[meet];

@@ -11,13 +11,7 @@ std::uint64_t BasisOf(const Problem& p) {
     return basis;
 }
 
-PivotRule CycleGuard::RuleFor(std::uint64_t basis, std::int64_t F) {
-    if (!started_ || F != objective_) {
-        started_ = true;
-        objective_ = F;
-        repeating_ = false;
-        count_ = 0;
-    }
+PivotRule CycleGuard::RuleForSameObjective(std::uint64_t basis) {
     if (repeating_) {
         return PivotRule::LowestCell;
     }

@@ -22,9 +22,22 @@ class CycleGuard {
     PivotRule RuleFor(const Problem& p, std::int64_t F) { return RuleFor(BasisOf(p), F); }
     // The same for the table whose basic cells are the bits of basis, as
     // BasisOf numbers them.
-    PivotRule RuleFor(std::uint64_t basis, std::int64_t F);
+    PivotRule RuleFor(std::uint64_t basis, std::int64_t F) {
+        if (!started_ || F != objective_) {
+            // A new objective: the plans remembered start again with this one.
+            started_ = true;
+            objective_ = F;
+            repeating_ = false;
+            seen_[0] = basis;
+            count_ = 1;
+            return PivotRule::SteepestEstimate;
+        }
+        return RuleForSameObjective(basis);
+    }
 
   private:
+    PivotRule RuleForSameObjective(std::uint64_t basis);
+
     static constexpr int Capacity = 64;
     std::array<std::uint64_t, Capacity> seen_; // read only below count_
     int count_ = 0;

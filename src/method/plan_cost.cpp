@@ -51,7 +51,3 @@ void RecordObjective(Problem& p, const PotentialRecord& basis) {
     p.F = basis.cost;
     KeepRecentObjective(p);
 }
-
-void KeepRecentObjective(Problem& p) {
-    p.RecentF[p.TableNo % VisibleObjectiveLines] = p.F;
-}

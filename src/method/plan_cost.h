@@ -15,4 +15,6 @@ void RecordObjective(Problem& p);
 // cells alone.
 void RecordObjective(Problem& p, const PotentialRecord& basis);
 // F as it stands kept among the latest objectives, for table TableNo.
-void KeepRecentObjective(Problem& p);
+inline void KeepRecentObjective(Problem& p) {
+    p.RecentF[p.TableNo % VisibleObjectiveLines] = p.F;
+}

@@ -35,13 +35,7 @@ struct Recorder {
             static_cast<std::uint8_t>(ofColumn ? RowNode(i) : ColumnNode(j));
         record.cost += std::int64_t{p.C[i][j]} * p.X[i][j];
     }
-    void Done(const BasicCells& basic) {
-        std::uint64_t cells = 0;
-        for (int i = p.Na; i >= 1; --i) {
-            cells = cells << p.Nb | basic.inRow[static_cast<std::size_t>(i)] >> 1;
-        }
-        record.cells = cells;
-    }
+    void Done(const BasicCells& basic) { record.cells = basic.cells; }
 };
 
 // The lowest of 1..n whose bit is set (set = true) or clear, or 0 for none.
@@ -127,6 +121,7 @@ template <class Record, class Zeros> std::uint8_t Sweep(Problem& p, Record& reco
         // the next sweep goes on from.
         basic.inRow[row] |= Bits{1} << col;
         basic.inColumn[col] |= Bits{1} << row;
+        basic.cells |= std::uint64_t{1} << (zero - 1);
         if ((rowKnown >> row & 1) == 0) {
             rowKnown |= Bits{1} << row;
             p.alfa[row] = p.C[row][col] - p.betta[col];
