@@ -89,7 +89,8 @@ template <int Na, bool Wide> int KeyCells(const Problem& p, BasisTree& tree) {
             std::memcpy(&tree.key[i][4], &high, sizeof high);
         }
     }
-    tree.keyed = (OrOfLanes(costsSeen) & ~KeyedCosts) == 0; // no sign, no bit above
+    const bool keyed = (OrOfLanes(costsSeen) & ~KeyedCosts) == 0; // no sign, no bit above
+    tree.scan = static_cast<std::uint8_t>(keyed ? Na * 2 + (Wide ? 1 : 0) : 0);
     return SumOfLanes(basic);
 }
 
@@ -164,11 +165,7 @@ std::int32_t SteepestOfRows(const Problem& p, const BasisTree& tree, std::uint8_
 
 std::int32_t SteepestOnTree(const Problem& p, const BasisTree& tree, std::uint8_t& row,
                             std::uint8_t& col) {
-    if (!tree.keyed) {
-        return ChooseEnteringCell(p, row, col, PivotRule::SteepestEstimate);
-    }
-    // By row count, narrow or wide.
-    switch (p.Na * 2 + (p.Nb > 4 ? 1 : 0)) {
+    switch (tree.scan) {
     case 2:
         return SteepestOfRows<1, false>(p, tree, row, col);
     case 3:
@@ -194,7 +191,7 @@ std::int32_t SteepestOnTree(const Problem& p, const BasisTree& tree, std::uint8_
     case 13:
         return SteepestOfRows<6, true>(p, tree, row, col);
     default:
-        return 0; // no row: no cell
+        return ChooseEnteringCell(p, row, col, PivotRule::SteepestEstimate);
     }
 }
 

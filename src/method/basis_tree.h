@@ -28,10 +28,10 @@ struct BasisTree {
     // empty cell's key ((cost + KeyBias) << 6) + place, and BasicKey on a
     // basic cell and outside the table, so far above every empty cell's key
     // that the potentials taken from it leave it above NoCellKeys. Written
-    // by GrowTree, rows 1..Na; keyed is false when a cost lies outside what
+    // by GrowTree, rows 1..Na; scan is 0 when a cost lies outside what
     // the keys can hold.
     std::array<std::array<std::int32_t, 8>, MaxN + 1> key;
-    bool keyed = false;
+    std::uint8_t scan = 0; // else Na x 2, plus 1 when wider than four lanes
 };
 
 // The tree of the complete plan in X, from the potentials as a sweep that

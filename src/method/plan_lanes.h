@@ -71,10 +71,9 @@ inline constexpr std::int32_t NoCellKeys = 1 << 30;
 // The least of the four lanes' keys: its cell and its estimate, or 0 when
 // every cell is blocked (a plan the method never builds).
 inline std::int32_t BestOfKeys(Lanes least, std::uint8_t& row, std::uint8_t& col) {
-    std::int32_t best = least[0];
-    for (int l = 1; l < 4; ++l) {
-        best = least[l] < best ? least[l] : best;
-    }
+    const Lanes halves = Smaller(least, __builtin_shufflevector(least, least, 2, 3, 0, 1));
+    const std::int32_t best =
+        Smaller(halves, __builtin_shufflevector(halves, halves, 1, 0, 3, 2))[0];
     if (best >= NoCellKeys) {
         return 0;
     }
