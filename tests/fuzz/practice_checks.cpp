@@ -117,7 +117,7 @@ void PracticeChecker::Expect(const Problem& entered) {
         const bool supplier = o.party == FictitiousParty::Supplier;
         const std::string name = (supplier ? "A[" : "B[") + Text(o.index) + "]";
         answers_.push_back(
-            {Kind::Fictitious,
+            {Step::Fictitious,
              0,
              name + " = ?",
              {name +
@@ -131,13 +131,13 @@ void PracticeChecker::Expect(const Problem& entered) {
         const Allocation& a = o.cells[k].allocation;
         const std::string cell = CellText(a.row, a.col);
         const std::string x = "X[" + Text(a.row) + "," + Text(a.col) + "]";
-        answers_.push_back({Kind::PlanCell,
+        answers_.push_back({Step::PlanCell,
                             0,
                             "X = ?  " + std::string(FirstPlanRuleName(firstPlan_)),
                             {"X = " + cell + ": " + ReasonOf(firstPlan_)},
                             "",
                             k});
-        answers_.push_back({Kind::PlanAmount,
+        answers_.push_back({Step::PlanAmount,
                             0,
                             x + " = ?",
                             {x + " = min(" + Text(restA[a.row]) + ", " + Text(restB[a.col]) +
@@ -184,13 +184,13 @@ void PracticeChecker::Expect(const Problem& entered) {
                         OperandText(before.enteringEstimate) + " = " + Text(t.objective);
             afterHelp = explained;
         }
-        answers_.push_back({Kind::Objective, k, objective + "?", {explained}, "", 0, {afterHelp}});
+        answers_.push_back({Step::Objective, k, objective + "?", {explained}, "", 0, {afterHelp}});
         for (const auto& [step, value] : t.potentials) {
             const bool row = step.line == Line::Row;
             const Line other = row ? Line::Column : Line::Row;
             const std::int32_t known = row ? t.betta[step.col] : t.alfa[step.row];
             const std::string name = Potential(step.line, row ? step.row : step.col);
-            answers_.push_back({Kind::Potential,
+            answers_.push_back({Step::Potential,
                                 k,
                                 name + " = ?",
                                 {name + " = C[" + Text(step.row) + "," + Text(step.col) + "] - " +
@@ -200,7 +200,7 @@ void PracticeChecker::Expect(const Problem& entered) {
         }
         for (const auto& [cell, value] : t.estimates) {
             const std::string name = CellText(cell.row, cell.col);
-            answers_.push_back({Kind::Estimate,
+            answers_.push_back({Step::Estimate,
                                 k,
                                 name + " = ?",
                                 {name + ": " + Text(cost(cell.row, cell.col)) + " - " +
@@ -208,7 +208,7 @@ void PracticeChecker::Expect(const Problem& entered) {
                                  OperandText(t.betta[cell.col]) + " = " + Text(value)}});
         }
         answers_.push_back(
-            {Kind::Entering,
+            {Step::Entering,
              k,
              "X = ?  T - Sheshim tiimdi",
              {t.optimal ? std::string("T - Sheshim tiimdi")
@@ -225,14 +225,14 @@ void PracticeChecker::Expect(const Problem& entered) {
             const CellPlace along = t.cycle[c];
             const CellPlace against = t.cycle[n - c];
             answers_.push_back(
-                {Kind::Corner,
+                {Step::Corner,
                  k,
                  Mark(plus) + " ?",
                  {Mark(plus) + " = " + CellText(along.row, along.col),
                   Mark(plus) + " = " + CellText(against.row, against.col)},
                  c == 1 ? "X = " + CellText(t.entering.row, t.entering.col) + "  " : ""});
         }
-        answers_.push_back({Kind::Theta,
+        answers_.push_back({Step::Theta,
                             k,
                             "Theta = ?",
                             {"Theta = X[" + Text(t.leaving.row) + "," + Text(t.leaving.col) +
@@ -351,7 +351,7 @@ void PracticeChecker::CheckRow(const Problem& p, const ScreenModel& s,
         // After Theta, the shifted plan and a key, as in every run.
         const std::string verdict = RowFrom(s, layout::PracticeColumn).substr(0, 20);
         const bool right = verdict.starts_with("Duris ");
-        if (due.kind != Kind::Theta || progress_.closed ||
+        if (due.kind != Step::Theta || progress_.closed ||
             verdict.find_last_not_of(' ') + 1 != (right ? 5u : 0u) ||
             right == progress_.explained) {
             faults.push_back("a pause after '" + due.question + "' reading '" + verdict + "'");
@@ -404,7 +404,7 @@ void PracticeChecker::CheckQuestion(std::string_view row, std::vector<std::strin
     }
     const auto asks = [&](const Answer& a) {
         std::string_view q = rest;
-        if (a.kind == Kind::Theta) {
+        if (a.kind == Step::Theta) {
             return Consume(q, "Theta = ") && IsTypedTheta(q);
         }
         return q == a.question;
@@ -472,7 +472,7 @@ void PracticeChecker::CheckTable(const Problem& p, const ScreenModel& s, bool pa
     const std::size_t k = p.TableNo - 1;
     // Nothing of the first plan's penalties, or any potential, is left
     // when the first table's objective is asked.
-    if (answers_[due_].kind == Kind::Objective && answers_[due_].table == 0) {
+    if (answers_[due_].kind == Step::Objective && answers_[due_].table == 0) {
         for (int i = 1; i <= p.Na; ++i) {
             if (!Trimmed(s, layout::AlfaField(p.Nb), layout::UpperLine(i), 4).empty()) {
                 faults.push_back("the alfa column of row " + Text(i) + " holds '" +
@@ -529,12 +529,12 @@ void PracticeChecker::CheckOpening(const Problem& p, const ScreenModel& s,
     // The plan is built once the problem is balanced and before its cells
     // are asked.
     const bool planBuilt = due != nullptr && (due_ > 0 || progress_.asked) &&
-                           (due->kind == Kind::PlanCell || due->kind == Kind::PlanAmount);
+                           (due->kind == Step::PlanCell || due->kind == Step::PlanAmount);
     if (planBuilt && p.X != o.plan) {
         faults.push_back("the first plan is not that of the ordinary run");
     }
     // The fictitious amount's field stays blank while it is asked.
-    if (due != nullptr && due->kind == Kind::Fictitious && !progress_.explained) {
+    if (due != nullptr && due->kind == Step::Fictitious && !progress_.explained) {
         const bool supplier = o.party == FictitiousParty::Supplier;
         const int x = supplier ? 2 : layout::CellStart(p.Nb);
         const int y = supplier ? layout::LowerLine(p.Na) : 4;
@@ -554,7 +554,7 @@ void PracticeChecker::CheckOpening(const Problem& p, const ScreenModel& s,
         row.fill(Empty);
     }
     for (std::size_t n = 0; n < due_ || (n == due_ && progress_.explained); ++n) {
-        if (n < answers_.size() && answers_[n].kind == Kind::PlanAmount) {
+        if (n < answers_.size() && answers_[n].kind == Step::PlanAmount) {
             const Allocation& a = o.cells[answers_[n].allocation].allocation;
             shown[a.row][a.col] = a.amount;
         }
@@ -571,7 +571,7 @@ void PracticeChecker::CheckOpening(const Problem& p, const ScreenModel& s,
         }
     }
     // Vogel's penalties stand while they choose the cell asked for.
-    if (!planBuilt || due->kind != Kind::PlanCell || progress_.explained) {
+    if (!planBuilt || due->kind != Step::PlanCell || progress_.explained) {
         return;
     }
     const OpeningAnswers::Cell& cell = o.cells[due->allocation];

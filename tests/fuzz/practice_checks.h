@@ -35,19 +35,8 @@ class PracticeChecker {
     bool Ended() const { return ended_; }
 
   private:
-    enum class Kind {
-        Fictitious,
-        PlanCell,
-        PlanAmount,
-        Objective,
-        Potential,
-        Estimate,
-        Entering,
-        Corner,
-        Theta
-    };
     struct Answer {
-        Kind kind;
+        Step kind;
         std::size_t table; // index into tables_
         std::string question;
         std::vector<std::string> explanations; // a corner's for either way

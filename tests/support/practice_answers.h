@@ -6,6 +6,20 @@
 #include "method_loop.h"
 #include "problem.h"
 
+// Each kind of answer the practice asks for: the opening's (of table 1) or
+// a table's.
+enum class Step {
+    Fictitious,
+    PlanCell,
+    PlanAmount,
+    Objective,
+    Potential,
+    Estimate,
+    Entering,
+    Corner,
+    Theta
+};
+
 // What the method computes before the first table, in the order the practice
 // asks for it: the fictitious party's amount, then each cell of the first
 // plan and its amount.

@@ -13,19 +13,6 @@
 // cursor, which starts each cell of the first plan on the first open cell,
 // each table on the first empty cell and each cycle on the entering cell.
 
-// Which answer: the opening's (of table 1) or a table's.
-enum class Step {
-    Fictitious,
-    PlanCell,
-    PlanAmount,
-    Objective,
-    Potential,
-    Estimate,
-    Entering,
-    Corner,
-    Theta
-};
-
 // One try: typed text for a number, else a cell to pick or the claim T; or
 // the help key, after which the answer is shown and a key goes on.
 struct Try {
