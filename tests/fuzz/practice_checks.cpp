@@ -38,28 +38,19 @@ std::string ReasonOf(FirstPlanRule rule) {
     return "zhol minimumi";
 }
 
-// Characters of width cells from (x, y), blanks at both ends removed; '?'
-// for anything that is not ASCII.
+// The cells of CellsAt, blanks at both ends removed.
 std::string Trimmed(const ScreenModel& s, int x, int y, int width) {
-    std::string text;
-    for (int k = 0; k < width && x + k <= ScreenWidth; ++k) {
-        const char32_t ch = s.At(x + k, y).ch;
-        text.push_back(ch < 128 ? static_cast<char>(ch) : '?');
-    }
+    std::string text = CellsAt(s, x, y, width);
     text.erase(text.find_last_not_of(' ') + 1);
     text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size()
                                                                    : text.find_first_not_of(' '));
     return text;
 }
 
-// Characters from (x, 1) to the end of row 1, trailing blanks removed; '?'
-// for anything that is not ASCII.
-std::string RowFrom(const ScreenModel& s, int x) {
-    std::string text;
-    for (int k = x; k <= ScreenWidth; ++k) {
-        const char32_t ch = s.At(k, 1).ch;
-        text.push_back(ch < 128 ? static_cast<char>(ch) : '?');
-    }
+// The cells of CellsAt from (x, y) to the end of the row, row 1 unless
+// told, trailing blanks removed.
+std::string RowFrom(const ScreenModel& s, int x, int y = 1) {
+    std::string text = CellsAt(s, x, y, ScreenWidth - x + 1);
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
 }
@@ -509,12 +500,7 @@ void PracticeChecker::CheckTable(const Problem& p, const ScreenModel& s, bool pa
         for (std::size_t j = 0; j < k; ++j) {
             const std::string line =
                 "F" + Text(static_cast<std::int64_t>(j) + 1) + "=" + Text(tables_[j].objective);
-            std::string shown;
-            for (int c = 65; c <= ScreenWidth; ++c) {
-                const char32_t ch = s.At(c, static_cast<int>(j) + 3).ch;
-                shown.push_back(ch < 128 ? static_cast<char>(ch) : '?');
-            }
-            shown.erase(shown.find_last_not_of(' ') + 1);
+            const std::string shown = RowFrom(s, 65, static_cast<int>(j) + 3);
             if (shown != line) {
                 faults.push_back("objective line '" + shown + "', not '" + line + "'");
             }
