@@ -26,6 +26,7 @@
 #include "support/glpk_reference.h"
 #include "support/plain_method.h"
 #include "support/plan_cost.h"
+#include "support/practice_answers.h"
 #include "support/run.h"
 #include "support/screen_places.h"
 #include "support/typed_problem.h"
@@ -754,3 +755,34 @@ INSTANTIATE_TEST_SUITE_P(FirstPlanRules, AgainstGlpkEdges, testing::ValuesIn(All
                          });
 
 } // namespace
+
+// Where the method could as well take another cell, a view may have it go
+// on from that one: always taking the other tie, where there is one, the run
+// still ends on the optimum.
+TEST_P(AgainstGlpk, AlwaysTheOtherTieEndsOnTheOptimum) {
+    const auto& [kind, rule] = GetParam();
+    Draw draw(kind.seed + 200);
+    int checked = 0;
+    int failed = 0;
+    for (const Balance balance : {Balance::Closed, Balance::MoreSupply, Balance::MoreDemand}) {
+        for (int na = 2; na <= 5; ++na) {
+            for (int nb = 2; nb <= 5; ++nb) {
+                for (int k = 0; k < (kind.problemsPerShape + 2) / 3; ++k) {
+                    const TypedProblem t = Generate(kind, draw, na, nb, balance);
+                    const std::vector<TableAnswers> other =
+                        AnswersOf(EnteredProblem(t), rule, OtherEqualCell);
+                    const Reference ref = GlpkOptimum(t);
+                    ++checked;
+                    if ((!other.back().optimal || other.back().objective != ref.optimum) &&
+                        ++failed <= 3) {
+                        ADD_FAILURE()
+                            << "problem " << t.Describe() << ": F = " << other.back().objective
+                            << " after " << other.size() << " tables; GLPK's optimum is "
+                            << ref.optimum;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(failed, 0) << "of " << checked << " problems";
+}

@@ -345,6 +345,7 @@ class FirstPlanCalls {
     void CycleFound(const Problem&, const Cycle&) {}
     void LeavingChosen(const Problem&, const Leaving&) {}
     void Shifted(const Problem&) {}
+    CellPlace ChooseCell(const Problem&, const EqualCells& cells) { return cells.own; }
     static constexpr bool TellsSteps = true;
 
     void PenaltiesFound(const Problem&, const Penalties& penalties) {

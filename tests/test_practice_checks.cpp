@@ -147,8 +147,17 @@ TEST(PracticeChecks, CatchEveryKindOfWrongState) {
          [](Problem&, ScreenModel& s) { Write(s, 68, 3, "26 "); }, "objective line"},
         {"a text beyond its end", "Duris  betta[2] = ?",
          [](Problem&, ScreenModel& s) { Write(s, 80, 1, "!"); }, "row 1 reads"},
-        {"a wrong score", "Upai 51+1/53        Sheshim tiimdi      (any key)",
-         [](Problem&, ScreenModel& s) { Write(s, 20, 1, "Upai 52+0/53"); }, "score"},
+        {"a wrong score", "Upai 52+1/54        Sheshim tiimdi      (any key)",
+         [](Problem&, ScreenModel& s) { Write(s, 20, 1, "Upai 53+0/54"); }, "score"},
+        {"the run going on from a cell that is no tie", "Duris  (-) ?",
+         [](Problem& p, ScreenModel&) {
+             p.PivotRow = 1; // (1,3), of estimate 2 where (3,2) has -3
+             p.PivotCol = 3;
+         },
+         "no tie of the entering cell"},
+        {"the leaving cell asked before Theta", "Duris  Theta = ?",
+         [](Problem&, ScreenModel& s) { Write(s, 20, 1, "Duris  Shigatin torkoz ?"); },
+         "row 1 reads"},
         {"the pause without its verdict", "Duris               press any key",
          [](Problem&, ScreenModel& s) { Write(s, 20, 1, "     "); }, "a pause after"},
     };

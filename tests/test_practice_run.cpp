@@ -91,7 +91,18 @@ struct PracticeCase {
     FirstPlanRule rule = FirstPlanRule::RowMinimum;
     int notAtFirstTry = 0; // of the answers, when score is empty
     int afterRetry = 0;
+    TieChooser chooser = {}; // the student's cells where the method offers a tie
 };
+
+// The student's cell at one tie of the table: the answers are those of the
+// method told the same choice.
+TieChooser Choose(std::uint32_t table, TiePlace place, int row, int col) {
+    return [=](const Problem& p, const EqualCells& cells) {
+        return p.TableNo == table && cells.place == place
+                   ? CellPlace{static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)}
+                   : cells.own;
+    };
+}
 
 const TypedProblem Example{{50, 20, 10}, {20, 40, 20}, {{1, 1, 6}, {5, 8, 8}, {8, 2, 8}}};
 // Two empty cells of the first table share the smallest estimate, -4.
@@ -116,8 +127,8 @@ const auto AllRight = [](PracticeScript&) {};
 // alfa[2], betta[3], alfa[3], the estimates of (1,3), (2,2), (3,1), (3,2) and
 // the entering cell (3,2), whose cycle is (3,2), (1,2), (1,1), (2,1), (2,3),
 // (3,3) with Theta 10 from (2,1). Its first plan by the row minimum is
-// X[1,2] = 40, X[1,1] = 10, X[2,1] = 10, X[2,3] = 10, X[3,3] = 10. 53 answers
-// from the first plan on.
+// X[1,2] = 40, X[1,1] = 10, X[2,1] = 10, X[2,3] = 10, X[3,3] = 10; X[2,1] and
+// X[3,3] tie to leave. 54 answers from the first plan on.
 const PracticeCase Cases[] = {
     {"all right at the first try",
      Example,
@@ -144,13 +155,14 @@ const PracticeCase Cases[] = {
       "Duris  (+) ?",
       "Duris  (-) ?",
       "Duris  Theta = ?",
+      "Duris  Shigatin torkoz ?",
       "Duris               press any key",
       "F2 = ?",
       "Duris  X = ?  T - Sheshim tiimdi",
       "F3 = ?",
       "Duris  X = ?  T - Sheshim tiimdi",
-      "Upai 53+0/53        Sheshim tiimdi      (any key)"},
-     "Upai 53+0/53",
+      "Upai 54+0/54        Sheshim tiimdi      (any key)"},
+     "Upai 54+0/54",
      {{"Tuik esep", 20, 1, "Tuik esep", 7},
       {"X = ?  zhol minimumi adisi", 24, 1, "?", 3},
       {"Duris  X = ?  zhol minimumi adisi", 22, 7, "40", 14},
@@ -165,7 +177,7 @@ const PracticeCase Cases[] = {
      Example,
      [](PracticeScript& s) { s.Wrong(1, Step::Objective, 0, {Typed("250")}); },
      {"Duris  F1 = ?", "Kate, tagi 2 ret  F1 = ?", "Duris  betta[1] = ?"},
-     "Upai 52+1/53",
+     "Upai 53+1/54",
      {{"Kate, tagi 2 ret  F1 = ?", 65, 3, "F1=   ", 10}}},
     {"the objective wrong three times",
      Example,
@@ -174,7 +186,7 @@ const PracticeCase Cases[] = {
      },
      {"Duris  F1 = ?", "Kate, tagi 2 ret  F1 = ?", "F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260",
       "betta[1] = ?"},
-     "Upai 52+0/53",
+     "Upai 53+0/54",
      {{"F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260", 65, 3, "F1=", 10},
       {"F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260", 68, 3, "260", 13}}},
     {"a later objective wrong three times: F from the step before",
@@ -183,7 +195,7 @@ const PracticeCase Cases[] = {
          s.Wrong(2, Step::Objective, 0, {Typed("0"), Typed("1"), Typed("2")});
      },
      {"F2 = ?", "Kate, tagi 2 ret  F2 = ?", "F2 = 260 + 10 * (-3) = 230", "betta[1] = ?"},
-     "Upai 52+0/53",
+     "Upai 53+0/54",
      {{"F2 = 260 + 10 * (-3) = 230", 68, 4, "230", 13}}},
     {"a potential wrong twice, then right",
      Example,
@@ -191,7 +203,7 @@ const PracticeCase Cases[] = {
          s.Wrong(1, Step::Potential, 2, {Typed("3"), Typed("-4")});
      },
      {"Duris  alfa[2] = ?", "Kate, tagi 2 ret  alfa[2] = ?", "Duris  betta[3] = ?"},
-     "Upai 52+1/53",
+     "Upai 53+1/54",
      {}},
     {"a potential wrong three times",
      Example,
@@ -200,7 +212,7 @@ const PracticeCase Cases[] = {
      },
      {"F2 = ?", "Kate, tagi 2 ret  alfa[3] = ?", "alfa[3] = C[3,2] - betta[2] = 2 - 1 = 1",
       "betta[3] = ?"},
-     "Upai 52+0/53",
+     "Upai 53+0/54",
      {{"alfa[3] = C[3,2] - betta[2] = 2 - 1 = 1", 35, 12, "1", 13},
       {"alfa[3] = C[3,2] - betta[2] = 2 - 1 = 1", 38, 12, "│", 1}}},
     {"an estimate wrong three times",
@@ -210,7 +222,7 @@ const PracticeCase Cases[] = {
      },
      {"F2 = ?", "Duris  (1,3) = ?", "Kate, tagi 2 ret  (1,3) = ?", "(1,3): 6 - 0 - 7 = -1",
       "(2,1) = ?"},
-     "Upai 52+0/53",
+     "Upai 53+0/54",
      {{"(1,3): 6 - 0 - 7 = -1", 26, 7, "(-1)", 13}}},
     {"the entering cell: another cell, then the plan called optimal, then right",
      Example,
@@ -219,7 +231,7 @@ const PracticeCase Cases[] = {
      },
      {"Duris  X = ?  T - Sheshim tiimdi", "Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi",
       "Duris  (-) ?"},
-     "Upai 52+1/53",
+     "Upai 53+1/54",
      {{"Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi", 18, 10, "(3)", 15}}},
     {"the entering cell not found in three tries",
      Example,
@@ -228,7 +240,7 @@ const PracticeCase Cases[] = {
      },
      {"Duris  X = ?  T - Sheshim tiimdi", "Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi",
       "X = (3,2): min d = -3", "(-) ?"},
-     "Upai 52+0/53",
+     "Upai 53+0/54",
      {{"X = (3,2): min d = -3", 23, 13, "X", 13}, {"X = (3,2): min d = -3", 10, 13, "(3)", 6}}},
     {"a corner wrong three times",
      Example,
@@ -236,22 +248,22 @@ const PracticeCase Cases[] = {
          s.Wrong(1, Step::Corner, 1, {Picked(2, 2), Picked(3, 2), Picked(1, 3)});
      },
      {"Duris  (-) ?", "Duris  (+) ?", "Kate, tagi 2 ret  (+) ?", "(+) = (1,1)", "(-) ?"},
-     "Upai 52+0/53",
+     "Upai 53+0/54",
      {{"(+) = (1,1)", 14, 6, "(+)", 13}, {"(+) = (1,1)", 22, 6, "(-)", 12}}},
     {"the corners the other way round",
      Example,
      [](PracticeScript& s) { s.AgainstTheCycle(1).AgainstTheCycle(2); },
      {"Duris  X = ?  T - Sheshim tiimdi", "Duris  (-) ?", "Duris  (+) ?", "Duris  Theta = ?"},
-     "Upai 53+0/53",
+     "Upai 54+0/54",
      {{"Duris  (+) ?", 30, 12, "(-)", 12}}},
     {"Theta wrong three times, then the shift",
      Example,
      [](PracticeScript& s) {
          s.Wrong(1, Step::Theta, 0, {Typed("40"), Typed("-10"), Typed("1")});
      },
-     {"Duris  Theta = ?", "Kate, tagi 2 ret  Theta = ?", "Theta = X[2,1] = 10",
-      "                    press any key", "F2 = ?"},
-     "Upai 52+0/53",
+     {"Duris  Theta = ?", "Kate, tagi 2 ret  Theta = ?", "Theta = X[2,1] = 10", "Shigatin torkoz ?",
+      "Duris               press any key", "F2 = ?"},
+     "Upai 53+0/54",
      {{"Kate, tagi 2 ret  Theta = ?", 46, 1, "?", 3}}},
     {"a wrong optimal claim, the optimal plan named at the second try",
      Example,
@@ -261,8 +273,8 @@ const PracticeCase Cases[] = {
      },
      {"F2 = ?", "Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi", "Duris  (-) ?", "F3 = ?",
       "Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi",
-      "Upai 51+2/53        Sheshim tiimdi      (any key)"},
-     "Upai 51+2/53",
+      "Upai 52+2/54        Sheshim tiimdi      (any key)"},
+     "Upai 52+2/54",
      {}},
     {"the optimal plan not recognised",
      Example,
@@ -270,15 +282,30 @@ const PracticeCase Cases[] = {
          s.Wrong(3, Step::Entering, 0, {Picked(2, 1), Picked(2, 2), Picked(3, 1)});
      },
      {"F3 = ?", "Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi", "T - Sheshim tiimdi",
-      "Upai 52+0/53        Sheshim tiimdi      (any key)"},
-     "Upai 52+0/53",
+      "Upai 53+0/54        Sheshim tiimdi      (any key)"},
+     "Upai 53+0/54",
      {}},
-    {"a tie of the smallest estimate: the other cell counts, the program's own goes on",
+    {"a tie of the smallest estimate: the run goes on from the student's cell",
      Tie,
-     [](PracticeScript& s) { s.Pick(1, 2, 3); },
-     {"Duris  X = ?  T - Sheshim tiimdi", "Duris  X = (1,3)  (-) ?", "Duris  (+) ?"},
+     AllRight,
+     {"Duris  X = ?  T - Sheshim tiimdi", "Duris  (-) ?", "Duris  (+) ?"},
      "",
-     {{"Duris  X = (1,3)  (-) ?", 31, 7, "X", 12}}},
+     {{"Duris  (-) ?", 31, 10, "X", 12}},
+     FirstPlanRule::RowMinimum,
+     0,
+     0,
+     Choose(1, TiePlace::EnteringCell, 2, 3)},
+    {"a tie of leaving cells: the student's leaves, the program's stays a basic zero",
+     Example,
+     AllRight,
+     {"Duris  Theta = ?", "Duris  Shigatin torkoz ?", "Duris               press any key",
+      "F2 = ?"},
+     "",
+     {{"F2 = ?", 15, 10, "0", -1}, {"F2 = ?", 26, 13, "       ", -1}},
+     FirstPlanRule::RowMinimum,
+     0,
+     0,
+     Choose(1, TiePlace::LeavingCell, 3, 3)},
     {"a degenerate plan: the basic zeros stand before the first question",
      Diagonal,
      AllRight,
@@ -338,7 +365,7 @@ const PracticeCase Cases[] = {
       "Duris  X = ?  zhol minimumi adisi", "Duris  X[2,1] = ?", "Kate, tagi 2 ret  X[2,1] = ?",
       "Duris  X = ?  zhol minimumi adisi", "Komek  X = (2,3): zhol minimumi", "X[2,3] = ?",
       "Duris  X = ?  zhol minimumi adisi", "Duris  X[3,3] = ?", "Duris  F1 = ?"},
-     "Upai 50+2/53",
+     "Upai 51+2/54",
      {{"Duris  X = (1,2)  X[1,2] = ?", 18, 7, "       ", -1},
       {"Duris  X[1,1] = ?", 22, 7, "40", 14},
       {"Kate, tagi 2 ret  X[2,1] = ?", 10, 10, "       ", -1},
@@ -425,7 +452,8 @@ const PracticeCase Cases[] = {
              .Wrong(1, Step::Estimate, 0, {Helped()})
              .Wrong(1, Step::Entering, 0, {Helped()})
              .Wrong(1, Step::Corner, 0, {Helped()})
-             .Wrong(1, Step::Theta, 0, {Typed("1"), Helped()});
+             .Wrong(1, Step::Theta, 0, {Typed("1"), Helped()})
+             .Wrong(1, Step::Leaving, 0, {Helped()});
      },
      {"X = ?  zhol minimumi adisi",
       "Komek  X = (1,2): zhol minimumi",
@@ -448,9 +476,11 @@ const PracticeCase Cases[] = {
       "Duris  Theta = ?",
       "Kate, tagi 2 ret  Theta = ?",
       "Komek  Theta = X[2,1] = 10",
+      "Shigatin torkoz ?",
+      "Komek  X[2,1], X[3,3] = 10: X[2,1] shigadi",
       "                    press any key",
       "F2 = ?"},
-     "Upai 45+0/53",
+     "Upai 45+0/54",
      {{"Komek  X[1,2] = min(50, 40) = 40", 22, 7, "40", 13},
       {"Komek  (-) = (1,2)", 22, 6, "(-)", 13}}},
 };
@@ -469,7 +499,7 @@ class PracticeRun : public testing::TestWithParam<PracticeCase> {};
 
 TEST_P(PracticeRun, RowOneAndTheTableAtTheWaits) {
     const PracticeCase& c = GetParam();
-    PracticeScript script(AnswersOf(EnteredProblem(c.problem), c.rule));
+    PracticeScript script(AnswersOf(EnteredProblem(c.problem), c.rule, c.chooser));
     c.answers(script);
     const PracticeRecord run =
         Practise(EntryKeys(c.problem) + script.Keys() + "yyy", RunPractice, c.rule);
@@ -586,33 +616,38 @@ std::vector<Matrix> TablePlans(const PracticeRecord& run, bool practice) {
     return plans;
 }
 
+// A problem of 2 to 5 rows and columns, closed or open, its amounts and
+// costs small or up to the limits.
+TypedProblem SeededProblem(Draw& draw) {
+    TypedProblem t;
+    const int na = draw.Between(2, 5);
+    const int nb = draw.Between(2, 5);
+    const bool wide = draw.Chance(30);
+    const int amounts = wide ? MaxAmount : 9;
+    const int costs = draw.Chance(30) ? MaxCost : 9;
+    for (int i = 0; i < na; ++i) {
+        t.supplies.push_back(draw.Between(0, amounts));
+    }
+    for (int j = 0; j < nb; ++j) {
+        t.demands.push_back(draw.Between(0, amounts));
+    }
+    t.costs.assign(static_cast<std::size_t>(na), std::vector<int>(static_cast<std::size_t>(nb)));
+    for (auto& row : t.costs) {
+        for (int& c : row) {
+            c = draw.Between(0, costs);
+        }
+    }
+    const Balance balance = static_cast<Balance>(draw.Below(3));
+    SetBalance(t, balance, wide ? 1000 : 5, draw);
+    return t;
+}
+
 // Under each rule of the first plan in turn.
 TEST(PracticeRun, AnsweredRightItGoesThroughTheTablesOfTheOrdinaryRun) {
     Draw draw(2024);
     int problems = 0;
     for (int n = 0; n < 300; ++n) {
-        TypedProblem t;
-        const int na = draw.Between(2, 5);
-        const int nb = draw.Between(2, 5);
-        const bool wide = draw.Chance(30);
-        const int amounts = wide ? MaxAmount : 9;
-        const int costs = draw.Chance(30) ? MaxCost : 9;
-        for (int i = 0; i < na; ++i) {
-            t.supplies.push_back(draw.Between(0, amounts));
-        }
-        for (int j = 0; j < nb; ++j) {
-            t.demands.push_back(draw.Between(0, amounts));
-        }
-        t.costs.assign(static_cast<std::size_t>(na),
-                       std::vector<int>(static_cast<std::size_t>(nb)));
-        for (auto& row : t.costs) {
-            for (int& c : row) {
-                c = draw.Between(0, costs);
-            }
-        }
-        const Balance balance = static_cast<Balance>(draw.Below(3));
-        SetBalance(t, balance, wide ? 1000 : 5, draw);
-
+        const TypedProblem t = SeededProblem(draw);
         const FirstPlanRule rule = AllFirstPlanRules[static_cast<std::size_t>(n) % 4];
         const std::vector<TableAnswers> answers = AnswersOf(EnteredProblem(t), rule);
         const PracticeScript script(answers);
@@ -643,6 +678,46 @@ TEST(PracticeRun, AnsweredRightItGoesThroughTheTablesOfTheOrdinaryRun) {
         }
     }
     EXPECT_EQ(problems, 300);
+}
+
+// Answered right, always with the other cell of a tie where there is one:
+// every table is the one the method gives when it is told the same
+// choices, and the run ends on the same optimum.
+TEST(PracticeRun, TheOtherTieTakenItGoesThroughTheTablesOfThoseChoices) {
+    Draw draw(2026);
+    int otherWay = 0;
+    for (int n = 0; n < 300; ++n) {
+        const TypedProblem t = SeededProblem(draw);
+        const FirstPlanRule rule = AllFirstPlanRules[static_cast<std::size_t>(n) % 4];
+        const std::vector<TableAnswers> answers =
+            AnswersOf(EnteredProblem(t), rule, OtherEqualCell);
+        const std::vector<TableAnswers> own = AnswersOf(EnteredProblem(t), rule);
+        const PracticeScript script(answers);
+        const PracticeRecord practice = Practise(EntryKeys(t) + script.Keys(), RunPractice, rule);
+        ASSERT_TRUE(practice.finished) << t.Describe() << ", " << RuleName(rule);
+
+        std::vector<Matrix> plans;
+        for (const TableAnswers& table : answers) {
+            plans.push_back(table.plan);
+        }
+        EXPECT_TRUE(TablePlans(practice, true) == plans) << t.Describe();
+        EXPECT_EQ(practice.problem.F, own.back().objective) << t.Describe();
+        bool differs = answers.size() != own.size();
+        for (std::size_t k = 0; !differs && k < answers.size(); ++k) {
+            differs = answers[k].plan != own[k].plan;
+        }
+        otherWay += differs ? 1 : 0;
+        const std::string all = std::to_string(script.Answers());
+        EXPECT_EQ(PracticeRow(practice.waits.back().screen).substr(0, 2 * all.size() + 8),
+                  "Upai " + all + "+0/" + all)
+            << t.Describe();
+        for (const Wait& w : practice.waits) {
+            EXPECT_FALSE(PracticeRow(w.screen).starts_with("Duris  X = (") &&
+                         !PracticeRow(w.screen).starts_with("Duris  X = ?"))
+                << "the program's cell named: " << PracticeRow(w.screen) << ", " << t.Describe();
+        }
+    }
+    EXPECT_GT(otherWay, 20);
 }
 
 // In a table of six consumers every alfa is typed from the field's first

@@ -109,6 +109,9 @@ class RecordedScreenView : public ScreenView {
         ScreenView::LeavingChosen(p, leaving);
     }
     void Shifted(const Problem& p) { ScreenView::Shifted(p); }
+    CellPlace ChooseCell(const Problem& p, const EqualCells& cells) {
+        return ScreenView::ChooseCell(p, cells);
+    }
 
   private:
     PauseTee tee_;

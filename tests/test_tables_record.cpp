@@ -75,6 +75,7 @@ class RecordingView {
     }
     void LeavingChosen(const Problem&, const Leaving& l) { Add('L', l.row, l.col, l.theta); }
     void Shifted(const Problem& p) { AddPlan('S', p); }
+    CellPlace ChooseCell(const Problem&, const EqualCells& cells) { return cells.own; }
 
   private:
     void Add(char tag, std::int64_t a, std::int64_t b = 0, std::int64_t c = 0, std::int64_t d = 0) {

@@ -196,6 +196,7 @@ struct RunSeen {
     void CycleFound(const Problem&, const Cycle&) {}
     void LeavingChosen(const Problem&, const Leaving&) {}
     void Shifted(const Problem&) {}
+    CellPlace ChooseCell(const Problem&, const EqualCells& cells) { return cells.own; }
 };
 
 // The words of the key's line that starts with "- `" and start.

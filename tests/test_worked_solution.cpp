@@ -342,6 +342,9 @@ class ScreenViewWithMoreWaits : public ScreenView {
     }
     void CycleFound(const Problem& p, const Cycle& cycle) { ScreenView::CycleFound(p, cycle); }
     void Shifted(const Problem& p) { ScreenView::Shifted(p); }
+    CellPlace ChooseCell(const Problem& p, const EqualCells& cells) {
+        return ScreenView::ChooseCell(p, cells);
+    }
 
     void TableStarts(const Problem& p) {
         PressAnyKey(con_);

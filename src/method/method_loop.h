@@ -127,6 +127,26 @@ template <MethodView View> bool TableStep(Problem& p, View& view, PotentialRecor
     return view.TableDone(p);
 }
 
+// Ties are followed under the rule of the smallest estimate, never under the
+// guard's own rule, which alone makes every run end.
+inline bool FollowsTies(PivotRule rule) {
+    return rule == PivotRule::SteepestEstimate;
+}
+
+// The cell to go on from: the view's answer when it is one of the equal
+// cells and they are followed, else the loop's own. A view that does not
+// tell steps is not asked.
+template <MethodView View>
+CellPlace ChosenCell(const Problem& p, View& view, const EqualCells& cells) {
+    if constexpr (View::TellsSteps) {
+        const CellPlace cell = view.ChooseCell(p, cells);
+        if (cells.followed && IsEqualCell(p, cells, cell)) {
+            return cell;
+        }
+    }
+    return cells.own;
+}
+
 // The estimates and the entering cell (row, col), chosen by the rule;
 // returns its estimate, which is 0 or more when the plan is optimal.
 template <MethodView View>
@@ -147,9 +167,30 @@ std::int32_t EnteringStep(const Problem& p, View& view, PivotRule rule, std::uin
     if (estimate >= 0) {
         view.OptimalFound(p);
     } else {
+        const CellPlace cell = ChosenCell(
+            p, view, EqualCells{TiePlace::EnteringCell, {row, col}, FollowsTies(rule), estimate});
+        row = cell.row;
+        col = cell.col;
         view.EnteringChosen(p, Entering{row, col, estimate, rule});
     }
     return estimate;
+}
+
+// The leaving cell of the cycle, the view's among equal ones, then the view
+// told it.
+template <MethodView View>
+Leaving LeavingStep(const Problem& p, View& view, const Cycle& cycle, PivotRule rule) {
+    Leaving leaving = LeavingOf(p, cycle, rule);
+    const CellPlace cell = ChosenCell(p, view,
+                                      EqualCells{TiePlace::LeavingCell,
+                                                 {leaving.row, leaving.col},
+                                                 FollowsTies(rule),
+                                                 leaving.theta,
+                                                 &cycle});
+    leaving.row = cell.row;
+    leaving.col = cell.col;
+    view.LeavingChosen(p, leaving);
+    return leaving;
 }
 
 // The cycle of the entering cell, found by the search of Path, and the move
@@ -163,8 +204,7 @@ template <MethodView View> bool ShiftStep(Problem& p, View& view, PivotRule rule
     if constexpr (View::TellsSteps) {
         view.CycleFound(p, cycle);
     }
-    const Leaving leaving = LeavingOf(p, cycle, rule);
-    view.LeavingChosen(p, leaving);
+    const Leaving leaving = LeavingStep(p, view, cycle, rule);
     ShiftAmounts(p, cycle, leaving);
     view.Shifted(p);
     return true;
@@ -200,8 +240,7 @@ MethodEnd RunTables(Problem& p, View& view, const MethodOptions& options = {}) {
         if constexpr (View::TellsSteps) {
             view.CycleFound(p, cycle);
         }
-        const Leaving leaving = LeavingOf(p, cycle, rule);
-        view.LeavingChosen(p, leaving);
+        const Leaving leaving = LeavingStep(p, view, cycle, rule);
         ShiftAmounts(p, cycle, leaving);
         view.Shifted(p);
         // The potentials move with the next table: until then they are

@@ -6,6 +6,7 @@
 
 #include "balance.h"
 #include "cycle.h"
+#include "equal_cells.h"
 #include "estimates.h"
 #include "first_plan.h"
 #include "potentials.h"
@@ -47,9 +48,14 @@
 //     then either
 //       OptimalFound(p)            no estimate is negative: the run ends
 //     or
+//       ChooseCell(p, cells)       * the entering cell: the view may answer
+//                                  with another empty cell of the same
+//                                  smallest estimate (equal_cells.h)
 //       EnteringChosen(p, entering) PivotRow, PivotCol set
 //       CycleFound(p, cycle)       * the cycle from the entering cell along
 //                                  its column first
+//       ChooseCell(p, cells)       * the leaving cell: the view may answer
+//                                  with another "(-)" cell that holds Theta
 //       LeavingChosen(p, leaving)  the leaving cell and Theta
 //       Shifted(p)                 X holds the next plan; TableNo is still
 //                                  that of the table just shown
@@ -58,6 +64,12 @@
 // method does the extra work they need only for such a view, so a view
 // that wants only the result costs nothing. Work that makes the method
 // faster must keep these calls, with the same values, in the same order.
+//
+// ChooseCell is the one place where a view answers the method: where the
+// loop could as well take another cell, it offers its own and the view
+// returns the cell to go on from. A view that returns cells.own leaves the
+// run as it is; a cell that is not one of the equal ones, or any cell while
+// cells.followed is false, is not followed.
 
 // The entering cell, its estimate and the rule that chose it: the smallest
 // estimate, or the first negative one in row order under the guard against
@@ -126,6 +138,9 @@ concept StatesLeavingChosen =
     std::is_same_v<decltype(&View::LeavingChosen), void (View::*)(const Problem&, const Leaving&)>;
 template <class View>
 concept StatesShifted = std::is_same_v<decltype(&View::Shifted), void (View::*)(const Problem&)>;
+template <class View>
+concept StatesChooseCell = std::is_same_v<decltype(&View::ChooseCell),
+                                          CellPlace (View::*)(const Problem&, const EqualCells&)>;
 } // namespace view_contract
 
 template <class View>
@@ -137,7 +152,7 @@ concept MethodView = view_contract::TellsOrNot<View> && view_contract::StatesBal
     view_contract::StatesTableDone<View> && view_contract::StatesEstimateFound<View> &&
     view_contract::StatesOptimalFound<View> && view_contract::StatesEnteringChosen<View> &&
     view_contract::StatesCycleFound<View> && view_contract::StatesLeavingChosen<View> &&
-    view_contract::StatesShifted<View>;
+    view_contract::StatesShifted<View> && view_contract::StatesChooseCell<View>;
 
 // The view that wants only the result: it does nothing at any call, so that
 // the method with it costs what the bare method costs.
@@ -160,6 +175,7 @@ struct NullView {
     void CycleFound(const Problem&, const Cycle&) {}
     void LeavingChosen(const Problem&, const Leaving&) {}
     void Shifted(const Problem&) {}
+    CellPlace ChooseCell(const Problem&, const EqualCells& cells) { return cells.own; }
 };
 
 static_assert(MethodView<NullView>);

@@ -124,3 +124,40 @@ bool PickOpenCell(const Problem& p, Console& con, const OpenCells& open, CellPla
         cursor = Moved(p, cursor, key, pickable);
     }
 }
+
+namespace {
+
+bool InTie(const LeavingTie& tie, int row, int col) {
+    for (int k = 0; k < tie.count; ++k) {
+        if (SameCell(tie.cells[static_cast<std::size_t>(k)], Cell(row, col))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+CellPlace FirstInRowOrder(const LeavingTie& tie) {
+    CellPlace first = tie.cells[0];
+    for (int k = 1; k < tie.count; ++k) {
+        const CellPlace cell = tie.cells[static_cast<std::size_t>(k)];
+        if (cell.row < first.row || (cell.row == first.row && cell.col < first.col)) {
+            first = cell;
+        }
+    }
+    return first;
+}
+
+bool PickTiedCell(const Problem& p, Console& con, const LeavingTie& tie, CellPlace& cursor) {
+    const auto pickable = [&](int row, int col) { return InTie(tie, row, col); };
+    for (;;) {
+        con.screen.MoveTo(place::MarkColumn(cursor.col, p.C[cursor.row][cursor.col]),
+                          place::UpperRow(cursor.row));
+        const PracticeKey key = ReadPracticeKey(con);
+        if (key.Is(KeyEnter) || key.Is(KeyHelp)) {
+            return key.Is(KeyEnter);
+        }
+        cursor = Moved(p, cursor, key, pickable);
+    }
+}

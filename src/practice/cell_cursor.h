@@ -6,6 +6,7 @@
 #include "console.h"
 #include "cycle.h"
 #include "problem.h"
+#include "shift.h"
 
 // The estimates standing in the empty cells of the table, each with the
 // colour it was drawn in.
@@ -50,3 +51,13 @@ bool PickOpenCell(const Problem& p, Console& con, const OpenCells& open, CellPla
 inline bool SameCell(CellPlace a, CellPlace b) {
     return a.row == b.row && a.col == b.col;
 }
+
+// The first of the tied leaving cells in row order, where the cursor starts.
+CellPlace FirstInRowOrder(const LeavingTie& tie);
+
+// The leaving cell among the tied ones, picked with the cursor on the place
+// of a cell's mark: Right and Left go to the next and the previous tied cell
+// in row order, Down and Up to the nearest one below and above in the same
+// column; Enter picks the cell. cursor is a tied cell, where it starts; it
+// is left on the cell picked. False for the help key.
+bool PickTiedCell(const Problem& p, Console& con, const LeavingTie& tie, CellPlace& cursor);

@@ -148,6 +148,9 @@ int WriteQuestion(Console& con, Verdict verdict, int triesLeft, const CellPlace*
     case Asked::Theta:
         con.screen.WriteText("Theta = ");
         break;
+    case Asked::LeavingCell:
+        con.screen.WriteText("Shigatin torkoz ");
+        break;
     }
     const int mark = con.screen.CursorColumn();
     con.screen.WriteChar(U'?');
@@ -236,6 +239,17 @@ void ExplainCorner(Console& con, bool help, bool plus, CellPlace cell) {
 void ExplainTheta(Console& con, bool help, const Leaving& leaving) {
     FormulaText formula;
     WriteTheta(formula, leaving);
+    Explain(con, help, formula);
+}
+
+void ExplainLeaving(Console& con, bool help, const Matrix& X, const Cycle& cycle,
+                    const Leaving& leaving) {
+    FormulaText formula;
+    WriteLeavingTie(formula, X, cycle, leaving);
+    if (formula.Size() > RoomFor(help)) {
+        formula = FormulaText{};
+        WriteLeaving(formula, X, cycle, leaving, FormulaForm::Short);
+    }
     Explain(con, help, formula);
 }
 

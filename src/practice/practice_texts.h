@@ -30,6 +30,7 @@ enum class Asked : std::uint8_t {
     PlusCorner,   // "(+) ?"
     MinusCorner,  // "(-) ?"
     Theta,        // "Theta = ?"
+    LeavingCell,  // "Shigatin torkoz ?"
 };
 
 struct Question {
@@ -84,6 +85,11 @@ void ExplainEnteringCell(Console& con, bool help, const Entering& entering);
 void ExplainOptimal(Console& con, bool help);                           // "T - Sheshim tiimdi"
 void ExplainCorner(Console& con, bool help, bool plus, CellPlace cell); // "(-) = (3,3)"
 void ExplainTheta(Console& con, bool help, const Leaving& leaving);     // "Theta = X[3,3] = 0"
+// "X[2,1], X[3,3] = 10: X[2,1] shigadi", or "X[2,1] shigadi" when the tie
+// does not fit row 1: the cells of the cycle's tie on plan X and the
+// program's leaving cell.
+void ExplainLeaving(Console& con, bool help, const Matrix& X, const Cycle& cycle,
+                    const Leaving& leaving);
 
 // "Upai 27+2/30": right at the first try, right after a retry, all answers.
 void WriteScore(Console& con, const Score& score);

@@ -292,42 +292,55 @@ void PracticeView::EstimateFound(const Problem& p, int row, int col, std::int32_
 }
 
 void PracticeView::OptimalFound(const Problem& p) {
-    AskEnteringCell(p, nullptr);
+    if (AskEnteringCell(p, true) != Outcome::Right) {
+        Explain(enteringOutcome_, [&](bool help) { ExplainOptimal(con_, help); });
+    }
 }
 
-void PracticeView::EnteringChosen(const Problem& p, const Entering& entering) {
-    AskEnteringCell(p, &entering);
-}
-
-// Any cell of the smallest estimate is right; the method goes on from its
-// own, which is named when it is another.
-void PracticeView::AskEnteringCell(const Problem& p, const Entering* entering) {
-    const Outcome outcome = Ask(Question{Asked::EnteringCell}, [&](int) {
+// Any cell of the smallest estimate is right.
+PracticeView::Outcome PracticeView::AskEnteringCell(const Problem& p, bool optimal) {
+    enteringOutcome_ = Ask(Question{Asked::EnteringCell}, [&](int) {
         const Pick pick = PickEnteringCell(p, con_, shown_, cursor_);
         if (pick == Pick::Help) {
             return Try::Help;
         }
-        if (entering == nullptr) {
+        if (optimal) {
             return pick == Pick::Claim ? Try::Right : Try::Wrong;
         }
         return pick == Pick::Cell && shown_.value[cursor_.row][cursor_.col] == smallest_
                    ? Try::Right
                    : Try::Wrong;
     });
-    if (entering == nullptr) {
-        if (outcome != Outcome::Right) {
-            Explain(outcome, [&](bool help) { ExplainOptimal(con_, help); });
+    return enteringOutcome_;
+}
+
+CellPlace PracticeView::ChooseCell(const Problem& p, const EqualCells& cells) {
+    switch (cells.place) {
+    case TiePlace::EnteringCell:
+        if (AskEnteringCell(p, false) != Outcome::Right) {
+            return cells.own;
         }
-        return;
+        // The guard's rule takes its own cell, which is named.
+        if (!cells.followed && !SameCell(cells.own, cursor_)) {
+            nameProgramsCell_ = true;
+            programsCell_ = cells.own;
+        }
+        return cursor_;
+    case TiePlace::LeavingCell:
+        return AskLeaving(p, cells);
+    case TiePlace::FirstPlanCell:
+        break;
     }
-    enteringEstimate_ = entering->estimate;
-    const CellPlace own{entering->row, entering->col};
-    ShowEnteringMark(con_, *entering, outcome == Outcome::Right ? colour::Alert : colour::Given);
-    if (outcome != Outcome::Right) {
-        Explain(outcome, [&](bool help) { ExplainEnteringCell(con_, help, *entering); });
-    } else if (!SameCell(own, cursor_)) {
-        nameProgramsCell_ = true;
-        programsCell_ = own;
+    return cells.own;
+}
+
+// The mark of the cell the run goes on from.
+void PracticeView::EnteringChosen(const Problem&, const Entering& entering) {
+    enteringEstimate_ = entering.estimate;
+    ShowEnteringMark(con_, entering,
+                     enteringOutcome_ == Outcome::Right ? colour::Alert : colour::Given);
+    if (enteringOutcome_ != Outcome::Right) {
+        Explain(enteringOutcome_, [&](bool help) { ExplainEnteringCell(con_, help, entering); });
     }
 }
 
@@ -370,17 +383,40 @@ void PracticeView::CycleFound(const Problem& p, const Cycle& cycle) {
 }
 
 // Theta has no place in the table: it is typed on row 1, after the question.
-void PracticeView::LeavingChosen(const Problem&, const Leaving& leaving) {
-    theta_ = leaving.theta;
+// Then, when more than one "(-)" cell holds it, the one that leaves is picked
+// among them; the others stay as basic zeros.
+CellPlace PracticeView::AskLeaving(const Problem& p, const EqualCells& cells) {
+    const Leaving own{cells.own.row, cells.own.col, cells.amount};
+    theta_ = cells.amount;
     AnswerPlace place;
     place.row = place::MessageRow;
     place.digits = ThetaDigits;
     place.atQuestionMark = true;
-    const Outcome outcome = AskNumber(Question{Asked::Theta}, place, leaving.theta);
+    const Outcome outcome = AskNumber(Question{Asked::Theta}, place, cells.amount);
     if (outcome != Outcome::Right) {
-        Explain(outcome, [&](bool help) { ExplainTheta(con_, help, leaving); });
+        Explain(outcome, [&](bool help) { ExplainTheta(con_, help, own); });
     }
+    LeavingTie tie;
+    TiedLeavingCells(p.X, *cells.cycle, cells.amount, tie);
+    if (tie.count < 2 || !cells.followed) {
+        return cells.own;
+    }
+    CellPlace cursor = FirstInRowOrder(tie);
+    const Outcome picked = Ask(Question{Asked::LeavingCell}, [&](int) {
+        if (!PickTiedCell(p, con_, tie, cursor)) {
+            return Try::Help;
+        }
+        return Try::Right; // the cursor stands only on the tied cells
+    });
+    if (picked != Outcome::Right) {
+        Explain(picked, [&](bool help) { ExplainLeaving(con_, help, p.X, *cells.cycle, own); });
+        return cells.own;
+    }
+    return cursor;
 }
+
+// Theta and the leaving cell were asked for as they were offered.
+void PracticeView::LeavingChosen(const Problem&, const Leaving&) {}
 
 // The shifted plan follows as in every run, after a key.
 void PracticeView::Shifted(const Problem& p) {

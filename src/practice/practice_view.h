@@ -19,7 +19,9 @@
 // wrong tries, or at once for the help key, the value is drawn in the colour
 // of what was given, row 1 says how it is found, and a key goes on. The
 // method runs on as it always does: the answers change nothing but the
-// score.
+// score, but where the method could as well go on from another cell (the
+// entering cell of the same smallest estimate, a leaving cell of the same
+// amount) it goes on from the student's.
 class PracticeView : public ScreenView {
   public:
     explicit PracticeView(Console& con, FirstPlanRule firstPlan = FirstPlanRule::RowMinimum)
@@ -46,6 +48,10 @@ class PracticeView : public ScreenView {
     void CycleFound(const Problem& p, const Cycle& cycle);
     void LeavingChosen(const Problem& p, const Leaving& leaving);
     void Shifted(const Problem& p);
+    // The entering cell, and Theta with the leaving cell, are asked here,
+    // so that the run goes on from the student's cell where it is as good
+    // as the program's.
+    CellPlace ChooseCell(const Problem& p, const EqualCells& cells);
 
     const Score& Result() const { return score_; }
 
@@ -66,7 +72,10 @@ class PracticeView : public ScreenView {
     template <class Write> void Explain(Outcome outcome, Write write);
     // The entering cell, or for no entering cell the claim that the plan is
     // optimal.
-    void AskEnteringCell(const Problem& p, const Entering* entering);
+    Outcome AskEnteringCell(const Problem& p, bool optimal);
+    // Theta, then among several "(-)" cells that hold it the one that leaves,
+    // unless the guard's rule takes its own.
+    CellPlace AskLeaving(const Problem& p, const EqualCells& cells);
     // The key after a value shown.
     void AwaitKey();
     // The cell of the first plan: the program's own or one its rule ranks
@@ -81,6 +90,7 @@ class PracticeView : public ScreenView {
     // The program's own cell, to be named with the next question.
     bool nameProgramsCell_ = false;
     CellPlace programsCell_{};
+    Outcome enteringOutcome_ = Outcome::Right;
     ShownEstimates shown_;
     bool anyEstimate_ = false; // the table has shown an estimate
     std::int32_t smallest_ = 0;

@@ -79,6 +79,11 @@ template <MethodView First, MethodView Second> class PairedView {
         first_.Shifted(p);
         second_.Shifted(p);
     }
+    // The first view chooses; the second hears the cell chosen from the
+    // call that follows.
+    CellPlace ChooseCell(const Problem& p, const EqualCells& cells) {
+        return first_.ChooseCell(p, cells);
+    }
 
   private:
     First& first_;

@@ -52,6 +52,8 @@ class WorkedSolution : public PauseListener {
     void LeavingChosen(const Problem& p, const Leaving& leaving);
     // The table of the step is written at the pause after the shift.
     void Shifted(const Problem&) {}
+    // The worked solution writes the run it is paired with, which chooses.
+    CellPlace ChooseCell(const Problem&, const EqualCells& cells) { return cells.own; }
 
     // The table of a step at the pause after its shift, and the last table
     // at the end, with the end's certificate after an optimal plan.

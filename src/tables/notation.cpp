@@ -188,12 +188,10 @@ void WriteTheta(FormulaText& text, const Matrix& X, const Cycle& cycle, const Le
     text << ") = " << leaving.theta;
 }
 
-void WriteLeaving(FormulaText& text, const Matrix& X, const Cycle& cycle, const Leaving& leaving,
-                  FormulaForm form) {
-    LeavingTie tie;
-    TiedLeavingCells(X, cycle, leaving.theta, tie);
-    const bool tied = form == FormulaForm::Full && tie.count > 1;
-    if (tied) {
+namespace {
+
+void WriteTiedCells(FormulaText& text, const LeavingTie& tie, const Leaving& leaving) {
+    if (tie.count > 1) {
         for (int k = 0; k < tie.count; ++k) {
             const CellPlace cell = tie.cells[static_cast<std::size_t>(k)];
             text << (k > 0 ? ", " : "") << AmountName{cell.row, cell.col};
@@ -201,6 +199,27 @@ void WriteLeaving(FormulaText& text, const Matrix& X, const Cycle& cycle, const 
         text << " = " << leaving.theta << ": ";
     }
     text << AmountName{leaving.row, leaving.col} << " shigadi";
+}
+
+} // namespace
+
+void WriteLeavingTie(FormulaText& text, const Matrix& X, const Cycle& cycle,
+                     const Leaving& leaving) {
+    LeavingTie tie;
+    TiedLeavingCells(X, cycle, leaving.theta, tie);
+    WriteTiedCells(text, tie, leaving);
+}
+
+void WriteLeaving(FormulaText& text, const Matrix& X, const Cycle& cycle, const Leaving& leaving,
+                  FormulaForm form) {
+    LeavingTie tie;
+    TiedLeavingCells(X, cycle, leaving.theta, tie);
+    const bool tied = form == FormulaForm::Full && tie.count > 1;
+    if (tied) {
+        WriteTiedCells(text, tie, leaving);
+    } else {
+        text << AmountName{leaving.row, leaving.col} << " shigadi";
+    }
     for (int k = 0; tied && k < tie.count; ++k) {
         const CellPlace cell = tie.cells[static_cast<std::size_t>(k)];
         if (cell.row != leaving.row || cell.col != leaving.col) {

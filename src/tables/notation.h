@@ -119,6 +119,10 @@ void WriteTheta(FormulaText& text, const Leaving& leaving);
 // X[2,1] shigadi.
 void WriteLeaving(FormulaText& text, const Matrix& X, const Cycle& cycle, const Leaving& leaving,
                   FormulaForm form);
+// The tie alone, without the cells that stay: "X[2,1], X[3,3] = 10: X[2,1]
+// shigadi".
+void WriteLeavingTie(FormulaText& text, const Matrix& X, const Cycle& cycle,
+                     const Leaving& leaving);
 // Theta = 0: azgindalgan kadam: a step that moves nothing.
 void WriteDegenerateStep(FormulaText& text);
 // F3 = F2 + Theta * estimate = 230 + 0 * (-1) = 230, table being the one

@@ -49,6 +49,9 @@ class ScreenView : public TableDrawing {
         TableDrawing::LeavingChosen(p, leaving);
     }
     void Shifted(const Problem& p);
+    CellPlace ChooseCell(const Problem& p, const EqualCells& cells) {
+        return TableDrawing::ChooseCell(p, cells);
+    }
 
     // The end of the run: the final screen and its key.
     void ShowEnd(const Problem& p);

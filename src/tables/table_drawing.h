@@ -40,6 +40,8 @@ class TableDrawing {
     // the next table.
     void LeavingChosen(const Problem&, const Leaving&) {}
     void Shifted(const Problem&) {}
+    // The program's run breaks ties as the loop does: its own cell.
+    CellPlace ChooseCell(const Problem&, const EqualCells& cells) { return cells.own; }
 
     // The amounts of the basic cells, each lower line blanked first.
     void ShowAmounts(const Problem& p);

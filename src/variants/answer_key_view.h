@@ -49,6 +49,8 @@ class AnswerKeyView {
     void CycleFound(const Problem&, const Cycle& cycle) { cycle_ = cycle; }
     void LeavingChosen(const Problem& p, const Leaving& leaving);
     void Shifted(const Problem&) {}
+    // The answer key is that of the program's own run.
+    CellPlace ChooseCell(const Problem&, const EqualCells& cells) { return cells.own; }
 
   private:
     void Line(const FormulaText& text);

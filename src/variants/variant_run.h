@@ -79,6 +79,8 @@ class VariantRecorder {
     void CycleFound(const Problem&, const Cycle&) {}
     void LeavingChosen(const Problem&, const Leaving&) {}
     void Shifted(const Problem&) {}
+    // A variant is judged by the program's own run.
+    CellPlace ChooseCell(const Problem&, const EqualCells& cells) { return cells.own; }
 
   private:
     VariantFacts& facts_;

@@ -65,6 +65,10 @@ struct CountingView : Base {
         ++calls;
     }
 #endif
+    CellPlace ChooseCell(const Problem&, const EqualCells& cells) {
+        ++calls;
+        return cells.own;
+    }
 };
 
 } // namespace

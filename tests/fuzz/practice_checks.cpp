@@ -100,8 +100,17 @@ void ObservePracticeWait(void* context, const ScreenModel& screen, std::size_t) 
 // The answers in the order the practice asks for them, from the method's
 // own run on the problem as typed.
 void PracticeChecker::Expect(const Problem& entered) {
+    entered_ = entered;
+    answers_.clear();
     Problem p = entered;
-    tables_ = AnswersOf(p, firstPlan_);
+    tables_ = AnswersOf(p, firstPlan_, [this](const Problem& at, const EqualCells& cells) {
+        for (const Choice& c : choices_) {
+            if (c.table == at.TableNo && c.place == cells.place) {
+                return c.cell;
+            }
+        }
+        return cells.own;
+    });
     const OpeningAnswers& o = tables_.front().opening;
     closed_ = o.party == FictitiousParty::None;
     if (!closed_) {
@@ -223,11 +232,73 @@ void PracticeChecker::Expect(const Problem& entered) {
                   Mark(plus) + " = " + CellText(against.row, against.col)},
                  c == 1 ? "X = " + CellText(t.entering.row, t.entering.col) + "  " : ""});
         }
-        answers_.push_back({Step::Theta,
-                            k,
-                            "Theta = ?",
-                            {"Theta = X[" + Text(t.leaving.row) + "," + Text(t.leaving.col) +
-                             "] = " + Text(t.leaving.theta)}});
+        const std::string own = "X[" + Text(t.ownLeaving.row) + "," + Text(t.ownLeaving.col) + "]";
+        answers_.push_back(
+            {Step::Theta, k, "Theta = ?", {"Theta = " + own + " = " + Text(t.leaving.theta)}});
+        if (!t.leavingTie.empty()) {
+            // The tied cells in the order of the cycle.
+            std::string tie;
+            for (std::size_t c = 1; c < n; c += 2) {
+                const CellPlace cell = t.cycle[c];
+                if (t.plan[cell.row][cell.col] == t.leaving.theta) {
+                    tie += (tie.empty() ? "" : ", ") +
+                           ("X[" + Text(cell.row) + "," + Text(cell.col) + "]");
+                }
+            }
+            const std::string full = tie + " = " + Text(t.leaving.theta) + ": " + own + " shigadi";
+            const std::string brief = own + " shigadi";
+            answers_.push_back({Step::Leaving,
+                                k,
+                                "Shigatin torkoz ?",
+                                {full.size() <= 61 ? full : brief},
+                                "",
+                                0,
+                                {full.size() + Help.size() <= 61 ? full : brief}});
+        }
+    }
+}
+
+void PracticeChecker::Follow(const Problem& p, std::vector<std::string>& faults) {
+    if (InOpening() || p.TableNo < 1 || p.TableNo > tables_.size()) {
+        return;
+    }
+    const TableAnswers& t = tables_[p.TableNo - 1];
+    if (t.optimal) {
+        return;
+    }
+    // Once chosen, the entering cell stands in PivotRow and PivotCol, empty
+    // until the shift; before that they hold a cell already basic.
+    const CellPlace entering{p.PivotRow, p.PivotCol};
+    const bool chosen = entering.row >= 1 && entering.row <= p.Na && entering.col >= 1 &&
+                        entering.col <= p.Nb && p.X[entering.row][entering.col] == Empty;
+    if (chosen && (entering.row != t.entering.row || entering.col != t.entering.col)) {
+        bool equal = false;
+        for (const auto& [cell, value] : t.estimates) {
+            equal = equal || (cell.row == entering.row && cell.col == entering.col &&
+                              value == t.enteringEstimate);
+        }
+        if (!equal || t.rule != PivotRule::SteepestEstimate) {
+            faults.push_back("the run went on from " + CellText(entering.row, entering.col) +
+                             ", no tie of the entering cell " +
+                             CellText(t.entering.row, t.entering.col));
+            return;
+        }
+        choices_.push_back({p.TableNo, TiePlace::EnteringCell, entering});
+        Expect(entered_);
+        return;
+    }
+    // After the shift the cell that left is empty: another one of the tie
+    // than the method's, or none of them.
+    if (p.TableNo >= tables_.size() || p.X == tables_[p.TableNo].plan ||
+        p.X[t.leaving.row][t.leaving.col] == Empty || t.leavingTie.empty()) {
+        return;
+    }
+    for (const CellPlace cell : t.leavingTie) {
+        if (p.X[cell.row][cell.col] == Empty) {
+            choices_.push_back({p.TableNo, TiePlace::LeavingCell, cell});
+            Expect(entered_);
+            return;
+        }
     }
 }
 
@@ -261,6 +332,10 @@ std::vector<std::string> PracticeChecker::Check(const Problem& p, const ScreenMo
         entered.B = typed.b;
         entered.C = typed.c;
         Expect(entered);
+    }
+    Follow(p, faults);
+    if (!faults.empty()) {
+        return faults;
     }
     const int x = s.CursorColumn();
     const int y = s.CursorRow();
@@ -342,7 +417,7 @@ void PracticeChecker::CheckRow(const Problem& p, const ScreenModel& s,
         // After Theta, the shifted plan and a key, as in every run.
         const std::string verdict = RowFrom(s, layout::PracticeColumn).substr(0, 20);
         const bool right = verdict.starts_with("Duris ");
-        if (due.kind != Step::Theta || progress_.closed ||
+        if ((due.kind != Step::Theta && due.kind != Step::Leaving) || progress_.closed ||
             verdict.find_last_not_of(' ') + 1 != (right ? 5u : 0u) ||
             right == progress_.explained) {
             faults.push_back("a pause after '" + due.question + "' reading '" + verdict + "'");

@@ -19,8 +19,10 @@
 // question, asked again only after "Kate, tagi 2 ret" and then "Kate, tagi 1
 // ret", followed by the next one after "Duris", or after the value's
 // explanation, which must be the method's own (after "Komek" at any try,
-// plain only after the third wrong one); the plans must be those of the
-// ordinary run, Vogel's penalties must stand while they choose a cell and be
+// plain only after the third wrong one); the plans must be those the method
+// gives for the equal cells the student chose (an entering cell of the same
+// smallest estimate, a leaving cell of the same amount), and a cell that is
+// no tie is never followed; Vogel's penalties must stand while they choose a cell and be
 // gone before the first table's potentials; nothing may stand outside the
 // program's places; and the score at the end must count the answers as row
 // 1 showed them.
@@ -59,6 +61,10 @@ class PracticeChecker {
     };
 
     void Expect(const Problem& p);
+    // Where the run went on from a cell the student chose among equal ones,
+    // the answers from then on are those of the method told that choice;
+    // a choice that is no tie is a fault.
+    void Follow(const Problem& p, std::vector<std::string>& faults);
     void Score(const Progress& done);
     void CheckRow(const Problem& p, const ScreenModel& s, std::vector<std::string>& faults);
     void CheckQuestion(std::string_view row, std::vector<std::string>& faults);
@@ -73,6 +79,15 @@ class PracticeChecker {
     KeyedProblem typed_;
     FirstPlanRule firstPlan_;
     std::vector<TableAnswers> tables_;
+    Problem entered_;
+    // The student's choices at ties: the table (counting from 1), where, the
+    // cell.
+    struct Choice {
+        std::uint32_t table;
+        TiePlace place;
+        CellPlace cell;
+    };
+    std::vector<Choice> choices_;
     std::vector<Answer> answers_;
     std::size_t due_ = 0; // the answer being asked
     std::size_t openingAnswers_ = 0;

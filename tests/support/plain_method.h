@@ -44,6 +44,7 @@ class PlainView {
     void CycleFound(const Problem&, const Cycle&) {}
     void LeavingChosen(const Problem&, const Leaving&) {}
     void Shifted(const Problem&) {}
+    CellPlace ChooseCell(const Problem&, const EqualCells& cells) { return cells.own; }
     PlainView(PlainOutcome& out, std::uint32_t tableLimit) : out_(out), limit_(tableLimit) {}
 
     bool TableDone(const Problem& p) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "method_loop.h"
@@ -17,7 +19,8 @@ enum class Step {
     Estimate,
     Entering,
     Corner,
-    Theta
+    Theta,
+    Leaving
 };
 
 // What the method computes before the first table, in the order the practice
@@ -69,15 +72,39 @@ struct TableAnswers {
     PivotRule rule = PivotRule::SteepestEstimate;
     std::vector<CellPlace> cycle; // from the entering cell along its column
     Leaving leaving{};
+    CellPlace ownLeaving{}; // the loop's own, where a view chose another
+    // The "(-)" cells that hold Theta in row order, when there are several
+    // and the tie is followed: then the leaving cell is asked among them.
+    std::vector<CellPlace> leavingTie;
     OpeningAnswers opening; // the first table's
 
     // The opening's answers; F, each potential, each estimate, the entering cell or the claim;
     // then the corners but the entering cell and Theta, one answer for each
-    // cell of the cycle.
+    // cell of the cycle; and the leaving cell of a tie.
     std::size_t Count() const {
-        return opening.Count() + 1 + potentials.size() + estimates.size() + 1 + cycle.size();
+        return opening.Count() + 1 + potentials.size() + estimates.size() + 1 + cycle.size() +
+               (leavingTie.empty() ? 0 : 1);
     }
 };
+
+// The cell a recording run goes on from where the loop offers equal cells;
+// none takes the loop's own.
+using TieChooser = std::function<CellPlace(const Problem&, const EqualCells&)>;
+
+// Another equal cell than the loop's own where there is one: the last in
+// row order.
+inline CellPlace OtherEqualCell(const Problem& p, const EqualCells& cells) {
+    CellPlace other = cells.own;
+    for (int i = 1; i <= p.Na; ++i) {
+        for (int j = 1; j <= p.Nb; ++j) {
+            const CellPlace cell{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j)};
+            if (cells.followed && IsEqualCell(p, cells, cell)) {
+                other = cell;
+            }
+        }
+    }
+    return other;
+}
 
 class AnswerRecorder {
   public:
@@ -87,7 +114,24 @@ class AnswerRecorder {
     void Shifted(const Problem&) {}
     static constexpr bool TellsSteps = true;
 
-    explicit AnswerRecorder(std::vector<TableAnswers>& tables) : tables_(tables) {}
+    explicit AnswerRecorder(std::vector<TableAnswers>& tables, TieChooser chooser = {})
+        : tables_(tables), chooser_(std::move(chooser)) {}
+
+    CellPlace ChooseCell(const Problem& p, const EqualCells& cells) {
+        if (cells.place == TiePlace::LeavingCell) {
+            tables_.back().ownLeaving = cells.own;
+            LeavingTie tie;
+            TiedLeavingCells(p.X, *cells.cycle, cells.amount, tie);
+            std::vector<CellPlace>& tied = tables_.back().leavingTie;
+            for (int k = 0; cells.followed && tie.count > 1 && k < tie.count; ++k) {
+                tied.push_back(tie.cells[static_cast<std::size_t>(k)]);
+            }
+            std::sort(tied.begin(), tied.end(), [](CellPlace a, CellPlace b) {
+                return a.row != b.row ? a.row < b.row : a.col < b.col;
+            });
+        }
+        return chooser_ ? chooser_(p, cells) : cells.own;
+    }
 
     void BalanceChecked(const Problem& p, FictitiousParty party) {
         opening_.party = party;
@@ -146,17 +190,18 @@ class AnswerRecorder {
 
   private:
     std::vector<TableAnswers>& tables_;
+    TieChooser chooser_;
     OpeningAnswers opening_;
     bool byPenalties_ = false;
     Penalties penalties_{};
 };
 
 // The answers of every table of the problem as entered, the first plan built
-// by the rule.
-inline std::vector<TableAnswers> AnswersOf(Problem p,
-                                           FirstPlanRule firstPlan = FirstPlanRule::RowMinimum) {
+// by the rule, going on from the chooser's cells where it is given one.
+inline std::vector<TableAnswers>
+AnswersOf(Problem p, FirstPlanRule firstPlan = FirstPlanRule::RowMinimum, TieChooser chooser = {}) {
     std::vector<TableAnswers> tables;
-    AnswerRecorder recorder(tables);
+    AnswerRecorder recorder(tables, std::move(chooser));
     MethodOptions options;
     options.firstPlan = firstPlan;
     RunMethod(p, recorder, options);

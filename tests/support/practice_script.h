@@ -58,6 +58,12 @@ class PracticeScript {
         planPicks_.push_back({static_cast<std::uint32_t>(index), Picked(row, col).cell});
         return *this;
     }
+    // The leaving cell to pick: another one of the tie, which under the
+    // guard's rule is not followed.
+    PracticeScript& PickLeaving(std::uint32_t table, int row, int col) {
+        leavingPicks_.push_back({table, Picked(row, col).cell});
+        return *this;
+    }
     // The corners of the table's cycle the other way round.
     PracticeScript& AgainstTheCycle(std::uint32_t table) {
         reversed_.push_back(table);
@@ -80,6 +86,7 @@ class PracticeScript {
             }
             Corners(keys, t);
             Number(keys, t.table, Step::Theta, 0, t.leaving.theta);
+            LeavingCell(keys, t);
             keys += "x"; // the key after the shift
         }
         return keys + "x"; // the final key
@@ -243,6 +250,25 @@ class PracticeScript {
         });
     }
 
+    // The leaving cell of a tie, picked among the tied cells from the first
+    // of them in row order.
+    void LeavingCell(std::string& keys, const TableAnswers& t) const {
+        if (t.leavingTie.empty()) {
+            return;
+        }
+        CellPlace cursor = t.leavingTie.front();
+        CellPlace right{t.leaving.row, t.leaving.col};
+        for (const OtherPick& pick : leavingPicks_) {
+            if (pick.table == t.table) {
+                right = pick.cell;
+            }
+        }
+        Tries(keys, t.table, Step::Leaving, 0, [&](std::string& out, const Try* attempt) {
+            MoveAlongRows(out, t.leavingTie, cursor, attempt != nullptr ? attempt->cell : right);
+            out += "\r";
+        });
+    }
+
     void Corners(std::string& keys, const TableAnswers& t) const {
         bool reversed = false;
         for (const std::uint32_t table : reversed_) {
@@ -280,5 +306,6 @@ class PracticeScript {
     std::vector<Mistakes> wrong_;
     std::vector<OtherPick> picks_;
     std::vector<OtherPick> planPicks_; // table holds the allocation's index
+    std::vector<OtherPick> leavingPicks_;
     std::vector<std::uint32_t> reversed_;
 };

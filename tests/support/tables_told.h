@@ -53,4 +53,5 @@ template <bool Steps> class TablesTold {
     void LeavingChosen(const Problem&, const Leaving& leaving) { tables.back().leaving = leaving; }
     // The next table's state shows the shift.
     void Shifted(const Problem&) {}
+    CellPlace ChooseCell(const Problem&, const EqualCells& cells) { return cells.own; }
 };
