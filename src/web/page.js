@@ -65,6 +65,9 @@
 
     // The program running now: each run the controls start is a new
     // instance, and the one before is left asleep at its wait for good.
+    // Only these two hold an instance (its exports, its memory, the
+    // resolver of its wait), so the one left behind is garbage with all
+    // its memory: keep no other reference to one.
     let program = null;
     let wake = null;
     const pending = [];
