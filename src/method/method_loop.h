@@ -129,11 +129,6 @@ template <MethodView View> void CompleteBasisStep(Problem& p, View& view, Potent
     }
 }
 
-template <MethodView View> void ObjectiveStep(Problem& p, View& view) {
-    RecordObjective(p);
-    view.ObjectiveFound(p);
-}
-
 // The potentials of the complete plan, in the order the sweep finds them.
 // Completing the plan has computed them already; a view that wants their
 // order gets it from one more call, which finds the plan complete.
@@ -148,12 +143,22 @@ template <MethodView View> void PotentialsStep(Problem& p, View& view) {
     }
 }
 
-// One table: its plan completed, its objective and its potentials; sweep
-// holds the potentials as completing the plan found them.
-template <MethodView View> bool TableStep(Problem& p, View& view, PotentialRecord& sweep) {
+// The first table: its plan completed, its objective and its potentials.
+// The sweep that completes the plan gives the basis tree the next tables
+// keep (grown false when the plan has more basic cells than a tree, which
+// the method never builds), and with it the cells the objective sums.
+template <MethodView View>
+bool FirstTableStep(Problem& p, View& view, BasisTree& tree, bool& grown) {
     view.TableStarts(p);
+    PotentialRecord sweep;
     CompleteBasisStep(p, view, sweep);
-    ObjectiveStep(p, view);
+    grown = GrowTree(p, sweep, tree);
+    if (grown) {
+        RecordObjective(p, sweep);
+    } else {
+        RecordObjective(p);
+    }
+    view.ObjectiveFound(p);
     PotentialsStep(p, view);
     return view.TableDone(p);
 }
@@ -230,13 +235,12 @@ template <MethodView View> bool ShiftStep(Problem& p, View& view, PivotRule rule
 // above, in the same order.
 template <MethodView View>
 MethodEnd RunTables(Problem& p, View& view, const MethodOptions& options = {}) {
-    // The sweep that completes the first plan gives the tree.
-    PotentialRecord sweep;
-    if (!TableStep(p, view, sweep)) {
+    BasisTree tree;
+    bool grown = false;
+    if (!FirstTableStep(p, view, tree, grown)) {
         return MethodEnd::Stopped;
     }
-    BasisTree tree;
-    if (!GrowTree(p, sweep, tree)) {
+    if (!grown) {
         return MethodEnd::NoCycle; // more basic cells than a basic plan holds
     }
     CycleGuard guard;
