@@ -5,6 +5,7 @@
 
 #include "console.h"
 #include "first_plan_names.h"
+#include "first_plan_ties.h"
 #include "practice_flow.h"
 #include "script_keys.h"
 #include "support/screen_places.h"
@@ -103,9 +104,13 @@ void PracticeChecker::Expect(const Problem& entered) {
     entered_ = entered;
     answers_.clear();
     Problem p = entered;
-    tables_ = AnswersOf(p, firstPlan_, [this](const Problem& at, const EqualCells& cells) {
+    std::size_t planCells = 0;
+    tables_ = AnswersOf(p, firstPlan_, [&](const Problem& at, const EqualCells& cells) {
+        const std::uint32_t table = cells.place == TiePlace::FirstPlanCell
+                                        ? static_cast<std::uint32_t>(planCells++)
+                                        : at.TableNo;
         for (const Choice& c : choices_) {
-            if (c.table == at.TableNo && c.place == cells.place) {
+            if (c.table == table && c.place == cells.place) {
                 return c.cell;
             }
         }
@@ -441,13 +446,47 @@ void PracticeChecker::CheckRow(const Problem& p, const ScreenModel& s,
         }
         progress_.explained = true;
     } else {
-        CheckQuestion(row, faults);
+        CheckQuestion(p, row, faults);
     }
     CheckTable(p, s, false, faults);
 }
 
 // A question: the one being asked again, or the next one.
-void PracticeChecker::CheckQuestion(std::string_view row, std::vector<std::string>& faults) {
+bool PracticeChecker::FollowPlanCell(const Problem& p, std::string_view question) {
+    const Answer& due = answers_[due_];
+    if (due.kind != Step::PlanCell || due_ + 1 >= answers_.size()) {
+        return false;
+    }
+    const OpeningAnswers& o = tables_.front().opening;
+    const std::size_t k = due.allocation;
+    Vector restA = o.supplies;
+    Vector restB = o.demands;
+    for (std::size_t n = 0; n < k; ++n) {
+        const Allocation& a = o.cells[n].allocation;
+        restA[a.row] -= a.amount;
+        restB[a.col] -= a.amount;
+    }
+    const OpeningAnswers::Cell& own = o.cells[k];
+    const FirstPlanChoice choice{firstPlan_, restA, restB,
+                                 own.byPenalties ? &own.penalties : nullptr};
+    for (int i = 1; i <= p.Na; ++i) {
+        for (int j = 1; j <= p.Nb; ++j) {
+            const std::string asked = "X[" + Text(i) + "," + Text(j) + "] = ?";
+            const CellPlace cell{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j)};
+            if (question == asked &&
+                RanksEqual(p, choice, {own.allocation.row, own.allocation.col}, cell) &&
+                (i != own.allocation.row || j != own.allocation.col)) {
+                choices_.push_back({static_cast<std::uint32_t>(k), TiePlace::FirstPlanCell, cell});
+                Expect(entered_);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void PracticeChecker::CheckQuestion(const Problem& p, std::string_view row,
+                                    std::vector<std::string>& faults) {
     const std::string whole(row);
     std::string_view rest = row;
     const bool right = Consume(rest, "Duris  ");
@@ -501,7 +540,8 @@ void PracticeChecker::CheckQuestion(std::string_view row, std::vector<std::strin
         progress_.wrong = progress_.wrong || wrong;
         return;
     }
-    if (due_ + 1 >= answers_.size() || !asks(answers_[due_ + 1])) {
+    if (due_ + 1 >= answers_.size() ||
+        (!asks(answers_[due_ + 1]) && !(FollowPlanCell(p, rest) && asks(answers_[due_ + 1])))) {
         faults.push_back("row 1 reads '" + whole + "' where '" + due.question +
                          "' or the question after it is due");
         return;
@@ -513,7 +553,12 @@ void PracticeChecker::CheckQuestion(std::string_view row, std::vector<std::strin
         faults.push_back("'" + whole + "' after '" + due.question + "'");
     }
     const Answer& next = answers_[due_ + 1];
-    if (!named.empty() && named != next.own) {
+    // The program's own cell is named only where the run does not follow the
+    // student's: at the entering cell under the guard's own rule.
+    const bool followed =
+        next.kind == Step::PlanAmount ||
+        (next.kind == Step::Corner && tables_[next.table].rule == PivotRule::SteepestEstimate);
+    if (!named.empty() && (named != next.own || followed)) {
         faults.push_back("'" + whole + "' names a cell");
     }
     if (!progress_.closed) {
@@ -591,8 +636,20 @@ void PracticeChecker::CheckOpening(const Problem& p, const ScreenModel& s,
     // are asked.
     const bool planBuilt = due != nullptr && (due_ > 0 || progress_.asked) &&
                            (due->kind == Step::PlanCell || due->kind == Step::PlanAmount);
-    if (planBuilt && p.X != o.plan) {
-        faults.push_back("the first plan is not that of the ordinary run");
+    // The cells allocated so far hold their amounts: the plan is built as
+    // the cells are asked.
+    std::size_t made = 0;
+    for (std::size_t n = 0; n <= due_ && n < answers_.size(); ++n) {
+        made += answers_[n].kind == Step::PlanAmount ? 1 : 0;
+    }
+    for (std::size_t n = 0; planBuilt && n < made; ++n) {
+        const Allocation& a = o.cells[n].allocation;
+        if (p.X[a.row][a.col] != a.amount) {
+            faults.push_back("the first plan is not the one the method gives for the cells "
+                             "chosen: X" +
+                             CellText(a.row, a.col) + " holds " + Text(p.X[a.row][a.col]));
+            break;
+        }
     }
     // The fictitious amount's field stays blank while it is asked.
     if (due != nullptr && due->kind == Step::Fictitious && !progress_.explained) {
