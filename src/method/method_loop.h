@@ -46,18 +46,49 @@ template <MethodView View> void BalanceStep(Problem& p, View& view) {
     }
 }
 
+// Ties are followed under the rule of the smallest estimate, never under the
+// guard's own rule, which alone makes every run end.
+inline bool FollowsTies(PivotRule rule) {
+    return rule == PivotRule::SteepestEstimate;
+}
+
+// The cell to go on from: the view's answer when it is one of the equal
+// cells and they are followed, else the loop's own. A view that does not
+// tell steps is not asked.
+template <MethodView View>
+CellPlace ChosenCell(const Problem& p, View& view, const EqualCells& cells) {
+    if constexpr (View::TellsSteps) {
+        const CellPlace cell = view.ChooseCell(p, cells);
+        if (cells.followed && IsEqualCell(p, cells, cell)) {
+            return cell;
+        }
+    }
+    return cells.own;
+}
+
+// The first plan built for a view, step by step: each cell of it the view's
+// among those the rule ranks equal, each told as it comes.
+template <MethodView View> class FirstPlanTeller final : public FirstPlanSteps {
+  public:
+    FirstPlanTeller(const Problem& p, View& view) : p_(p), view_(view) {}
+    void ChosenBy(const Penalties& penalties) override { view_.PenaltiesFound(p_, penalties); }
+    CellPlace Choose(const Problem& p, const FirstPlanChoice& choice, CellPlace own) override {
+        return ChosenCell(p, view_,
+                          EqualCells{TiePlace::FirstPlanCell, own, true, 0, nullptr, &choice});
+    }
+    void Allocated(const Allocation& allocation) override { view_.Allocated(p_, allocation); }
+
+  private:
+    const Problem& p_;
+    View& view_;
+};
+
 // The first plan by the rule; under Vogel's rule each allocation chosen by
 // penalties comes after them.
 template <MethodView View> void FirstPlanStep(Problem& p, View& view, FirstPlanRule rule) {
     if constexpr (View::TellsSteps) {
-        FirstPlanRecord record;
-        BuildFirstPlan(p, rule, record);
-        for (std::size_t k = 0; k < record.count; ++k) {
-            if (k < record.penaltyCount) {
-                view.PenaltiesFound(p, record.penalties[k]);
-            }
-            view.Allocated(p, record.steps[k]);
-        }
+        FirstPlanTeller<View> teller(p, view);
+        BuildFirstPlan(p, rule, teller);
     } else {
         BuildFirstPlan(p, rule);
     }
@@ -130,26 +161,6 @@ bool FirstTableStep(Problem& p, View& view, BasisTree& tree, bool& grown) {
     view.ObjectiveFound(p);
     PotentialsStep(p, view);
     return view.TableDone(p);
-}
-
-// Ties are followed under the rule of the smallest estimate, never under the
-// guard's own rule, which alone makes every run end.
-inline bool FollowsTies(PivotRule rule) {
-    return rule == PivotRule::SteepestEstimate;
-}
-
-// The cell to go on from: the view's answer when it is one of the equal
-// cells and they are followed, else the loop's own. A view that does not
-// tell steps is not asked.
-template <MethodView View>
-CellPlace ChosenCell(const Problem& p, View& view, const EqualCells& cells) {
-    if constexpr (View::TellsSteps) {
-        const CellPlace cell = view.ChooseCell(p, cells);
-        if (cells.followed && IsEqualCell(p, cells, cell)) {
-            return cell;
-        }
-    }
-    return cells.own;
 }
 
 // The estimates and the entering cell (row, col), chosen by the rule;
