@@ -32,6 +32,7 @@
     let keyWaits = 0;
     let runs = 0;
     let announced = '';
+    let focused = false;
 
     const escapes = { '&': '&amp;', '<': '&lt;', '>': '&gt;' };
 
@@ -49,6 +50,13 @@
         }
         screen.innerHTML = rows.join('\n');
         cursor = null;
+        // The focus from the first screen on (keys pressed before it are
+        // kept all the same): given earlier, it would lay the page out
+        // once without the cells and again with them.
+        if (!focused) {
+            focused = true;
+            screen.focus();
+        }
     }
 
     function place(index, colour) {
@@ -407,6 +415,5 @@
     for (const control of [openFile, firstPlan, practice, solutionFormat, newProblem]) {
         control.disabled = true;
     }
-    screen.focus();
     start();
 })();
