@@ -292,8 +292,7 @@
         createTransport({
             page,
             instantiateWasm(imports, receive) {
-                transportProgram.then((module) => WebAssembly.instantiate(module, imports))
-                    .then((instance) => receive(instance));
+                instantiateTransport(imports, receive);
                 return {};
             },
             onRuntimeInitialized() {
