@@ -657,30 +657,43 @@ void PrintTo(const Kind& kind, std::ostream* os) {
     *os << kind.name;
 }
 
-// Each kind of problem under each rule of the first plan.
-class AgainstGlpk : public testing::TestWithParam<std::tuple<Kind, FirstPlanRule>> {};
-
-// Every size from 2 x 2 to 5 x 5, closed and open both ways.
-TEST_P(AgainstGlpk, EveryRunEndsOnTheOptimum) {
-    const auto& [kind, rule] = GetParam();
-    Draw draw(kind.seed);
+// problemsPerShape problems of the kind, drawn from the seed, for every size
+// from 2 x 2 to 5 x 5, closed and open both ways, each given to fault: what
+// is wrong with its run, empty when nothing is. The first three that fail
+// are reported.
+void ExpectEveryDrawnRunRight(const Kind& kind, std::uint64_t seed, int problemsPerShape,
+                              const std::function<std::string(const TypedProblem&)>& fault) {
+    Draw draw(seed);
     int checked = 0;
     int failed = 0;
     for (const Balance balance : {Balance::Closed, Balance::MoreSupply, Balance::MoreDemand}) {
         for (int na = 2; na <= 5; ++na) {
             for (int nb = 2; nb <= 5; ++nb) {
-                for (int k = 0; k < kind.problemsPerShape; ++k) {
+                for (int k = 0; k < problemsPerShape; ++k) {
                     const TypedProblem t = Generate(kind, draw, na, nb, balance);
-                    const auto faults = Faults(t, rule);
+                    const std::string wrong = fault(t);
                     ++checked;
-                    if (!faults.empty() && ++failed <= 3) {
-                        ADD_FAILURE() << Report(t, faults);
+                    if (!wrong.empty() && ++failed <= 3) {
+                        ADD_FAILURE() << wrong;
                     }
                 }
             }
         }
     }
     EXPECT_EQ(failed, 0) << "of " << checked << " problems";
+}
+
+// Each kind of problem under each rule of the first plan.
+class AgainstGlpk : public testing::TestWithParam<std::tuple<Kind, FirstPlanRule>> {};
+
+// Every size from 2 x 2 to 5 x 5, closed and open both ways.
+TEST_P(AgainstGlpk, EveryRunEndsOnTheOptimum) {
+    const Kind& kind = std::get<0>(GetParam());
+    const FirstPlanRule rule = std::get<1>(GetParam());
+    ExpectEveryDrawnRunRight(kind, kind.seed, kind.problemsPerShape, [&](const TypedProblem& t) {
+        const auto faults = Faults(t, rule);
+        return faults.empty() ? std::string() : Report(t, faults);
+    });
 }
 
 struct EdgeProblem {
@@ -716,29 +729,21 @@ TEST_P(AgainstGlpkEdges, EveryRunEndsOnTheOptimum) {
 // real problems hardly ever reach; on its own, from the first table to the
 // last, it must still end on the optimum, and without a plan coming back.
 TEST_P(AgainstGlpk, LowestCellRuleAloneEndsOnTheOptimum) {
-    const auto& [kind, rule] = GetParam();
-    Draw draw(kind.seed + 100);
-    int checked = 0;
-    int failed = 0;
-    for (const Balance balance : {Balance::Closed, Balance::MoreSupply, Balance::MoreDemand}) {
-        for (int na = 2; na <= 5; ++na) {
-            for (int nb = 2; nb <= 5; ++nb) {
-                for (int k = 0; k < (kind.problemsPerShape + 2) / 3; ++k) {
-                    const TypedProblem t = Generate(kind, draw, na, nb, balance);
-                    const PlainOutcome out = RunPlainMethod(t, 1000, PivotRule::LowestCell, rule);
-                    const Reference ref = GlpkOptimum(t);
-                    ++checked;
-                    if ((!out.optimal || out.repeated || out.F != ref.optimum) && ++failed <= 3) {
-                        ADD_FAILURE()
-                            << "problem " << t.Describe() << ": F = " << out.F << " after "
-                            << out.tables << " tables" << (out.repeated ? ", a plan came back" : "")
-                            << "; GLPK's optimum is " << ref.optimum;
-                    }
-                }
+    const Kind& kind = std::get<0>(GetParam());
+    const FirstPlanRule rule = std::get<1>(GetParam());
+    ExpectEveryDrawnRunRight(
+        kind, kind.seed + 100, (kind.problemsPerShape + 2) / 3, [&](const TypedProblem& t) {
+            const PlainOutcome out = RunPlainMethod(t, 1000, PivotRule::LowestCell, rule);
+            const Reference ref = GlpkOptimum(t);
+            if (out.optimal && !out.repeated && out.F == ref.optimum) {
+                return std::string();
             }
-        }
-    }
-    EXPECT_EQ(failed, 0) << "of " << checked << " problems";
+            return (testing::Message()
+                    << "problem " << t.Describe() << ": F = " << out.F << " after " << out.tables
+                    << " tables" << (out.repeated ? ", a plan came back" : "")
+                    << "; GLPK's optimum is " << ref.optimum)
+                .GetString();
+        });
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AgainstGlpk,
@@ -760,29 +765,19 @@ INSTANTIATE_TEST_SUITE_P(FirstPlanRules, AgainstGlpkEdges, testing::ValuesIn(All
 // on from that one: always taking the other tie, where there is one, the run
 // still ends on the optimum.
 TEST_P(AgainstGlpk, AlwaysTheOtherTieEndsOnTheOptimum) {
-    const auto& [kind, rule] = GetParam();
-    Draw draw(kind.seed + 200);
-    int checked = 0;
-    int failed = 0;
-    for (const Balance balance : {Balance::Closed, Balance::MoreSupply, Balance::MoreDemand}) {
-        for (int na = 2; na <= 5; ++na) {
-            for (int nb = 2; nb <= 5; ++nb) {
-                for (int k = 0; k < (kind.problemsPerShape + 2) / 3; ++k) {
-                    const TypedProblem t = Generate(kind, draw, na, nb, balance);
-                    const std::vector<TableAnswers> other =
-                        AnswersOf(EnteredProblem(t), rule, OtherEqualCell);
-                    const Reference ref = GlpkOptimum(t);
-                    ++checked;
-                    if ((!other.back().optimal || other.back().objective != ref.optimum) &&
-                        ++failed <= 3) {
-                        ADD_FAILURE()
-                            << "problem " << t.Describe() << ": F = " << other.back().objective
-                            << " after " << other.size() << " tables; GLPK's optimum is "
-                            << ref.optimum;
-                    }
-                }
+    const Kind& kind = std::get<0>(GetParam());
+    const FirstPlanRule rule = std::get<1>(GetParam());
+    ExpectEveryDrawnRunRight(
+        kind, kind.seed + 200, (kind.problemsPerShape + 2) / 3, [&](const TypedProblem& t) {
+            const std::vector<TableAnswers> other =
+                AnswersOf(EnteredProblem(t), rule, OtherEqualCell);
+            const Reference ref = GlpkOptimum(t);
+            if (other.back().optimal && other.back().objective == ref.optimum) {
+                return std::string();
             }
-        }
-    }
-    EXPECT_EQ(failed, 0) << "of " << checked << " problems";
+            return (testing::Message()
+                    << "problem " << t.Describe() << ": F = " << other.back().objective << " after "
+                    << other.size() << " tables; GLPK's optimum is " << ref.optimum)
+                .GetString();
+        });
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "method_loop.h"
+#include "support/first_plan_rules.h"
 #include "support/plain_method.h"
 #include "support/practice_answers.h"
 #include "support/typed_problem.h"
@@ -29,6 +30,13 @@ std::vector<TableAnswers> Recorded(const TypedProblem& t, TieChooser chooser,
     return tables;
 }
 
+// The other equal cell at one place only.
+TieChooser OtherAt(TiePlace place) {
+    return [place](const Problem& p, const EqualCells& cells) {
+        return cells.place == place ? OtherEqualCell(p, cells) : cells.own;
+    };
+}
+
 bool SameRun(const std::vector<TableAnswers>& a, const std::vector<TableAnswers>& b) {
     if (a.size() != b.size()) {
         return false;
@@ -45,7 +53,7 @@ bool SameRun(const std::vector<TableAnswers>& a, const std::vector<TableAnswers>
 
 TEST(EqualCells, TheRunGoesOnFromTheOtherEnteringCell) {
     const auto own = Recorded(EnteringTie, {});
-    const auto other = Recorded(EnteringTie, OtherEqualCell);
+    const auto other = Recorded(EnteringTie, OtherAt(TiePlace::EnteringCell));
     ASSERT_GE(other.size(), 2u);
     EXPECT_EQ(own[0].entering.row, 1);
     EXPECT_EQ(own[0].entering.col, 3);
@@ -60,7 +68,7 @@ TEST(EqualCells, TheRunGoesOnFromTheOtherEnteringCell) {
 
 TEST(EqualCells, TheRunGoesOnFromTheOtherLeavingCell) {
     const auto own = Recorded(LeavingTie, {});
-    const auto other = Recorded(LeavingTie, OtherEqualCell);
+    const auto other = Recorded(LeavingTie, OtherAt(TiePlace::LeavingCell));
     ASSERT_GE(other.size(), 2u);
     EXPECT_EQ(own[0].leaving.row, 2);
     EXPECT_EQ(own[0].leaving.col, 1);
@@ -75,6 +83,49 @@ TEST(EqualCells, TheRunGoesOnFromTheOtherLeavingCell) {
     EXPECT_EQ(own[1].plan[3][3], 0);
     EXPECT_TRUE(other.back().optimal);
     EXPECT_EQ(other.back().objective, own.back().objective);
+}
+
+// Each rule of the first plan goes on from the cell the view chooses among
+// those it ranks equal, and the next cells are its rule's from there.
+TEST(EqualCells, TheFirstPlanGoesOnFromTheOtherEqualCell) {
+    struct Case {
+        FirstPlanRule rule;
+        TypedProblem problem;
+        CellPlace own;
+        Allocation other; // the first cell then
+        Allocation next;
+    };
+    const TypedProblem vogelTie{{10, 10}, {10, 10}, {{1, 3}, {2, 4}}};
+    const Case cases[] = {
+        // (1,1) and (1,2) cost 1 in row 1; the larger demand, column 2, first.
+        {FirstPlanRule::RowMinimum, LeavingTie, {1, 2}, {1, 1, 20}, {1, 2, 30}},
+        // (1,1) and (1,2) cost 1; the smaller column first.
+        {FirstPlanRule::LeastCost, LeavingTie, {1, 1}, {1, 2, 40}, {1, 1, 10}},
+        // Both rows have the largest penalty, 2; rows in order first.
+        {FirstPlanRule::Vogel, vogelTie, {1, 1}, {2, 1, 10}, {1, 2, 10}},
+    };
+    for (const Case& c : cases) {
+        MethodOptions options;
+        options.firstPlan = c.rule;
+        const auto own = Recorded(c.problem, {}, options);
+        const auto other = Recorded(c.problem, OtherAt(TiePlace::FirstPlanCell), options);
+        const auto& cells = other.front().opening.cells;
+        ASSERT_GE(cells.size(), 2u) << RuleName(c.rule);
+        EXPECT_EQ(own.front().opening.cells[0].allocation.row, c.own.row) << RuleName(c.rule);
+        EXPECT_EQ(own.front().opening.cells[0].allocation.col, c.own.col) << RuleName(c.rule);
+        for (const auto& [k, want] : {std::pair{0, c.other}, std::pair{1, c.next}}) {
+            const Allocation& a = cells[static_cast<std::size_t>(k)].allocation;
+            EXPECT_EQ(a.row, want.row) << RuleName(c.rule) << " cell " << k;
+            EXPECT_EQ(a.col, want.col) << RuleName(c.rule) << " cell " << k;
+            EXPECT_EQ(a.amount, want.amount) << RuleName(c.rule) << " cell " << k;
+        }
+        EXPECT_EQ(other.back().objective, own.back().objective) << RuleName(c.rule);
+    }
+    // The north-west corner ranks no other cell equal.
+    MethodOptions northWest;
+    northWest.firstPlan = FirstPlanRule::NorthWest;
+    EXPECT_TRUE(SameRun(Recorded(LeavingTie, OtherAt(TiePlace::FirstPlanCell), northWest),
+                        Recorded(LeavingTie, {}, northWest)));
 }
 
 // A cell that is not one of the equal ones is never followed.
@@ -102,8 +153,9 @@ TEST(EqualCells, NoTieIsFollowedUnderTheLowestCellRule) {
         const auto run = Recorded(
             t,
             [&](const Problem& p, const EqualCells& cells) {
-                offered = offered || cells.followed;
-                return OtherEqualCell(p, cells);
+                offered = offered || (cells.followed && cells.place != TiePlace::FirstPlanCell);
+                return cells.place == TiePlace::FirstPlanCell ? cells.own
+                                                              : OtherEqualCell(p, cells);
             },
             lowest);
         EXPECT_FALSE(offered);

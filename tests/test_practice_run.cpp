@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -93,16 +94,6 @@ struct PracticeCase {
     int afterRetry = 0;
     TieChooser chooser = {}; // the student's cells where the method offers a tie
 };
-
-// The student's cell at one tie of the table: the answers are those of the
-// method told the same choice.
-TieChooser Choose(std::uint32_t table, TiePlace place, int row, int col) {
-    return [=](const Problem& p, const EqualCells& cells) {
-        return p.TableNo == table && cells.place == place
-                   ? CellPlace{static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)}
-                   : cells.own;
-    };
-}
 
 const TypedProblem Example{{50, 20, 10}, {20, 40, 20}, {{1, 1, 6}, {5, 8, 8}, {8, 2, 8}}};
 // Two empty cells of the first table share the smallest estimate, -4.
@@ -351,26 +342,29 @@ const PracticeCase Cases[] = {
      {{"A[3] = SumB - SumA = 40 - 30 = 10", 6, 13, "10", 13}},
      FirstPlanRule::RowMinimum,
      1},
-    {"the row minimum: an equal cell, a wrong cell, a wrong amount, the help key",
+    {"the row minimum: an equal cell taken, a wrong cell, a wrong amount, the help key",
      Example,
      [](PracticeScript& s) {
-         s.PickInPlan(0, 1, 1)
-             .Wrong(1, Step::PlanCell, 1, {Picked(2, 1), Picked(1, 3)})
+         s.Wrong(1, Step::PlanCell, 1, {Picked(2, 2), Picked(1, 3)})
              .Wrong(1, Step::PlanAmount, 2, {Typed("20")})
              .Wrong(1, Step::PlanCell, 3, {Helped()});
      },
-     {"Tuik esep", "X = ?  zhol minimumi adisi", "Duris  X = (1,2)  X[1,2] = ?",
+     {"Tuik esep", "X = ?  zhol minimumi adisi", "Duris  X[1,1] = ?",
       "Duris  X = ?  zhol minimumi adisi", "Kate, tagi 2 ret  X = ?  zhol minimumi adisi",
-      "Kate, tagi 1 ret  X = ?  zhol minimumi adisi", "Duris  X[1,1] = ?",
-      "Duris  X = ?  zhol minimumi adisi", "Duris  X[2,1] = ?", "Kate, tagi 2 ret  X[2,1] = ?",
+      "Kate, tagi 1 ret  X = ?  zhol minimumi adisi", "Duris  X[1,2] = ?",
+      "Duris  X = ?  zhol minimumi adisi", "Duris  X[2,2] = ?", "Kate, tagi 2 ret  X[2,2] = ?",
       "Duris  X = ?  zhol minimumi adisi", "Komek  X = (2,3): zhol minimumi", "X[2,3] = ?",
       "Duris  X = ?  zhol minimumi adisi", "Duris  X[3,3] = ?", "Duris  F1 = ?"},
-     "Upai 51+2/54",
-     {{"Duris  X = (1,2)  X[1,2] = ?", 18, 7, "       ", -1},
-      {"Duris  X[1,1] = ?", 22, 7, "40", 14},
-      {"Kate, tagi 2 ret  X[2,1] = ?", 10, 10, "       ", -1},
+     "",
+     {{"Duris  X[1,1] = ?", 10, 7, "       ", -1},
+      {"Duris  X[1,2] = ?", 14, 7, "20", 14},
+      {"Kate, tagi 2 ret  X[2,2] = ?", 18, 10, "       ", -1},
       {"Komek  X = (2,3): zhol minimumi", 26, 10, "       ", -1},
-      {"Duris  X[3,3] = ?", 30, 10, "10", 14}}},
+      {"Duris  X[3,3] = ?", 30, 10, "10", 14}},
+     FirstPlanRule::RowMinimum,
+     3,
+     2,
+     ChooseInPlan(0, 1, 1)},
     {"the north-west corner: no other cell counts, three wrong cells, the amount by help",
      Example,
      [](PracticeScript& s) {
@@ -388,24 +382,24 @@ const PracticeCase Cases[] = {
       {"Komek  X[1,2] = min(30, 40) = 30", 22, 7, "30", 13}},
      NorthWest,
      2},
-    {"the least cost: an equal cell, the help key, a wrong cell, a wrong amount",
+    {"the least cost: an equal cell taken, the help key, a wrong cell, a wrong amount",
      Example,
      [](PracticeScript& s) {
-         s.PickInPlan(0, 1, 2)
-             .Wrong(1, Step::PlanCell, 1, {Helped()})
+         s.Wrong(1, Step::PlanCell, 1, {Helped()})
              .Wrong(1, Step::PlanCell, 2, {Picked(2, 3)})
-             .Wrong(1, Step::PlanAmount, 3, {Typed("10")});
+             .Wrong(1, Step::PlanAmount, 3, {Typed("20")});
      },
-     {"X = ?  en kishi kun adisi", "Duris  X = (1,1)  X[1,1] = ?",
-      "Duris  X = ?  en kishi kun adisi", "Komek  X = (1,2): en kishi kun", "X[1,2] = ?",
-      "Duris  X = ?  en kishi kun adisi", "Kate, tagi 2 ret  X = ?  en kishi kun adisi",
-      "Duris  X[3,2] = ?", "Duris  X = ?  en kishi kun adisi", "Duris  X[2,3] = ?",
-      "Kate, tagi 2 ret  X[2,3] = ?", "Duris  F1 = ?"},
+     {"X = ?  en kishi kun adisi", "Duris  X[1,2] = ?", "Duris  X = ?  en kishi kun adisi",
+      "Komek  X = (1,1): en kishi kun", "X[1,1] = ?", "Duris  X = ?  en kishi kun adisi",
+      "Kate, tagi 2 ret  X = ?  en kishi kun adisi", "Duris  X[2,1] = ?",
+      "Duris  X = ?  en kishi kun adisi", "Duris  X[2,3] = ?", "Kate, tagi 2 ret  X[2,3] = ?",
+      "Duris  F1 = ?"},
      "",
      {},
      LeastCost,
      3,
-     2},
+     2,
+     ChooseInPlan(0, 1, 2)},
     {"Vogel's rule: the penalties shown and wiped, a wrong cell, a wrong amount, the help key",
      Example,
      [](PracticeScript& s) {
@@ -434,14 +428,16 @@ const PracticeCase Cases[] = {
      Vogel,
      3,
      2},
-    {"Vogel's rule: a cheapest cell of another line of the largest penalty counts",
+    {"Vogel's rule: a cheapest cell of another line of the largest penalty, taken",
      VogelTie,
-     [](PracticeScript& s) { s.PickInPlan(0, 2, 1); },
-     {"X = ?  Fogel adisi", "Duris  X = (1,1)  X[1,1] = ?", "Duris  X = ?  Fogel adisi"},
+     AllRight,
+     {"X = ?  Fogel adisi", "Duris  X[2,1] = ?", "Duris  X = ?  Fogel adisi", "Duris  X[1,2] = ?"},
      "",
-     {{"Duris  X = (1,1)  X[1,1] = ?", 27, 6, "2", 13},
-      {"Duris  X = (1,1)  X[1,1] = ?", 27, 9, "2", 13}},
-     Vogel},
+     {{"Duris  X[2,1] = ?", 27, 6, "2", 13}, {"Duris  X[2,1] = ?", 27, 9, "2", 13}},
+     Vogel,
+     0,
+     0,
+     ChooseInPlan(0, 2, 1)},
     {"the help key at every kind of question",
      Example,
      [](PracticeScript& s) {

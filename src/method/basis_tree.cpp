@@ -36,8 +36,10 @@ constexpr std::int32_t KeyedCosts = (1 << 14) - 1;
 static_assert(6 * KeyedCosts < KeyBias);
 
 // The keys and masks of every cell for the smallest estimate, from C and X;
-// returns the number of basic cells.
-int KeyCells(const Problem& p, BasisTree& tree) {
+// returns the number of basic cells. Narrow (Wide false) when the table has
+// at most four columns: the lanes of columns 5..8 are then blocked and their
+// keys not read.
+template <bool Wide> int KeyCells(const Problem& p, BasisTree& tree) {
     Lanes inLow;
     Lanes inHigh;
     InTable(p, inLow, inHigh);
@@ -46,18 +48,26 @@ int KeyCells(const Problem& p, BasisTree& tree) {
     Lanes basic{};
     for (int i = 1; i <= p.Na; ++i) {
         const RowCells cells = RowCellsOf(p, i);
-        costsSeen |= (inLow & cells.costLow) | (inHigh & cells.costHigh);
         const Lanes keyLow = ((cells.costLow + KeyBias) << KeyPlaceBits) + place + i * 8;
-        const Lanes keyHigh = ((cells.costHigh + KeyBias) << KeyPlaceBits) + place + (i * 8 + 4);
         const Lanes basicLow = inLow & (cells.planLow >= 0);
-        const Lanes basicHigh = inHigh & (cells.planHigh >= 0);
-        basic -= basicLow + basicHigh;
         const Lanes blockedLow = (basicLow | ~inLow) & Blocked;
-        const Lanes blockedHigh = (basicHigh | ~inHigh) & Blocked;
         std::memcpy(&tree.key[i][0], &keyLow, sizeof keyLow);
-        std::memcpy(&tree.key[i][4], &keyHigh, sizeof keyHigh);
         std::memcpy(&tree.blocked[i][0], &blockedLow, sizeof blockedLow);
-        std::memcpy(&tree.blocked[i][4], &blockedHigh, sizeof blockedHigh);
+        if constexpr (Wide) {
+            costsSeen |= (inLow & cells.costLow) | (inHigh & cells.costHigh);
+            const Lanes keyHigh =
+                ((cells.costHigh + KeyBias) << KeyPlaceBits) + place + (i * 8 + 4);
+            const Lanes basicHigh = inHigh & (cells.planHigh >= 0);
+            basic -= basicLow + basicHigh;
+            const Lanes blockedHigh = (basicHigh | ~inHigh) & Blocked;
+            std::memcpy(&tree.key[i][4], &keyHigh, sizeof keyHigh);
+            std::memcpy(&tree.blocked[i][4], &blockedHigh, sizeof blockedHigh);
+        } else {
+            costsSeen |= inLow & cells.costLow;
+            basic -= basicLow;
+            const Lanes blockedHigh = Lanes{} + Blocked;
+            std::memcpy(&tree.blocked[i][4], &blockedHigh, sizeof blockedHigh);
+        }
     }
     tree.keyed = (OrOfLanes(costsSeen) & ~KeyedCosts) == 0; // no sign, no bit above
     return SumOfLanes(basic);
@@ -65,16 +75,20 @@ int KeyCells(const Problem& p, BasisTree& tree) {
 
 } // namespace
 
-std::int32_t SteepestOnTree(const Problem& p, const BasisTree& tree, std::uint8_t& row,
+namespace {
+
+// Na fixed at compile time, so that the rows are one unrolled run.
+template <int Na, bool Wide>
+std::int32_t SteepestOfRows(const Problem& p, const BasisTree& tree, std::uint8_t& row,
                             std::uint8_t& col) {
-    if (!tree.keyed) {
-        return ChooseEnteringCell(p, row, col, PivotRule::SteepestEstimate);
-    }
     Lanes bettaLow;
     Lanes bettaHigh;
     LoadRow(p, p.betta, bettaLow, bettaHigh);
+    bettaLow <<= KeyPlaceBits;
+    bettaHigh <<= KeyPlaceBits;
     Lanes least = Lanes{} + Blocked;
-    for (int i = 1; i <= p.Na; ++i) {
+#pragma GCC unroll 6
+    for (int i = 1; i <= Na; ++i) {
         Lanes keyLow;
         Lanes keyHigh;
         Lanes blockedLow;
@@ -84,29 +98,63 @@ std::int32_t SteepestOnTree(const Problem& p, const BasisTree& tree, std::uint8_
         std::memcpy(&blockedLow, &tree.blocked[i][0], sizeof blockedLow);
         std::memcpy(&blockedHigh, &tree.blocked[i][4], sizeof blockedHigh);
         const std::int32_t alfa = p.alfa[i] << KeyPlaceBits;
-        const Lanes low = (keyLow - alfa - (bettaLow << KeyPlaceBits)) | blockedLow;
-        const Lanes high = (keyHigh - alfa - (bettaHigh << KeyPlaceBits)) | blockedHigh;
-        least = Smaller(Smaller(low, high), least);
+        const Lanes low = (keyLow - alfa - bettaLow) | blockedLow;
+        if constexpr (Wide) {
+            const Lanes high = (keyHigh - alfa - bettaHigh) | blockedHigh;
+            least = Smaller(Smaller(low, high), least);
+        } else {
+            least = Smaller(low, least);
+        }
     }
     return BestOfKeys(least, row, col);
 }
 
+} // namespace
+
+std::int32_t SteepestOnTree(const Problem& p, const BasisTree& tree, std::uint8_t& row,
+                            std::uint8_t& col) {
+    if (!tree.keyed) {
+        return ChooseEnteringCell(p, row, col, PivotRule::SteepestEstimate);
+    }
+    // By row count, narrow or wide.
+    switch (p.Na * 2 + (p.Nb > 4 ? 1 : 0)) {
+    case 2:
+        return SteepestOfRows<1, false>(p, tree, row, col);
+    case 3:
+        return SteepestOfRows<1, true>(p, tree, row, col);
+    case 4:
+        return SteepestOfRows<2, false>(p, tree, row, col);
+    case 5:
+        return SteepestOfRows<2, true>(p, tree, row, col);
+    case 6:
+        return SteepestOfRows<3, false>(p, tree, row, col);
+    case 7:
+        return SteepestOfRows<3, true>(p, tree, row, col);
+    case 8:
+        return SteepestOfRows<4, false>(p, tree, row, col);
+    case 9:
+        return SteepestOfRows<4, true>(p, tree, row, col);
+    case 10:
+        return SteepestOfRows<5, false>(p, tree, row, col);
+    case 11:
+        return SteepestOfRows<5, true>(p, tree, row, col);
+    case 12:
+        return SteepestOfRows<6, false>(p, tree, row, col);
+    case 13:
+        return SteepestOfRows<6, true>(p, tree, row, col);
+    default:
+        return SteepestOfRows<0, false>(p, tree, row, col); // no row: no cell
+    }
+}
+
 bool GrowTree(const Problem& p, const PotentialRecord& potentials, BasisTree& tree) {
-    const int basic = KeyCells(p, tree);
+    const int basic = p.Nb > 4 ? KeyCells<true>(p, tree) : KeyCells<false>(p, tree);
     if (basic != p.Na + p.Nb - 1 || potentials.count != basic) {
         return false;
     }
-    tree.parent.fill(0);
+    tree.parent = potentials.parent;
     tree.below.fill(0);
-    tree.basis = 0;
-    for (int k = 0; k < potentials.count; ++k) {
-        const PotentialStep& step = potentials.steps[static_cast<std::size_t>(k)];
-        const int row = RowNode(step.row);
-        const int column = ColumnNode(step.col);
-        const bool ofColumn = step.line == Line::Column;
-        tree.parent[ofColumn ? column : row] = static_cast<std::uint8_t>(ofColumn ? row : column);
-        tree.basis |= CellBit(p, step.row, step.col);
-    }
+    tree.basis = potentials.cells;
     // Each node was found after its parent: from the last found back, every
     // subtree is whole before it joins its parent's.
     tree.below[RowNode(1)] = Bit(RowNode(1));

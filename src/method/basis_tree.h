@@ -17,7 +17,7 @@
 // Nodes: row i is node i, column j is node MaxN + j; row 1 is the root, as
 // alfa[1] = 0. Everything is in fixed arrays.
 struct BasisTree {
-    static constexpr int Nodes = 2 * MaxN + 1;
+    static constexpr int Nodes = TreeNodes;
     using NodeSet = std::uint16_t; // one bit per node
 
     std::array<std::uint8_t, Nodes> parent{}; // 0 above the root
@@ -33,13 +33,6 @@ struct BasisTree {
     std::array<std::array<std::int32_t, 8>, MaxN + 1> blocked;
     bool keyed = false;
 };
-
-constexpr int RowNode(int i) {
-    return i;
-}
-constexpr int ColumnNode(int j) {
-    return MaxN + j;
-}
 
 // The tree of the complete plan in X, from the potentials as a sweep that
 // found them all records them: each potential came from the cell that joins

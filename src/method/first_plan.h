@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "cycle.h"
 #include "problem.h"
 
 // How the first plan is built.
@@ -40,30 +41,50 @@ struct FirstPlanRecord {
     std::array<Penalties, MaxLines> penalties{};
 };
 
+struct FirstPlanChoice;
+
+// A first plan built step by step for a view: told the penalties that choose
+// the next cell under Vogel's rule, asked for the next cell among those its
+// rule ranks equal to its own (choice), and told each cell that gets an
+// amount, each as it comes.
+class FirstPlanSteps {
+  public:
+    virtual void ChosenBy(const Penalties& penalties) = 0;
+    virtual CellPlace Choose(const Problem& p, const FirstPlanChoice& choice, CellPlace own) = 0;
+    virtual void Allocated(const Allocation& allocation) = 0;
+
+  protected:
+    ~FirstPlanSteps() = default;
+};
+
 // Each rule builds the first plan of the balanced problem, the fictitious
 // party taking part like any other: the rows ship exactly their supplies and
 // the columns get exactly their demands, a row or column that has nothing
 // left takes no part, cells that get nothing are Empty, and the plan has no
-// cycle and at most Na + Nb - 1 basic cells. Each comes in two forms: the
-// plan alone, and the plan with record receiving every cell that gets an
-// amount.
+// cycle and at most Na + Nb - 1 basic cells. Each comes in three forms: the
+// plan alone, the plan with record receiving every cell that gets an
+// amount, and the plan built with steps, which goes on from the cell steps
+// chooses (one its rule ranks equal, or its own).
 
 // The row-minimum method: each row in turn ships its supply to its columns,
 // cheapest first, the larger demand first among equal costs.
 void BuildInitialPlan(Problem& p);
 void BuildInitialPlan(Problem& p, FirstPlanRecord& record);
+void BuildInitialPlan(Problem& p, FirstPlanSteps& steps);
 
 // The north-west corner rule: from cell (1, 1), each cell gets as much as
 // its row and column have left; then right when the column is satisfied,
 // down when the row is, and diagonally when both are.
 void BuildNorthWestPlan(Problem& p);
 void BuildNorthWestPlan(Problem& p, FirstPlanRecord& record);
+void BuildNorthWestPlan(Problem& p, FirstPlanSteps& steps);
 
 // The least-cost rule: the cheapest cell whose row and column are both open
 // gets as much as they have left; among equal costs the smaller row, then
 // the smaller column.
 void BuildLeastCostPlan(Problem& p);
 void BuildLeastCostPlan(Problem& p, FirstPlanRecord& record);
+void BuildLeastCostPlan(Problem& p, FirstPlanSteps& steps);
 
 // Vogel's approximation: the open line (row or column) with the largest
 // penalty, rows before columns and then the smaller number among equal
@@ -72,6 +93,7 @@ void BuildLeastCostPlan(Problem& p, FirstPlanRecord& record);
 // what is left, in order.
 void BuildVogelPlan(Problem& p);
 void BuildVogelPlan(Problem& p, FirstPlanRecord& record);
+void BuildVogelPlan(Problem& p, FirstPlanSteps& steps);
 
 // The first plan by the rule, with a record or without one. A template in
 // the header, so that a caller whose rule is known when it is compiled calls

@@ -26,6 +26,11 @@ template <class Record> void BuildLeastCost(Problem& p, Record& record) {
         if (row == 0) {
             return; // balanced: no open row means no open column
         }
+        if constexpr (Record::Chooses) {
+            const CellPlace cell = record.Choose(p, restA, nullptr, row, col);
+            row = cell.row;
+            col = cell.col;
+        }
         Ship(p, restA, row, col, record);
     }
 }
@@ -40,4 +45,9 @@ void BuildLeastCostPlan(Problem& p) {
 void BuildLeastCostPlan(Problem& p, FirstPlanRecord& record) {
     Recorder recorder{record};
     BuildLeastCost(p, recorder);
+}
+
+void BuildLeastCostPlan(Problem& p, FirstPlanSteps& steps) {
+    LiveRecord live{steps, FirstPlanRule::LeastCost};
+    BuildLeastCost(p, live);
 }

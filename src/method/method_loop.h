@@ -46,18 +46,49 @@ template <MethodView View> void BalanceStep(Problem& p, View& view) {
     }
 }
 
+// Ties are followed under the rule of the smallest estimate, never under the
+// guard's own rule, which alone makes every run end.
+inline bool FollowsTies(PivotRule rule) {
+    return rule == PivotRule::SteepestEstimate;
+}
+
+// The cell to go on from: the view's answer when it is one of the equal
+// cells and they are followed, else the loop's own. A view that does not
+// tell steps is not asked.
+template <MethodView View>
+CellPlace ChosenCell(const Problem& p, View& view, const EqualCells& cells) {
+    if constexpr (View::TellsSteps) {
+        const CellPlace cell = view.ChooseCell(p, cells);
+        if (cells.followed && IsEqualCell(p, cells, cell)) {
+            return cell;
+        }
+    }
+    return cells.own;
+}
+
+// The first plan built for a view, step by step: each cell of it the view's
+// among those the rule ranks equal, each told as it comes.
+template <MethodView View> class FirstPlanTeller final : public FirstPlanSteps {
+  public:
+    FirstPlanTeller(const Problem& p, View& view) : p_(p), view_(view) {}
+    void ChosenBy(const Penalties& penalties) override { view_.PenaltiesFound(p_, penalties); }
+    CellPlace Choose(const Problem& p, const FirstPlanChoice& choice, CellPlace own) override {
+        return ChosenCell(p, view_,
+                          EqualCells{TiePlace::FirstPlanCell, own, true, 0, nullptr, &choice});
+    }
+    void Allocated(const Allocation& allocation) override { view_.Allocated(p_, allocation); }
+
+  private:
+    const Problem& p_;
+    View& view_;
+};
+
 // The first plan by the rule; under Vogel's rule each allocation chosen by
 // penalties comes after them.
 template <MethodView View> void FirstPlanStep(Problem& p, View& view, FirstPlanRule rule) {
     if constexpr (View::TellsSteps) {
-        FirstPlanRecord record;
-        BuildFirstPlan(p, rule, record);
-        for (std::size_t k = 0; k < record.count; ++k) {
-            if (k < record.penaltyCount) {
-                view.PenaltiesFound(p, record.penalties[k]);
-            }
-            view.Allocated(p, record.steps[k]);
-        }
+        FirstPlanTeller<View> teller(p, view);
+        BuildFirstPlan(p, rule, teller);
     } else {
         BuildFirstPlan(p, rule);
     }
@@ -98,11 +129,6 @@ template <MethodView View> void CompleteBasisStep(Problem& p, View& view, Potent
     }
 }
 
-template <MethodView View> void ObjectiveStep(Problem& p, View& view) {
-    RecordObjective(p);
-    view.ObjectiveFound(p);
-}
-
 // The potentials of the complete plan, in the order the sweep finds them.
 // Completing the plan has computed them already; a view that wants their
 // order gets it from one more call, which finds the plan complete.
@@ -117,34 +143,24 @@ template <MethodView View> void PotentialsStep(Problem& p, View& view) {
     }
 }
 
-// One table: its plan completed, its objective and its potentials; sweep
-// holds the potentials as completing the plan found them.
-template <MethodView View> bool TableStep(Problem& p, View& view, PotentialRecord& sweep) {
+// The first table: its plan completed, its objective and its potentials.
+// The sweep that completes the plan gives the basis tree the next tables
+// keep (grown false when the plan has more basic cells than a tree, which
+// the method never builds), and with it the cells the objective sums.
+template <MethodView View>
+bool FirstTableStep(Problem& p, View& view, BasisTree& tree, bool& grown) {
     view.TableStarts(p);
+    PotentialRecord sweep;
     CompleteBasisStep(p, view, sweep);
-    ObjectiveStep(p, view);
+    grown = GrowTree(p, sweep, tree);
+    if (grown) {
+        RecordObjective(p, sweep);
+    } else {
+        RecordObjective(p);
+    }
+    view.ObjectiveFound(p);
     PotentialsStep(p, view);
     return view.TableDone(p);
-}
-
-// Ties are followed under the rule of the smallest estimate, never under the
-// guard's own rule, which alone makes every run end.
-inline bool FollowsTies(PivotRule rule) {
-    return rule == PivotRule::SteepestEstimate;
-}
-
-// The cell to go on from: the view's answer when it is one of the equal
-// cells and they are followed, else the loop's own. A view that does not
-// tell steps is not asked.
-template <MethodView View>
-CellPlace ChosenCell(const Problem& p, View& view, const EqualCells& cells) {
-    if constexpr (View::TellsSteps) {
-        const CellPlace cell = view.ChooseCell(p, cells);
-        if (cells.followed && IsEqualCell(p, cells, cell)) {
-            return cell;
-        }
-    }
-    return cells.own;
 }
 
 // The estimates and the entering cell (row, col), chosen by the rule;
@@ -219,13 +235,12 @@ template <MethodView View> bool ShiftStep(Problem& p, View& view, PivotRule rule
 // above, in the same order.
 template <MethodView View>
 MethodEnd RunTables(Problem& p, View& view, const MethodOptions& options = {}) {
-    // The sweep that completes the first plan gives the tree.
-    PotentialRecord sweep;
-    if (!TableStep(p, view, sweep)) {
+    BasisTree tree;
+    bool grown = false;
+    if (!FirstTableStep(p, view, tree, grown)) {
         return MethodEnd::Stopped;
     }
-    BasisTree tree;
-    if (!GrowTree(p, sweep, tree)) {
+    if (!grown) {
         return MethodEnd::NoCycle; // more basic cells than a basic plan holds
     }
     CycleGuard guard;

@@ -33,8 +33,13 @@
 //                                  BettaRow
 //   PenaltiesFound(p, penalties)   *  Vogel's rule only: the penalties before
 //                                  each allocation it chooses by them
+//   ChooseCell(p, cells)           *  each cell of the first plan that gets an
+//                                  amount: the view may answer with another
+//                                  the rule ranks equal; X holds the cells
+//                                  allocated before it
 //   Allocated(p, allocation)       *  each cell of the first plan that gets an
-//                                  amount, in the order it gets it
+//                                  amount, in the order it gets it, as it
+//                                  gets it
 //   FirstPlanBuilt(p)              X holds the first plan
 //   then for each table, TableNo counting from 1:
 //     TableStarts(p)               X holds the plan of the table

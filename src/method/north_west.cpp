@@ -12,6 +12,12 @@ template <class Record> void BuildNorthWest(Problem& p, Record& record) {
     // The plan is balanced: the last row and the last column run out
     // together, and a supply or demand of 0 is stepped over.
     while (i <= p.Na && j <= p.Nb) {
+        // No other cell ranks equal: the cell is asked, and taken as it is.
+        if constexpr (Record::Chooses) {
+            if (restA[i] > 0 && p.RestB[j] > 0) {
+                record.Choose(p, restA, nullptr, i, j);
+            }
+        }
         Ship(p, restA, i, j, record);
         const bool rowDone = restA[i] == 0;
         const bool colDone = p.RestB[j] == 0;
@@ -30,4 +36,9 @@ void BuildNorthWestPlan(Problem& p) {
 void BuildNorthWestPlan(Problem& p, FirstPlanRecord& record) {
     Recorder recorder{record};
     BuildNorthWest(p, recorder);
+}
+
+void BuildNorthWestPlan(Problem& p, FirstPlanSteps& steps) {
+    LiveRecord live{steps, FirstPlanRule::NorthWest};
+    BuildNorthWest(p, live);
 }

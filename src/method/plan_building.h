@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "first_plan.h"
+#include "first_plan_ties.h"
 #include "problem.h"
 
 // What the rules of the first plan share: the record they fill, or none, and
@@ -11,12 +12,14 @@
 // the plan built for the bare method records nothing and costs nothing for it.
 
 struct NoRecord {
+    static constexpr bool Chooses = false;
     void Clear() {}
     void ChosenBy(const Penalties&) {}
     void Add(int, int, std::int32_t) {}
 };
 
 struct Recorder {
+    static constexpr bool Chooses = false;
     FirstPlanRecord& record;
     void Clear() {
         record.count = 0;
@@ -31,6 +34,29 @@ struct Recorder {
         if (amount > 0) {
             record.steps[record.count++] = {static_cast<std::uint8_t>(i),
                                             static_cast<std::uint8_t>(j), amount};
+        }
+    }
+};
+
+// The steps of a view, told each as it comes; the next cell is the one they
+// choose. Where Chooses is false a rule asks nothing and takes its own.
+struct LiveRecord {
+    static constexpr bool Chooses = true;
+    FirstPlanSteps& steps;
+    FirstPlanRule rule;
+    void Clear() {}
+    void ChosenBy(const Penalties& penalties) { steps.ChosenBy(penalties); }
+    // restA holds what the rows have left, p.RestB what the columns have;
+    // penalties those that chose (i, j), or none.
+    CellPlace Choose(const Problem& p, const Vector& restA, const Penalties* penalties, int i,
+                     int j) {
+        const FirstPlanChoice choice{rule, restA, p.RestB, penalties};
+        return steps.Choose(p, choice,
+                            {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j)});
+    }
+    void Add(int i, int j, std::int32_t amount) {
+        if (amount > 0) {
+            steps.Allocated({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j), amount});
         }
     }
 };

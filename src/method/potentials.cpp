@@ -20,10 +20,21 @@ struct NoRecord {
 // The order of the potentials, for a caller that wants it.
 struct Recorder {
     PotentialRecord& record;
-    void Clear() { record.count = 0; }
+    const Problem& p;
+    void Clear() {
+        record.count = 0;
+        record.parent.fill(0);
+        record.cells = 0;
+        record.cost = 0;
+    }
     void Add(Line line, int i, int j) {
         record.steps[record.count++] = {line, static_cast<std::uint8_t>(i),
                                         static_cast<std::uint8_t>(j)};
+        const bool ofColumn = line == Line::Column;
+        record.parent[static_cast<std::size_t>(ofColumn ? ColumnNode(j) : RowNode(i))] =
+            static_cast<std::uint8_t>(ofColumn ? RowNode(i) : ColumnNode(j));
+        record.cells |= std::uint64_t{1} << ((i - 1) * p.Nb + j - 1);
+        record.cost += std::int64_t{p.C[i][j]} * p.X[i][j];
     }
 };
 
@@ -147,13 +158,13 @@ std::uint8_t DeterminePotentials(Problem& p) {
 }
 
 std::uint8_t DeterminePotentials(Problem& p, PotentialRecord& record) {
-    Recorder recorder{record};
+    Recorder recorder{record, p};
     FirstZeroEnds one;
     return Sweep(p, recorder, one);
 }
 
 void CompletePlan(Problem& p, PotentialRecord& record, BasicZeros& zeros) {
-    Recorder recorder{record};
+    Recorder recorder{record, p};
     zeros.count = 0;
     ZeroList list{zeros};
     Sweep(p, recorder, list);

@@ -17,11 +17,27 @@ struct PotentialStep {
     std::uint8_t col;
 };
 
+// The rows and columns as nodes of the tree the basic cells form: row i is
+// node i, column j node MaxN + j.
+inline constexpr int TreeNodes = 2 * MaxN + 1;
+constexpr int RowNode(int i) {
+    return i;
+}
+constexpr int ColumnNode(int j) {
+    return MaxN + j;
+}
+
 // The potentials of one call in the order they were determined; alfa[1] = 0
-// comes first and is not among them.
+// comes first and is not among them. Each potential came from a row or
+// column found before it: that one is its node's parent (0 for row 1 and
+// for what the call did not reach), and the cells they came from are the
+// bits CellNo - 1 of cells, whose cost (cost times amount) is cost.
 struct PotentialRecord {
     std::uint8_t count = 0;
     std::array<PotentialStep, MaxLines> steps{};
+    std::array<std::uint8_t, TreeNodes> parent{};
+    std::uint64_t cells = 0;
+    std::int64_t cost = 0;
 };
 
 // Determines alfa and betta from the basic cells, with alfa[1] = 0, in

@@ -41,6 +41,18 @@ bool DemandsTie(const Problem& p) {
     return tie;
 }
 
+// The column the record chooses in row i, which has left to ship, where the
+// rule takes col: one of the same cost that is open, or col.
+template <class Record>
+int ChosenColumn(const Problem& p, Record& record, int i, std::int32_t left, int col) {
+    Vector restA{};
+    for (int k = i + 1; k <= p.Na; ++k) {
+        restA[k] = p.A[k];
+    }
+    restA[i] = left;
+    return record.Choose(p, restA, nullptr, i, col).col;
+}
+
 // Each row, Nb columns fixed at compile time so that each selection is a
 // minimum of at most Nb keys without a loop.
 template <int Nb, class Record> void BuildRowMinimumOf(Problem& p, Record& record) {
@@ -75,7 +87,10 @@ template <int Nb, class Record> void BuildRowMinimumOf(Problem& p, Record& recor
                 for (int q = 2; q <= Nb; ++q) {
                     best = key[q] < best ? key[q] : best;
                 }
-                const int col = static_cast<int>(best & ((1 << PlaceBits) - 1));
+                int col = static_cast<int>(best & ((1 << PlaceBits) - 1));
+                if constexpr (Record::Chooses) {
+                    col = ChosenColumn(p, record, i, left, col);
+                }
                 key[col] = INT64_MAX;
                 const std::int32_t amount = std::min(p.RestB[col], left);
                 p.X[i][col] = amount;
@@ -114,12 +129,29 @@ template <int Nb, class Record> void BuildRowMinimumOf(Problem& p, Record& recor
                 for (int r = q + 1; r <= Nb; ++r) {
                     best = at[r] < best ? at[r] : best;
                 }
-                const int place = static_cast<int>((best & AtField) >> AtShift);
+                int place = static_cast<int>((best & AtField) >> AtShift);
                 col = static_cast<int>(best & ((1 << ColumnBits) - 1));
+                if constexpr (Record::Chooses) {
+                    if (p.RestB[col] > 0 && p.A[i] > shipped) {
+                        const int chosen = ChosenColumn(p, record, i, p.A[i] - shipped, col);
+                        for (int r = q; r <= Nb; ++r) {
+                            if ((at[r] & ((1 << ColumnBits) - 1)) == chosen) {
+                                place = r;
+                            }
+                        }
+                        col = chosen;
+                    }
+                }
                 at[place] = (at[q] & ~AtField) | (std::int64_t{place} << AtShift);
                 if (lastRow) {
                     p.MinCost = p.C[i][col];
                     p.MinPos = static_cast<std::uint8_t>(place);
+                }
+            }
+            if constexpr (Record::Chooses) {
+                // The row's last place: its one column is asked, and taken.
+                if (q == Nb && p.RestB[col] > 0 && p.A[i] > shipped) {
+                    ChosenColumn(p, record, i, p.A[i] - shipped, col);
                 }
             }
             order[q] = col;
@@ -172,4 +204,9 @@ void BuildInitialPlan(Problem& p) {
 void BuildInitialPlan(Problem& p, FirstPlanRecord& record) {
     Recorder recorder{record};
     BuildRowMinimum(p, recorder);
+}
+
+void BuildInitialPlan(Problem& p, FirstPlanSteps& steps) {
+    LiveRecord live{steps, FirstPlanRule::RowMinimum};
+    BuildRowMinimum(p, live);
 }

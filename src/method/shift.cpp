@@ -38,10 +38,19 @@ void TiedLeavingCells(const Matrix& X, const Cycle& cycle, std::int32_t theta, L
 
 void ShiftAmounts(Problem& p, const Cycle& cycle, const Leaving& leaving) {
     const std::int32_t theta = leaving.theta;
-    for (int k = 0; k < cycle.count; ++k) {
-        const CellPlace cell = cycle.cells[static_cast<std::size_t>(k)];
-        p.X[cell.row][cell.col] += k % 2 == 0 ? theta : -theta;
+    // The entering cell, cell 0, held Empty and now holds Theta; after it
+    // the cells go "(-)", "(+)" in pairs, and the last one is "(-)".
+    p.X[p.PivotRow][p.PivotCol] = theta;
+    int k = 1;
+    for (; k + 1 < cycle.count; k += 2) {
+        const CellPlace minus = cycle.cells[static_cast<std::size_t>(k)];
+        const CellPlace plus = cycle.cells[static_cast<std::size_t>(k + 1)];
+        p.X[minus.row][minus.col] -= theta;
+        p.X[plus.row][plus.col] += theta;
     }
-    p.X[p.PivotRow][p.PivotCol] += 1; // the entering cell held Empty
+    if (k < cycle.count) {
+        const CellPlace last = cycle.cells[static_cast<std::size_t>(k)];
+        p.X[last.row][last.col] -= theta;
+    }
     p.X[leaving.row][leaving.col] = Empty;
 }

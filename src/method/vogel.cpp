@@ -89,13 +89,27 @@ template <class Record> void BuildVogel(Problem& p, Record& record) {
             row = InColumn(p, restA, col).at;
         }
         record.ChosenBy(penalties);
+        if constexpr (Record::Chooses) {
+            const CellPlace cell = record.Choose(p, restA, &penalties, row, col);
+            row = cell.row;
+            col = cell.col;
+        }
         Ship(p, restA, row, col, record);
     }
-    // One open row or one open column: its open cells take what is left.
+    // One open row or one open column: its open cells take what is left, in
+    // order, or first the one chosen.
     for (int i = 1; i <= p.Na; ++i) {
         for (int j = 1; j <= p.Nb; ++j) {
             if (restA[i] > 0 && p.RestB[j] > 0) {
-                Ship(p, restA, i, j, record);
+                if constexpr (Record::Chooses) {
+                    const CellPlace cell = record.Choose(p, restA, nullptr, i, j);
+                    Ship(p, restA, cell.row, cell.col, record);
+                    if (cell.row != i || cell.col != j) {
+                        --j; // (i, j) is still open
+                    }
+                } else {
+                    Ship(p, restA, i, j, record);
+                }
             }
         }
     }
@@ -111,4 +125,9 @@ void BuildVogelPlan(Problem& p) {
 void BuildVogelPlan(Problem& p, FirstPlanRecord& record) {
     Recorder recorder{record};
     BuildVogel(p, recorder);
+}
+
+void BuildVogelPlan(Problem& p, FirstPlanSteps& steps) {
+    LiveRecord live{steps, FirstPlanRule::Vogel};
+    BuildVogel(p, live);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "first_plan_ties.h"
 #include "output.h"
 #include "practice_keys.h"
 #include "table_drawing.h"
@@ -136,7 +135,6 @@ void PracticeView::PenaltiesFound(const Problem& p, const Penalties& penalties) 
                           colour::Given);
         }
     }
-    penalties_ = penalties;
     penaltiesGiven_ = true;
 }
 
@@ -145,29 +143,7 @@ void PracticeView::WipePenalties(const Problem& p) {
     BlankPotentials(p, con_);
 }
 
-void PracticeView::AskPlanCell(const Problem& p, const Allocation& allocation) {
-    const CellPlace own{allocation.row, allocation.col};
-    const FirstPlanChoice choice{firstPlan_, open_.restA, open_.restB,
-                                 penaltiesGiven_ ? &penalties_ : nullptr};
-    CellPlace cursor = FirstOpenCell(p, open_);
-    Question q{Asked::PlanCell};
-    q.rule = firstPlan_;
-    const Outcome outcome = Ask(q, [&](int) {
-        if (!PickOpenCell(p, con_, open_, cursor)) {
-            return Try::Help;
-        }
-        return RanksEqual(p, choice, own, cursor) ? Try::Right : Try::Wrong;
-    });
-    if (outcome != Outcome::Right) {
-        Explain(outcome, [&](bool help) { ExplainPlanCell(con_, help, firstPlan_, own); });
-    } else if (!SameCell(own, cursor)) {
-        nameProgramsCell_ = true;
-        programsCell_ = own;
-    }
-}
-
-// The cell the rule takes next, then its amount, typed in its lower line.
-void PracticeView::Allocated(const Problem& p, const Allocation& allocation) {
+CellPlace PracticeView::AskPlanCell(const Problem& p, const EqualCells& cells) {
     if (!planStarted_) {
         open_.restA = p.A;
         open_.restB = p.B;
@@ -176,7 +152,24 @@ void PracticeView::Allocated(const Problem& p, const Allocation& allocation) {
     if (firstPlan_ == FirstPlanRule::Vogel && !penaltiesGiven_) {
         WipePenalties(p); // the last line's cells need no penalty
     }
-    AskPlanCell(p, allocation);
+    CellPlace cursor = FirstOpenCell(p, open_);
+    Question q{Asked::PlanCell};
+    q.rule = firstPlan_;
+    const Outcome outcome = Ask(q, [&](int) {
+        if (!PickOpenCell(p, con_, open_, cursor)) {
+            return Try::Help;
+        }
+        return IsEqualCell(p, cells, cursor) ? Try::Right : Try::Wrong;
+    });
+    if (outcome != Outcome::Right) {
+        Explain(outcome, [&](bool help) { ExplainPlanCell(con_, help, firstPlan_, cells.own); });
+        return cells.own;
+    }
+    return cursor;
+}
+
+// The amount of the cell taken, typed in its lower line.
+void PracticeView::Allocated(const Problem&, const Allocation& allocation) {
     const CellPlace own{allocation.row, allocation.col};
     AnswerPlace place;
     place.column = place::CellLeft(own.col);
@@ -329,7 +322,7 @@ CellPlace PracticeView::ChooseCell(const Problem& p, const EqualCells& cells) {
     case TiePlace::LeavingCell:
         return AskLeaving(p, cells);
     case TiePlace::FirstPlanCell:
-        break;
+        return AskPlanCell(p, cells);
     }
     return cells.own;
 }

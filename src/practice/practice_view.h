@@ -19,9 +19,10 @@
 // wrong tries, or at once for the help key, the value is drawn in the colour
 // of what was given, row 1 says how it is found, and a key goes on. The
 // method runs on as it always does: the answers change nothing but the
-// score, but where the method could as well go on from another cell (the
-// entering cell of the same smallest estimate, a leaving cell of the same
-// amount) it goes on from the student's.
+// score, but where the method could as well go on from another cell (a cell
+// of the first plan its rule ranks equal, an entering cell of the same
+// smallest estimate, a leaving cell of the same amount) it goes on from the
+// student's.
 class PracticeView : public ScreenView {
   public:
     explicit PracticeView(Console& con, FirstPlanRule firstPlan = FirstPlanRule::RowMinimum)
@@ -48,9 +49,9 @@ class PracticeView : public ScreenView {
     void CycleFound(const Problem& p, const Cycle& cycle);
     void LeavingChosen(const Problem& p, const Leaving& leaving);
     void Shifted(const Problem& p);
-    // The entering cell, and Theta with the leaving cell, are asked here,
-    // so that the run goes on from the student's cell where it is as good
-    // as the program's.
+    // A cell of the first plan, the entering cell, and Theta with the
+    // leaving cell, are asked here, so that the run goes on from the
+    // student's cell where it is as good as the program's.
     CellPlace ChooseCell(const Problem& p, const EqualCells& cells);
 
     const Score& Result() const { return score_; }
@@ -79,9 +80,8 @@ class PracticeView : public ScreenView {
     // The key after a value shown.
     void AwaitKey();
     // The cell of the first plan: the program's own or one its rule ranks
-    // equal; the program's own is named with the amount's question when the
-    // student picked another.
-    void AskPlanCell(const Problem& p, const Allocation& allocation);
+    // equal, which the plan then takes.
+    CellPlace AskPlanCell(const Problem& p, const EqualCells& cells);
     void WipePenalties(const Problem& p);
 
     FirstPlanRule firstPlan_;
@@ -100,7 +100,6 @@ class PracticeView : public ScreenView {
     bool planStarted_ = false;
     OpenCells open_;
     bool penaltiesGiven_ = false;
-    Penalties penalties_{};
     // The step that led to the table, for how its F is found.
     std::int64_t objectiveBefore_ = 0;
     std::int32_t enteringEstimate_ = 0;

@@ -34,17 +34,6 @@ bool Shows(const ScreenModel& s, int x, int y, std::string_view text, int colour
     return true;
 }
 
-// The characters of width cells from (x, y), cut at the right edge; anything
-// that is not ASCII shows as '?'.
-std::string CellsAt(const ScreenModel& s, int x, int y, int width) {
-    std::string text;
-    for (int k = 0; k < width && x + k <= ScreenWidth; ++k) {
-        const char32_t ch = s.At(x + k, y).ch;
-        text.push_back(ch < 128 ? static_cast<char>(ch) : '?');
-    }
-    return text;
-}
-
 const char* NameOf(WaitKind kind) {
     switch (kind) {
     case WaitKind::Other:
@@ -317,6 +306,15 @@ void CheckSeparators(const Problem& p, const ScreenModel& s, const Matrix* shown
             }
         }
     }
+}
+
+std::string CellsAt(const ScreenModel& s, int x, int y, int width) {
+    std::string text;
+    for (int k = 0; k < width && x + k <= ScreenWidth; ++k) {
+        const char32_t ch = s.At(x + k, y).ch;
+        text.push_back(ch < 128 ? static_cast<char>(ch) : '?');
+    }
+    return text;
 }
 
 std::string ScreenDump(const ScreenModel& s) {

@@ -74,6 +74,9 @@ void CheckDataShown(const Problem& p, const ScreenModel& s, std::vector<std::str
 // covers it; shown is nullptr when no estimates are on the screen.
 void CheckSeparators(const Problem& p, const ScreenModel& s, const Matrix* shown,
                      std::vector<std::string>& faults);
+// The characters of width cells from (x, y), cut at the right edge; anything
+// that is not ASCII shows as '?'.
+std::string CellsAt(const ScreenModel& s, int x, int y, int width);
 std::string ScreenDump(const ScreenModel& s);
 
 struct CheckedRun {

@@ -5,6 +5,7 @@
 
 #include "console.h"
 #include "first_plan_names.h"
+#include "first_plan_ties.h"
 #include "practice_flow.h"
 #include "script_keys.h"
 #include "support/screen_places.h"
@@ -38,28 +39,19 @@ std::string ReasonOf(FirstPlanRule rule) {
     return "zhol minimumi";
 }
 
-// Characters of width cells from (x, y), blanks at both ends removed; '?'
-// for anything that is not ASCII.
+// The cells of CellsAt, blanks at both ends removed.
 std::string Trimmed(const ScreenModel& s, int x, int y, int width) {
-    std::string text;
-    for (int k = 0; k < width && x + k <= ScreenWidth; ++k) {
-        const char32_t ch = s.At(x + k, y).ch;
-        text.push_back(ch < 128 ? static_cast<char>(ch) : '?');
-    }
+    std::string text = CellsAt(s, x, y, width);
     text.erase(text.find_last_not_of(' ') + 1);
     text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size()
                                                                    : text.find_first_not_of(' '));
     return text;
 }
 
-// Characters from (x, 1) to the end of row 1, trailing blanks removed; '?'
-// for anything that is not ASCII.
-std::string RowFrom(const ScreenModel& s, int x) {
-    std::string text;
-    for (int k = x; k <= ScreenWidth; ++k) {
-        const char32_t ch = s.At(k, 1).ch;
-        text.push_back(ch < 128 ? static_cast<char>(ch) : '?');
-    }
+// The cells of CellsAt from (x, y) to the end of the row, row 1 unless
+// told, trailing blanks removed.
+std::string RowFrom(const ScreenModel& s, int x, int y = 1) {
+    std::string text = CellsAt(s, x, y, ScreenWidth - x + 1);
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
 }
@@ -112,9 +104,13 @@ void PracticeChecker::Expect(const Problem& entered) {
     entered_ = entered;
     answers_.clear();
     Problem p = entered;
-    tables_ = AnswersOf(p, firstPlan_, [this](const Problem& at, const EqualCells& cells) {
+    std::size_t planCells = 0;
+    tables_ = AnswersOf(p, firstPlan_, [&](const Problem& at, const EqualCells& cells) {
+        const std::uint32_t table = cells.place == TiePlace::FirstPlanCell
+                                        ? static_cast<std::uint32_t>(planCells++)
+                                        : at.TableNo;
         for (const Choice& c : choices_) {
-            if (c.table == at.TableNo && c.place == cells.place) {
+            if (c.table == table && c.place == cells.place) {
                 return c.cell;
             }
         }
@@ -126,7 +122,7 @@ void PracticeChecker::Expect(const Problem& entered) {
         const bool supplier = o.party == FictitiousParty::Supplier;
         const std::string name = (supplier ? "A[" : "B[") + Text(o.index) + "]";
         answers_.push_back(
-            {Kind::Fictitious,
+            {Step::Fictitious,
              0,
              name + " = ?",
              {name +
@@ -140,13 +136,13 @@ void PracticeChecker::Expect(const Problem& entered) {
         const Allocation& a = o.cells[k].allocation;
         const std::string cell = CellText(a.row, a.col);
         const std::string x = "X[" + Text(a.row) + "," + Text(a.col) + "]";
-        answers_.push_back({Kind::PlanCell,
+        answers_.push_back({Step::PlanCell,
                             0,
                             "X = ?  " + std::string(FirstPlanRuleName(firstPlan_)),
                             {"X = " + cell + ": " + ReasonOf(firstPlan_)},
                             "",
                             k});
-        answers_.push_back({Kind::PlanAmount,
+        answers_.push_back({Step::PlanAmount,
                             0,
                             x + " = ?",
                             {x + " = min(" + Text(restA[a.row]) + ", " + Text(restB[a.col]) +
@@ -193,13 +189,13 @@ void PracticeChecker::Expect(const Problem& entered) {
                         OperandText(before.enteringEstimate) + " = " + Text(t.objective);
             afterHelp = explained;
         }
-        answers_.push_back({Kind::Objective, k, objective + "?", {explained}, "", 0, {afterHelp}});
+        answers_.push_back({Step::Objective, k, objective + "?", {explained}, "", 0, {afterHelp}});
         for (const auto& [step, value] : t.potentials) {
             const bool row = step.line == Line::Row;
             const Line other = row ? Line::Column : Line::Row;
             const std::int32_t known = row ? t.betta[step.col] : t.alfa[step.row];
             const std::string name = Potential(step.line, row ? step.row : step.col);
-            answers_.push_back({Kind::Potential,
+            answers_.push_back({Step::Potential,
                                 k,
                                 name + " = ?",
                                 {name + " = C[" + Text(step.row) + "," + Text(step.col) + "] - " +
@@ -209,7 +205,7 @@ void PracticeChecker::Expect(const Problem& entered) {
         }
         for (const auto& [cell, value] : t.estimates) {
             const std::string name = CellText(cell.row, cell.col);
-            answers_.push_back({Kind::Estimate,
+            answers_.push_back({Step::Estimate,
                                 k,
                                 name + " = ?",
                                 {name + ": " + Text(cost(cell.row, cell.col)) + " - " +
@@ -217,7 +213,7 @@ void PracticeChecker::Expect(const Problem& entered) {
                                  OperandText(t.betta[cell.col]) + " = " + Text(value)}});
         }
         answers_.push_back(
-            {Kind::Entering,
+            {Step::Entering,
              k,
              "X = ?  T - Sheshim tiimdi",
              {t.optimal ? std::string("T - Sheshim tiimdi")
@@ -234,7 +230,7 @@ void PracticeChecker::Expect(const Problem& entered) {
             const CellPlace along = t.cycle[c];
             const CellPlace against = t.cycle[n - c];
             answers_.push_back(
-                {Kind::Corner,
+                {Step::Corner,
                  k,
                  Mark(plus) + " ?",
                  {Mark(plus) + " = " + CellText(along.row, along.col),
@@ -243,7 +239,7 @@ void PracticeChecker::Expect(const Problem& entered) {
         }
         const std::string own = "X[" + Text(t.ownLeaving.row) + "," + Text(t.ownLeaving.col) + "]";
         answers_.push_back(
-            {Kind::Theta, k, "Theta = ?", {"Theta = " + own + " = " + Text(t.leaving.theta)}});
+            {Step::Theta, k, "Theta = ?", {"Theta = " + own + " = " + Text(t.leaving.theta)}});
         if (!t.leavingTie.empty()) {
             // The tied cells in the order of the cycle.
             std::string tie;
@@ -256,7 +252,7 @@ void PracticeChecker::Expect(const Problem& entered) {
             }
             const std::string full = tie + " = " + Text(t.leaving.theta) + ": " + own + " shigadi";
             const std::string brief = own + " shigadi";
-            answers_.push_back({Kind::Leaving,
+            answers_.push_back({Step::Leaving,
                                 k,
                                 "Shigatin torkoz ?",
                                 {full.size() <= 61 ? full : brief},
@@ -426,7 +422,7 @@ void PracticeChecker::CheckRow(const Problem& p, const ScreenModel& s,
         // After Theta, the shifted plan and a key, as in every run.
         const std::string verdict = RowFrom(s, layout::PracticeColumn).substr(0, 20);
         const bool right = verdict.starts_with("Duris ");
-        if ((due.kind != Kind::Theta && due.kind != Kind::Leaving) || progress_.closed ||
+        if ((due.kind != Step::Theta && due.kind != Step::Leaving) || progress_.closed ||
             verdict.find_last_not_of(' ') + 1 != (right ? 5u : 0u) ||
             right == progress_.explained) {
             faults.push_back("a pause after '" + due.question + "' reading '" + verdict + "'");
@@ -450,13 +446,47 @@ void PracticeChecker::CheckRow(const Problem& p, const ScreenModel& s,
         }
         progress_.explained = true;
     } else {
-        CheckQuestion(row, faults);
+        CheckQuestion(p, row, faults);
     }
     CheckTable(p, s, false, faults);
 }
 
 // A question: the one being asked again, or the next one.
-void PracticeChecker::CheckQuestion(std::string_view row, std::vector<std::string>& faults) {
+bool PracticeChecker::FollowPlanCell(const Problem& p, std::string_view question) {
+    const Answer& due = answers_[due_];
+    if (due.kind != Step::PlanCell || due_ + 1 >= answers_.size()) {
+        return false;
+    }
+    const OpeningAnswers& o = tables_.front().opening;
+    const std::size_t k = due.allocation;
+    Vector restA = o.supplies;
+    Vector restB = o.demands;
+    for (std::size_t n = 0; n < k; ++n) {
+        const Allocation& a = o.cells[n].allocation;
+        restA[a.row] -= a.amount;
+        restB[a.col] -= a.amount;
+    }
+    const OpeningAnswers::Cell& own = o.cells[k];
+    const FirstPlanChoice choice{firstPlan_, restA, restB,
+                                 own.byPenalties ? &own.penalties : nullptr};
+    for (int i = 1; i <= p.Na; ++i) {
+        for (int j = 1; j <= p.Nb; ++j) {
+            const std::string asked = "X[" + Text(i) + "," + Text(j) + "] = ?";
+            const CellPlace cell{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j)};
+            if (question == asked &&
+                RanksEqual(p, choice, {own.allocation.row, own.allocation.col}, cell) &&
+                (i != own.allocation.row || j != own.allocation.col)) {
+                choices_.push_back({static_cast<std::uint32_t>(k), TiePlace::FirstPlanCell, cell});
+                Expect(entered_);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void PracticeChecker::CheckQuestion(const Problem& p, std::string_view row,
+                                    std::vector<std::string>& faults) {
     const std::string whole(row);
     std::string_view rest = row;
     const bool right = Consume(rest, "Duris  ");
@@ -479,7 +509,7 @@ void PracticeChecker::CheckQuestion(std::string_view row, std::vector<std::strin
     }
     const auto asks = [&](const Answer& a) {
         std::string_view q = rest;
-        if (a.kind == Kind::Theta) {
+        if (a.kind == Step::Theta) {
             return Consume(q, "Theta = ") && IsTypedTheta(q);
         }
         return q == a.question;
@@ -510,7 +540,8 @@ void PracticeChecker::CheckQuestion(std::string_view row, std::vector<std::strin
         progress_.wrong = progress_.wrong || wrong;
         return;
     }
-    if (due_ + 1 >= answers_.size() || !asks(answers_[due_ + 1])) {
+    if (due_ + 1 >= answers_.size() ||
+        (!asks(answers_[due_ + 1]) && !(FollowPlanCell(p, rest) && asks(answers_[due_ + 1])))) {
         faults.push_back("row 1 reads '" + whole + "' where '" + due.question +
                          "' or the question after it is due");
         return;
@@ -522,7 +553,12 @@ void PracticeChecker::CheckQuestion(std::string_view row, std::vector<std::strin
         faults.push_back("'" + whole + "' after '" + due.question + "'");
     }
     const Answer& next = answers_[due_ + 1];
-    if (!named.empty() && named != next.own) {
+    // The program's own cell is named only where the run does not follow the
+    // student's: at the entering cell under the guard's own rule.
+    const bool followed =
+        next.kind == Step::PlanAmount ||
+        (next.kind == Step::Corner && tables_[next.table].rule == PivotRule::SteepestEstimate);
+    if (!named.empty() && (named != next.own || followed)) {
         faults.push_back("'" + whole + "' names a cell");
     }
     if (!progress_.closed) {
@@ -547,7 +583,7 @@ void PracticeChecker::CheckTable(const Problem& p, const ScreenModel& s, bool pa
     const std::size_t k = p.TableNo - 1;
     // Nothing of the first plan's penalties, or any potential, is left
     // when the first table's objective is asked.
-    if (answers_[due_].kind == Kind::Objective && answers_[due_].table == 0) {
+    if (answers_[due_].kind == Step::Objective && answers_[due_].table == 0) {
         for (int i = 1; i <= p.Na; ++i) {
             if (!Trimmed(s, layout::AlfaField(p.Nb), layout::UpperLine(i), 4).empty()) {
                 faults.push_back("the alfa column of row " + Text(i) + " holds '" +
@@ -584,12 +620,7 @@ void PracticeChecker::CheckTable(const Problem& p, const ScreenModel& s, bool pa
         for (std::size_t j = 0; j < k; ++j) {
             const std::string line =
                 "F" + Text(static_cast<std::int64_t>(j) + 1) + "=" + Text(tables_[j].objective);
-            std::string shown;
-            for (int c = 65; c <= ScreenWidth; ++c) {
-                const char32_t ch = s.At(c, static_cast<int>(j) + 3).ch;
-                shown.push_back(ch < 128 ? static_cast<char>(ch) : '?');
-            }
-            shown.erase(shown.find_last_not_of(' ') + 1);
+            const std::string shown = RowFrom(s, 65, static_cast<int>(j) + 3);
             if (shown != line) {
                 faults.push_back("objective line '" + shown + "', not '" + line + "'");
             }
@@ -604,12 +635,24 @@ void PracticeChecker::CheckOpening(const Problem& p, const ScreenModel& s,
     // The plan is built once the problem is balanced and before its cells
     // are asked.
     const bool planBuilt = due != nullptr && (due_ > 0 || progress_.asked) &&
-                           (due->kind == Kind::PlanCell || due->kind == Kind::PlanAmount);
-    if (planBuilt && p.X != o.plan) {
-        faults.push_back("the first plan is not that of the ordinary run");
+                           (due->kind == Step::PlanCell || due->kind == Step::PlanAmount);
+    // The cells allocated so far hold their amounts: the plan is built as
+    // the cells are asked.
+    std::size_t made = 0;
+    for (std::size_t n = 0; n <= due_ && n < answers_.size(); ++n) {
+        made += answers_[n].kind == Step::PlanAmount ? 1 : 0;
+    }
+    for (std::size_t n = 0; planBuilt && n < made; ++n) {
+        const Allocation& a = o.cells[n].allocation;
+        if (p.X[a.row][a.col] != a.amount) {
+            faults.push_back("the first plan is not the one the method gives for the cells "
+                             "chosen: X" +
+                             CellText(a.row, a.col) + " holds " + Text(p.X[a.row][a.col]));
+            break;
+        }
     }
     // The fictitious amount's field stays blank while it is asked.
-    if (due != nullptr && due->kind == Kind::Fictitious && !progress_.explained) {
+    if (due != nullptr && due->kind == Step::Fictitious && !progress_.explained) {
         const bool supplier = o.party == FictitiousParty::Supplier;
         const int x = supplier ? 2 : layout::CellStart(p.Nb);
         const int y = supplier ? layout::LowerLine(p.Na) : 4;
@@ -629,7 +672,7 @@ void PracticeChecker::CheckOpening(const Problem& p, const ScreenModel& s,
         row.fill(Empty);
     }
     for (std::size_t n = 0; n < due_ || (n == due_ && progress_.explained); ++n) {
-        if (n < answers_.size() && answers_[n].kind == Kind::PlanAmount) {
+        if (n < answers_.size() && answers_[n].kind == Step::PlanAmount) {
             const Allocation& a = o.cells[answers_[n].allocation].allocation;
             shown[a.row][a.col] = a.amount;
         }
@@ -646,7 +689,7 @@ void PracticeChecker::CheckOpening(const Problem& p, const ScreenModel& s,
         }
     }
     // Vogel's penalties stand while they choose the cell asked for.
-    if (!planBuilt || due->kind != Kind::PlanCell || progress_.explained) {
+    if (!planBuilt || due->kind != Step::PlanCell || progress_.explained) {
         return;
     }
     const OpeningAnswers::Cell& cell = o.cells[due->allocation];

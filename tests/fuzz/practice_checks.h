@@ -21,7 +21,8 @@
 // explanation, which must be the method's own (after "Komek" at any try,
 // plain only after the third wrong one); the plans must be those the method
 // gives for the equal cells the student chose (an entering cell of the same
-// smallest estimate, a leaving cell of the same amount), and a cell that is
+// smallest estimate, a leaving cell of the same amount, a cell of the first
+// plan its rule ranks equal), and a cell that is
 // no tie is never followed; Vogel's penalties must stand while they choose a cell and be
 // gone before the first table's potentials; nothing may stand outside the
 // program's places; and the score at the end must count the answers as row
@@ -37,20 +38,8 @@ class PracticeChecker {
     bool Ended() const { return ended_; }
 
   private:
-    enum class Kind {
-        Fictitious,
-        PlanCell,
-        PlanAmount,
-        Objective,
-        Potential,
-        Estimate,
-        Entering,
-        Corner,
-        Theta,
-        Leaving
-    };
     struct Answer {
-        Kind kind;
+        Step kind;
         std::size_t table; // index into tables_
         std::string question;
         std::vector<std::string> explanations; // a corner's for either way
@@ -79,7 +68,11 @@ class PracticeChecker {
     void Follow(const Problem& p, std::vector<std::string>& faults);
     void Score(const Progress& done);
     void CheckRow(const Problem& p, const ScreenModel& s, std::vector<std::string>& faults);
-    void CheckQuestion(std::string_view row, std::vector<std::string>& faults);
+    void CheckQuestion(const Problem& p, std::string_view row, std::vector<std::string>& faults);
+    // The cell of the first plan the student chose, named by the amount's
+    // question: true when it is another one its rule ranks equal, now
+    // followed.
+    bool FollowPlanCell(const Problem& p, std::string_view question);
     void CheckTable(const Problem& p, const ScreenModel& s, bool pause,
                     std::vector<std::string>& faults) const;
     // Before the first table: the first plan, the amounts answered so far,
@@ -95,7 +88,7 @@ class PracticeChecker {
     // The student's choices at ties: the table (counting from 1), where, the
     // cell.
     struct Choice {
-        std::uint32_t table;
+        std::uint32_t table; // for a cell of the first plan its index
         TiePlace place;
         CellPlace cell;
     };

@@ -3,10 +3,26 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "method_loop.h"
 #include "problem.h"
+
+// Each kind of answer the practice asks for: the opening's (of table 1) or
+// a table's.
+enum class Step {
+    Fictitious,
+    PlanCell,
+    PlanAmount,
+    Objective,
+    Potential,
+    Estimate,
+    Entering,
+    Corner,
+    Theta,
+    Leaving
+};
 
 // What the method computes before the first table, in the order the practice
 // asks for it: the fictitious party's amount, then each cell of the first
@@ -83,12 +99,35 @@ inline CellPlace OtherEqualCell(const Problem& p, const EqualCells& cells) {
     for (int i = 1; i <= p.Na; ++i) {
         for (int j = 1; j <= p.Nb; ++j) {
             const CellPlace cell{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j)};
-            if (cells.followed && IsEqualCell(p, cells, cell)) {
+            const bool own = cell.row == cells.own.row && cell.col == cells.own.col;
+            if (cells.followed && !own && IsEqualCell(p, cells, cell)) {
                 other = cell;
             }
         }
     }
     return other;
+}
+
+// The student's cell for the index-th cell of the first plan, one its rule
+// ranks equal: the answers are those of the method told the same choice.
+inline TieChooser ChooseInPlan(std::size_t index, int row, int col) {
+    auto cells = std::make_shared<std::size_t>(0);
+    return [=](const Problem&, const EqualCells& at) {
+        if (at.place != TiePlace::FirstPlanCell || (*cells)++ != index) {
+            return at.own;
+        }
+        return CellPlace{static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)};
+    };
+}
+
+// The student's cell at one tie of the table: the answers are those of the
+// method told the same choice.
+inline TieChooser Choose(std::uint32_t table, TiePlace place, int row, int col) {
+    return [=](const Problem& p, const EqualCells& cells) {
+        return p.TableNo == table && cells.place == place
+                   ? CellPlace{static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)}
+                   : cells.own;
+    };
 }
 
 class AnswerRecorder {

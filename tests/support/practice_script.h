@@ -13,20 +13,6 @@
 // cursor, which starts each cell of the first plan on the first open cell,
 // each table on the first empty cell and each cycle on the entering cell.
 
-// Which answer: the opening's (of table 1) or a table's.
-enum class Step {
-    Fictitious,
-    PlanCell,
-    PlanAmount,
-    Objective,
-    Potential,
-    Estimate,
-    Entering,
-    Corner,
-    Theta,
-    Leaving
-};
-
 // One try: typed text for a number, else a cell to pick or the claim T; or
 // the help key, after which the answer is shown and a key goes on.
 struct Try {
@@ -59,23 +45,6 @@ class PracticeScript {
     PracticeScript& Wrong(std::uint32_t table, Step step, std::size_t index,
                           std::vector<Try> tries) {
         wrong_.push_back({table, step, index, std::move(tries)});
-        return *this;
-    }
-    // The right entering cell to pick: another one of the smallest estimate.
-    PracticeScript& Pick(std::uint32_t table, int row, int col) {
-        picks_.push_back({table, Picked(row, col).cell});
-        return *this;
-    }
-    // The right cell of the first plan to pick for its index-th allocation:
-    // another one its rule ranks equal.
-    PracticeScript& PickInPlan(std::size_t index, int row, int col) {
-        planPicks_.push_back({static_cast<std::uint32_t>(index), Picked(row, col).cell});
-        return *this;
-    }
-    // The leaving cell to pick: another one of the tie, which under the
-    // guard's rule is not followed.
-    PracticeScript& PickLeaving(std::uint32_t table, int row, int col) {
-        leavingPicks_.push_back({table, Picked(row, col).cell});
         return *this;
     }
     // The corners of the table's cycle the other way round.
@@ -135,10 +104,6 @@ class PracticeScript {
         Step step;
         std::size_t index;
         std::vector<Try> tries;
-    };
-    struct OtherPick {
-        std::uint32_t table;
-        CellPlace cell;
     };
 
     std::vector<Try> TriesOf(std::uint32_t table, Step step, std::size_t index) const {
@@ -230,12 +195,7 @@ class PracticeScript {
                 }
             }
             CellPlace cursor = open.front();
-            CellPlace right{a.row, a.col};
-            for (const OtherPick& pick : planPicks_) {
-                if (pick.table == k) {
-                    right = pick.cell;
-                }
-            }
+            const CellPlace right{a.row, a.col};
             Tries(keys, 1, Step::PlanCell, k, [&](std::string& out, const Try* attempt) {
                 MoveAlongRows(out, open, cursor, attempt != nullptr ? attempt->cell : right);
                 out += "\r";
@@ -248,12 +208,7 @@ class PracticeScript {
 
     void EnteringCell(std::string& keys, const TableAnswers& t) const {
         CellPlace cursor = t.estimates.front().cell;
-        CellPlace right = t.entering;
-        for (const OtherPick& pick : picks_) {
-            if (pick.table == t.table) {
-                right = pick.cell;
-            }
-        }
+        const CellPlace right = t.entering;
         Tries(keys, t.table, Step::Entering, 0, [&](std::string& out, const Try* attempt) {
             if (attempt != nullptr ? attempt->claim : t.optimal) {
                 out += "T";
@@ -271,12 +226,7 @@ class PracticeScript {
             return;
         }
         CellPlace cursor = t.leavingTie.front();
-        CellPlace right{t.leaving.row, t.leaving.col};
-        for (const OtherPick& pick : leavingPicks_) {
-            if (pick.table == t.table) {
-                right = pick.cell;
-            }
-        }
+        const CellPlace right{t.leaving.row, t.leaving.col};
         Tries(keys, t.table, Step::Leaving, 0, [&](std::string& out, const Try* attempt) {
             MoveAlongRows(out, t.leavingTie, cursor, attempt != nullptr ? attempt->cell : right);
             out += "\r";
@@ -318,8 +268,5 @@ class PracticeScript {
 
     std::vector<TableAnswers> tables_;
     std::vector<Mistakes> wrong_;
-    std::vector<OtherPick> picks_;
-    std::vector<OtherPick> planPicks_; // table holds the allocation's index
-    std::vector<OtherPick> leavingPicks_;
     std::vector<std::uint32_t> reversed_;
 };

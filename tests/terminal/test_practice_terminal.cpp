@@ -49,22 +49,24 @@ void Practise(TmuxSession& session, const std::vector<std::uint8_t>& whole, std:
 
 // An open problem, B[4] = SumA - SumB = 90 - 80 = 10, whose first plan is
 // degenerate: X[1,4] = 10, X[1,2] = 40 (X[1,1] of the same cost ranks equal),
-// X[2,1] = 20, X[3,3] = 20.
+// X[2,1] = 20, X[3,3] = 20; with X[1,1] taken second, X[1,4] = 10, X[1,1] =
+// 20, X[1,2] = 20, X[2,2] = 20, X[3,3] = 20.
 const std::vector<int> OpenSupplies{50, 20, 20};
 const std::string OpenFile = "3 3\n50 20 20\n20 40 20\n1 1 6\n5 8 8\n8 2 8\n";
 
 TEST(PracticeOnATerminal, FromAFileWithAWrongTryAtEveryKindOfQuestion) {
-    PracticeScript script(AnswersOf(MakeProblem(OpenSupplies, Demands, Costs)));
+    // The second cell of the first plan is X[1,1], as good as X[1,2].
+    PracticeScript script(AnswersOf(MakeProblem(OpenSupplies, Demands, Costs),
+                                    FirstPlanRule::RowMinimum, ChooseInPlan(1, 1, 1)));
     script.Wrong(1, Step::Fictitious, 0, {Typed("9")})
         .Wrong(1, Step::PlanCell, 0, {Picked(1, 1)})
-        .PickInPlan(1, 1, 1)
         .Wrong(1, Step::PlanAmount, 2, {Typed("10")})
         .Wrong(1, Step::PlanCell, 3, {Helped()})
         .Wrong(1, Step::Objective, 0, {Typed("250")})
         .Wrong(1, Step::Potential, 0, {Typed("-1"), Typed("2"), Typed("3")})
         .Wrong(1, Step::Estimate, 1, {Typed("4")})
         .Wrong(1, Step::Entering, 0, {Claimed()})
-        .Wrong(1, Step::Corner, 0, {Picked(2, 2)})
+        .Wrong(1, Step::Corner, 0, {Picked(3, 3)})
         .Wrong(2, Step::Theta, 0, {Typed("999999")})
         .AgainstTheCycle(2);
     const std::vector<std::uint8_t> entry = Keys(ProblemKeys(OpenSupplies, Demands, Costs));
