@@ -24,8 +24,8 @@ const pages = [
 ];
 const FirstPrompt = 'Tasimaldaushi sanin engiz (2<=Na<=5)';
 
-// Before anything of the page runs: the time of the frame that paints each
-// new wait, from the start of the navigation, and of each key event.
+// Before anything of the page runs: the time each new wait has been
+// painted, from the start of the navigation, and of each key event.
 function watchWaits() {
     window.benchWaits = [];
     window.benchKeys = [];
@@ -40,9 +40,17 @@ function watchWaits() {
         const changed = () => {
             if (screen.dataset.keyWaits !== seen && screen.dataset.keyWaits !== '0') {
                 seen = screen.dataset.keyWaits;
-                // The frame that paints the change: its callback runs just
-                // before the paint.
-                requestAnimationFrame((frame) => window.benchWaits.push(frame));
+                // The frame that paints the change has run its style,
+                // layout and paint when a message posted from its
+                // animation callback arrives. (The callback's own time
+                // stamp is the frame's start, which in the headless shell
+                // can lie before the change and even before the page was
+                // read.)
+                requestAnimationFrame(() => {
+                    const painted = new MessageChannel();
+                    painted.port1.onmessage = () => window.benchWaits.push(performance.now());
+                    painted.port2.postMessage(null);
+                });
             }
         };
         new MutationObserver(changed).observe(screen, { attributes: true });

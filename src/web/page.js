@@ -24,14 +24,40 @@
 
     // The screen as real text: a span per cell, a line break between rows,
     // so that its text is the 25 rows and can be selected and copied.
-    // (Made once the program is on its way: its WebAssembly compiles
-    // meanwhile.)
+    // Made whole from the first cells the program hands over, so that the
+    // browser lays out the 2,000 cells once, with the first prompt in them.
     const cells = screen.getElementsByTagName('span');
     const cellColours = new Uint8Array(Columns * Rows).fill(7);
     let cursor = null;
     let keyWaits = 0;
     let runs = 0;
     let announced = '';
+    let focused = false;
+
+    const escapes = { '&': '&amp;', '<': '&lt;', '>': '&gt;' };
+
+    // Every cell at once, words as show takes them, in the cells' order.
+    function drawAll(words) {
+        const html = [];
+        for (let k = 0; k < words.length; k += 3) {
+            const ch = String.fromCodePoint(words[k + 1]);
+            cellColours[words[k]] = words[k + 2];
+            html.push(`<span class="c${words[k + 2]}">${escapes[ch] ?? ch}</span>`);
+        }
+        const rows = [];
+        for (let y = 0; y < Rows; ++y) {
+            rows.push(html.slice(y * Columns, (y + 1) * Columns).join(''));
+        }
+        screen.innerHTML = rows.join('\n');
+        cursor = null;
+        // The focus from the first screen on (keys pressed before it are
+        // kept all the same): given earlier, it would lay the page out
+        // once without the cells and again with them.
+        if (!focused) {
+            focused = true;
+            screen.focus();
+        }
+    }
 
     function place(index, colour) {
         cells[index].className = index === cursor ? `c${colour} cursor` : `c${colour}`;
@@ -190,11 +216,16 @@
             // The cells that changed since the last wait, as words: place,
             // character, colour.
             show(words, cursorX, cursorY) {
-                for (let k = 0; k < words.length; k += 3) {
-                    const index = words[k];
-                    cells[index].textContent = String.fromCodePoint(words[k + 1]);
-                    cellColours[index] = words[k + 2];
-                    place(index, words[k + 2]);
+                // A run's first wait hands over every cell.
+                if (words.length === 3 * Columns * Rows) {
+                    drawAll(words);
+                } else {
+                    for (let k = 0; k < words.length; k += 3) {
+                        const index = words[k];
+                        cells[index].textContent = String.fromCodePoint(words[k + 1]);
+                        cellColours[index] = words[k + 2];
+                        place(index, words[k + 2]);
+                    }
                 }
                 moveCursor(cursorX, cursorY);
                 announceRowOne();
@@ -260,6 +291,10 @@
         const page = pageFor(run);
         createTransport({
             page,
+            instantiateWasm(imports, receive) {
+                instantiateTransport(imports, receive);
+                return {};
+            },
             onRuntimeInitialized() {
                 if (run.number !== runs) {
                     return;
@@ -380,7 +415,4 @@
         control.disabled = true;
     }
     start();
-    const blankRow = '<span class="c7"> </span>'.repeat(Columns);
-    screen.innerHTML = Array(Rows).fill(blankRow).join('\n');
-    screen.focus();
 })();
