@@ -17,7 +17,7 @@ constexpr NodeSet Bit(int node) {
 // Every node's own bit, the subtrees before any joins its parent's.
 constexpr auto EachNodeAlone = [] {
     std::array<NodeSet, BasisTree::Nodes> alone{};
-    for (int n = 0; n < BasisTree::Nodes; ++n) {
+    for (int n = 0; n < TreeNodes; ++n) {
         alone[static_cast<std::size_t>(n)] = Bit(n);
     }
     return alone;

@@ -1,5 +1,7 @@
 #include "plan_cost.h"
 
+#include <algorithm>
+
 namespace {
 
 // Nb fixed at compile time, so that a row is one run of multiplications.
@@ -8,10 +10,10 @@ template <int Nb> std::int64_t PlanCostOf(const Problem& p) {
     for (int i = 1; i <= p.Na; ++i) {
 #pragma GCC unroll 6
         for (int j = 1; j <= Nb; ++j) {
-            // Empty cells (-1, the only negative amount) count as 0, without
-            // a branch the processor would mispredict.
-            const std::int32_t x = p.X[i][j];
-            sum += std::int64_t{p.C[i][j]} * (x & ~(x >> 31));
+            // Empty cells (-1, the only negative amount) count as 0, by a
+            // conditional move rather than a branch the processor would
+            // mispredict.
+            sum += std::int64_t{p.C[i][j]} * std::max(p.X[i][j], 0);
         }
     }
     return sum;
