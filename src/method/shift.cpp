@@ -41,15 +41,15 @@ void ShiftAmounts(Problem& p, const Cycle& cycle, const Leaving& leaving) {
     // The entering cell, cell 0, held Empty and now holds Theta; after it
     // the cells go "(-)", "(+)" in pairs, and the last one is "(-)".
     p.X[p.PivotRow][p.PivotCol] = theta;
-    int k = 1;
+    std::size_t k = 1;
     for (; k + 1 < cycle.count; k += 2) {
-        const CellPlace minus = cycle.cells[static_cast<std::size_t>(k)];
-        const CellPlace plus = cycle.cells[static_cast<std::size_t>(k + 1)];
+        const CellPlace minus = cycle.cells[k];
+        const CellPlace plus = cycle.cells[k + 1];
         p.X[minus.row][minus.col] -= theta;
         p.X[plus.row][plus.col] += theta;
     }
     if (k < cycle.count) {
-        const CellPlace last = cycle.cells[static_cast<std::size_t>(k)];
+        const CellPlace last = cycle.cells[k];
         p.X[last.row][last.col] -= theta;
     }
     p.X[leaving.row][leaving.col] = Empty;
