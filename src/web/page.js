@@ -22,12 +22,16 @@
     const Columns = 80;
     const Rows = 25;
 
-    // The screen as real text: a span per cell, a line break between rows,
-    // so that its text is the 25 rows and can be selected and copied.
-    // Made whole from the first cells the program hands over, so that the
-    // browser lays out the 2,000 cells once, with the first prompt in them.
-    const cells = screen.getElementsByTagName('span');
-    const cellColours = new Uint8Array(Columns * Rows).fill(7);
+    // The screen as real text, a line break between rows, so that its text
+    // is the 25 rows and can be selected and copied. Each row is a span of
+    // spans, one per run of cells of one colour and one for the cursor's
+    // cell: far fewer boxes for the browser to lay out than a span per cell,
+    // and each cell's colour is still the class of the element it is in. A
+    // wait redraws only the rows that changed.
+    const rows = screen.children;
+    const characters = new Array(Columns * Rows).fill(' ');
+    const colours = new Uint8Array(Columns * Rows).fill(7);
+    const changedRows = new Uint8Array(Rows);
     let cursor = null;
     let keyWaits = 0;
     let runs = 0;
@@ -36,20 +40,59 @@
 
     const escapes = { '&': '&amp;', '<': '&lt;', '>': '&gt;' };
 
-    // Every cell at once, words as show takes them, in the cells' order.
-    function drawAll(words) {
-        const html = [];
+    // Takes the cells handed over as words: place, character, colour.
+    function take(words) {
         for (let k = 0; k < words.length; k += 3) {
-            const ch = String.fromCodePoint(words[k + 1]);
-            cellColours[words[k]] = words[k + 2];
-            html.push(`<span class="c${words[k + 2]}">${escapes[ch] ?? ch}</span>`);
+            const index = words[k];
+            characters[index] = String.fromCodePoint(words[k + 1]);
+            colours[index] = words[k + 2];
+            changedRows[Math.floor(index / Columns)] = 1;
         }
-        const rows = [];
+    }
+
+    const escaped = (ch) => escapes[ch] ?? ch;
+
+    function rowHtml(y) {
+        let html = '';
+        const end = (y + 1) * Columns;
+        for (let index = y * Columns; index < end;) {
+            const colour = colours[index];
+            if (index === cursor) {
+                html += `<span class="c${colour} cursor">${escaped(characters[index])}</span>`;
+                ++index;
+                continue;
+            }
+            let text = '';
+            do {
+                text += escaped(characters[index++]);
+            } while (index < end && index !== cursor && colours[index] === colour);
+            html += `<span class="c${colour}">${text}</span>`;
+        }
+        return html;
+    }
+
+    // The cursor where the program leaves it; past the right edge it stands
+    // on the last column.
+    function moveCursor(x, y) {
+        const index = (y - 1) * Columns + Math.min(x, Columns) - 1;
+        if (index !== cursor) {
+            if (cursor !== null) {
+                changedRows[Math.floor(cursor / Columns)] = 1;
+            }
+            cursor = index;
+            changedRows[y - 1] = 1;
+        }
+    }
+
+    // A run's first wait hands over every cell: the screen made whole at
+    // once, so that the browser lays it out once, with the first prompt.
+    function drawAll() {
+        const html = [];
         for (let y = 0; y < Rows; ++y) {
-            rows.push(html.slice(y * Columns, (y + 1) * Columns).join(''));
+            html.push(`<span>${rowHtml(y)}</span>`);
         }
-        screen.innerHTML = rows.join('\n');
-        cursor = null;
+        screen.innerHTML = html.join('\n');
+        changedRows.fill(0);
         // The focus from the first screen on (keys pressed before it are
         // kept all the same): given earlier, it would lay the page out
         // once without the cells and again with them.
@@ -59,30 +102,17 @@
         }
     }
 
-    function place(index, colour) {
-        cells[index].className = index === cursor ? `c${colour} cursor` : `c${colour}`;
-    }
-
-    function moveCursor(x, y) {
-        // Past the right edge the cursor stands on the last column.
-        const index = (y - 1) * Columns + Math.min(x, Columns) - 1;
-        if (index === cursor) {
-            return;
+    function drawChangedRows() {
+        for (let y = 0; y < Rows; ++y) {
+            if (changedRows[y] !== 0) {
+                changedRows[y] = 0;
+                rows[y].innerHTML = rowHtml(y);
+            }
         }
-        const old = cursor;
-        cursor = index;
-        if (old !== null) {
-            place(old, cellColours[old]);
-        }
-        place(index, cellColours[index]);
     }
 
     function announceRowOne() {
-        let text = '';
-        for (let x = 0; x < Columns; ++x) {
-            text += cells[x].textContent;
-        }
-        text = text.trimEnd();
+        const text = characters.slice(0, Columns).join('').trimEnd();
         if (text !== announced) {
             announced = text;
             rowOne.textContent = text;
@@ -216,18 +246,13 @@
             // The cells that changed since the last wait, as words: place,
             // character, colour.
             show(words, cursorX, cursorY) {
-                // A run's first wait hands over every cell.
-                if (words.length === 3 * Columns * Rows) {
-                    drawAll(words);
-                } else {
-                    for (let k = 0; k < words.length; k += 3) {
-                        const index = words[k];
-                        cells[index].textContent = String.fromCodePoint(words[k + 1]);
-                        cellColours[index] = words[k + 2];
-                        place(index, words[k + 2]);
-                    }
-                }
+                take(words);
                 moveCursor(cursorX, cursorY);
+                if (words.length === 3 * Columns * Rows) {
+                    drawAll();
+                } else {
+                    drawChangedRows();
+                }
                 announceRowOne();
                 screen.dataset.keyWaits = String(++keyWaits);
             },

@@ -82,22 +82,34 @@ export function readWait(page, n) {
                 const screen = document.getElementById('screen');
                 const at = () => Number(screen.dataset.keyWaits);
                 const ready = () => at() === n && screen.dataset.waiting === 'true';
+                // Each cell's colour is the class of the element its
+                // character is in, however the page groups the cells; the
+                // line breaks between rows are no cells.
                 const read = () => {
-                    const cells = screen.querySelectorAll('span');
                     let colours = '';
-                    let cursor = -1;
-                    cells.forEach((cell, index) => {
-                        const colour = /(?:^| )c(\d+)(?: |$)/.exec(cell.className);
-                        colours += colour === null ? '?' : Number(colour[1]).toString(16);
-                        if (cell.classList.contains('cursor')) {
-                            cursor = index;
+                    const cursor = [];
+                    let cells = 0;
+                    const walker = document.createTreeWalker(screen, NodeFilter.SHOW_TEXT);
+                    for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
+                        const element = node.parentElement;
+                        const colour = /(?:^| )c(\d+)(?: |$)/.exec(element.className);
+                        const marked = element.classList.contains('cursor');
+                        for (const ch of node.data) {
+                            if (ch === '\n') {
+                                continue;
+                            }
+                            colours += colour === null ? '?' : Number(colour[1]).toString(16);
+                            if (marked) {
+                                cursor.push(cells);
+                            }
+                            ++cells;
                         }
-                    });
+                    }
                     answer({
                         text: screen.textContent,
                         colours,
                         cursor,
-                        cells: cells.length,
+                        cells,
                         announced: document.getElementById('row-one').textContent,
                     });
                 };
@@ -148,8 +160,8 @@ export function differences(shown, model, n) {
     });
     const [x, y] = model.cursor;
     const cursor = (y - 1) * 80 + Math.min(x, 80) - 1;
-    if (shown.cursor !== cursor) {
-        found.push(`wait ${n}: the cursor is on cell ${shown.cursor}, the model's on ${cursor} ` +
+    if (shown.cursor.length !== 1 || shown.cursor[0] !== cursor) {
+        found.push(`wait ${n}: the cursor marks cells [${shown.cursor}], the model's is ${cursor} ` +
             `(column ${x}, row ${y})`);
     }
     if (shown.announced !== model.rows[0].trimEnd()) {
