@@ -93,13 +93,6 @@
         }
         screen.innerHTML = html.join('\n');
         changedRows.fill(0);
-        // The focus from the first screen on (keys pressed before it are
-        // kept all the same): given earlier, it would lay the page out
-        // once without the cells and again with them.
-        if (!focused) {
-            focused = true;
-            screen.focus();
-        }
     }
 
     function drawChangedRows() {
@@ -338,6 +331,14 @@
                     handOver(name, modifiers);
                 }
                 enableControls();
+                // The focus once the first screen and the controls are in
+                // place (keys pressed before it are kept all the same), and
+                // without scrolling to it: either would have the browser lay
+                // the page out at once, and again for what changes after.
+                if (!focused) {
+                    focused = true;
+                    screen.focus({ preventScroll: true });
+                }
             },
         });
     }
