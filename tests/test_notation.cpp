@@ -24,11 +24,23 @@ TEST(Notation, TheFormsOfEachFormula) {
     EXPECT_EQ(Of(estimate), "(1,3): 6 - 0 - 7 = -1");
 
     FormulaText steepest;
-    WriteEntering(steepest, {1, 3, -1, PivotRule::SteepestEstimate});
+    WriteEntering(steepest, {1, 3, -1, PivotRule::SteepestEstimate}, false);
     EXPECT_EQ(Of(steepest), "X = (1,3): min d = -1");
     FormulaText first;
-    WriteEntering(first, {2, 1, -2, PivotRule::LowestCell});
+    WriteEntering(first, {2, 1, -2, PivotRule::LowestCell}, false);
     EXPECT_EQ(Of(first), "X = (2,1): first d < 0 = -2");
+    FormulaText largest;
+    WriteEntering(largest, {1, 3, 3, PivotRule::SteepestEstimate}, true);
+    EXPECT_EQ(Of(largest), "X = (1,3): max d = 3");
+    FormulaText firstAbove;
+    WriteEntering(firstAbove, {2, 1, 2, PivotRule::LowestCell}, true);
+    EXPECT_EQ(Of(firstAbove), "X = (2,1): first d > 0 = 2");
+    FormulaText least;
+    WriteBestEstimate(least, 1, false);
+    EXPECT_EQ(Of(least), "min d = 1 >= 0");
+    FormulaText most;
+    WriteBestEstimate(most, -1, true);
+    EXPECT_EQ(Of(most), "max d = -1 <= 0");
 
     FormulaText full;
     WriteObjectiveAfterShift(full, 3, 230, 0, -1, FormulaForm::Full);
@@ -218,7 +230,7 @@ TEST(Notation, RowOnesFormsFitAtTheLargestValues) {
     FormulaText estimate;
     WriteEstimate(estimate, 5, 6, 9999, -49995, -49995, 99999);
     FormulaText entering;
-    WriteEntering(entering, {5, 6, -99999, PivotRule::LowestCell});
+    WriteEntering(entering, {5, 6, -99999, PivotRule::LowestCell}, false);
     FormulaText shift;
     WriteObjectiveAfterShift(shift, 255, 99999999999, 4999995, -99999, FormulaForm::Short);
     FormulaText theta;

@@ -81,7 +81,7 @@ TEST(PracticeTexts, TheLongestStandWholeOnRowOne) {
          "Komek  F255 = 49994950005 + 999999 * (-9999) = 39995960004"},
         {"the entering cell under the guard",
          [&](Console& con) {
-             ExplainEnteringCell(con, true, Entering{6, 6, -99999, PivotRule::LowestCell});
+             ExplainEnteringCell(con, true, Entering{6, 6, -99999, PivotRule::LowestCell}, false);
          },
          "Komek  X = (6,6): first d < 0 = -99999"},
         {"Theta of seven digits",

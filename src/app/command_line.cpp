@@ -71,18 +71,29 @@ void TakeFormat(CommandLine& line, const char* format) {
     line = Refused("'--format' takes text, markdown or html, not " + Quoted(name));
 }
 
+// The words of the rules of the sense: "row-minimum, north-west, least-cost
+// or vogel".
+std::string RuleWords(bool maximise) {
+    std::vector<std::string_view> words;
+    for (const FirstPlanName& named : FirstPlanNames) {
+        if (ServesSense(named, maximise)) {
+            words.push_back(named.word);
+        }
+    }
+    std::string text;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        text += k == 0 ? "" : k + 1 == words.size() ? " or " : ", ";
+        text += words[k];
+    }
+    return text;
+}
+
 void TakeFirstPlan(CommandLine& line, const char* name) {
     if (FindFirstPlanRule(name, line.firstPlan)) {
+        line.firstPlanNamed = true;
         return;
     }
-    std::string words;
-    for (const FirstPlanName& named : FirstPlanNames) {
-        if (!words.empty()) {
-            words += &named == &FirstPlanNames.back() ? " or " : ", ";
-        }
-        words += named.word;
-    }
-    line = Refused("'--first-plan' takes " + words + ", not " + Quoted(name));
+    line = Refused("'--first-plan' takes " + RuleWords(line.maximise) + ", not " + Quoted(name));
 }
 
 void TakeVariants(CommandLine& line, const char* word) {
@@ -179,6 +190,12 @@ constexpr Option Options[] = {
     {"--amounts", "LO..HI", "supplies and demands (default 10..90 in fives)", TakeAmounts,
      Use::Variants},
     {"--out", "DIR", "the new folder the variants are written to", TakeOut, Use::Variants, true},
+    {"--max", "", "the costs are profits: find the plan of the largest profit",
+     [](CommandLine& line, const char*) {
+         line.maximise = true;
+         line.variantOptions.maximise = true;
+     },
+     Use::Run | Use::Solution | Use::Variants},
     {"--practice", "", "work each table yourself; every step is checked",
      [](CommandLine& line, const char*) { line.practice = true; }},
     {"--help", "", "show this help and exit",
@@ -199,7 +216,12 @@ const Option* Find(std::string_view name) {
 
 // What belongs to one way of running the program and not to the other, once
 // every word is known.
-CommandLine ModesChecked(const CommandLine& line, const bool (&given)[OptionCount]) {
+CommandLine ModesChecked(CommandLine line, const bool (&given)[OptionCount]) {
+    std::string refusal;
+    if (!FirstPlanOfSense(line, line.maximise, line.firstPlan, refusal)) {
+        return Refused(refusal);
+    }
+    line.variantOptions.firstPlan = line.firstPlan;
     if (line.variants) {
         if (line.problem != nullptr) {
             return Refused("'--variants' and FILE do not go together");
@@ -257,6 +279,28 @@ std::string Wrapped(const std::vector<std::string>& pieces) {
 }
 
 } // namespace
+
+std::string RefusalLine(std::string_view why) {
+    return "transport: " + std::string(why) + "; see 'transport --help'\n";
+}
+
+bool FirstPlanOfSense(const CommandLine& line, bool maximise, FirstPlanRule& rule,
+                      std::string& refusal) {
+    if (!line.firstPlanNamed) {
+        rule = DefaultFirstPlan(maximise);
+        return true;
+    }
+    const FirstPlanName& named = NamesOf(line.firstPlan);
+    if (ServesSense(named, maximise)) {
+        rule = line.firstPlan;
+        return true;
+    }
+    refusal = "'--first-plan " + std::string(named.word) + "' builds a plan of the " +
+              (maximise ? "least cost" : "largest profit") + "; for the " +
+              (maximise ? "largest profit" : "least cost") + " use '" +
+              std::string(named.otherSense) + "'";
+    return false;
+}
 
 CommandLine ParseCommandLine(std::span<const char* const> arguments) {
     CommandLine line;

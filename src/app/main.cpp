@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Version:
         return PrintToStandardOutput(VersionText());
     case CommandLine::Action::Refuse:
-        std::fprintf(stderr, "transport: %s; see 'transport --help'\n", line.refusal.c_str());
+        std::fputs(RefusalLine(line.refusal).c_str(), stderr);
         return StatusRefused;
     case CommandLine::Action::Run:
         break;
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
         return WriteVariantsFolder(line.variantOptions, line.out);
     }
     if (line.solution) {
-        return WriteSolutionOfFile(line.problem, line.format, line.firstPlan);
+        return WriteSolutionOfFile(line);
     }
 
     // Everything that can go wrong with the files is found before the
@@ -51,6 +51,14 @@ int main(int argc, char** argv) {
             return StatusRefused;
         }
         typed = read.text;
+    }
+    Problem p;
+    p.Maximise = line.maximise || typed.problem.Maximise;
+    FirstPlanRule firstPlan = line.firstPlan;
+    std::string refusal;
+    if (!FirstPlanOfSense(line, p.Maximise, firstPlan, refusal)) {
+        std::fputs(RefusalLine(refusal).c_str(), stderr);
+        return StatusRefused;
     }
     SavedProblem saved;
     if (line.save != nullptr && !saved.Prepare(line.save)) {
@@ -65,14 +73,13 @@ int main(int argc, char** argv) {
     }
     Console con(terminal);
     TypedAhead ahead(typed.keys.Keys(), con);
-    Problem p;
     int status = 0;
     try {
         EntryListener* listener = line.save != nullptr ? &saved : nullptr;
         if (line.practice) {
-            RunPractice(p, con, listener, line.firstPlan);
+            RunPractice(p, con, listener, firstPlan);
         } else {
-            RunProgram(p, con, listener, line.firstPlan);
+            RunProgram(p, con, listener, firstPlan);
         }
     } catch (const InputEnded& ended) {
         status = ended.status;

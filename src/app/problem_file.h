@@ -11,7 +11,8 @@
 
 // A problem file holds words of ASCII digits in the order the entry asks for
 // the values: Na and Nb, the Na supplies, the Nb demands, then the Na x Nb
-// costs row by row. Blanks, tabs, CRs and LFs separate the words; '#' starts
+// costs row by row. The word max before the counts makes the costs profits,
+// and the plan one of the largest profit; it is no key of the entry. Blanks, tabs, CRs and LFs separate the words; '#' starts
 // a comment that runs to the end of its line, and ends a word. A line ends at
 // an LF, a CR LF or a CR alone. A UTF-8
 // byte-order mark may come first. A word is typed into the entry as it
@@ -38,7 +39,7 @@ struct EntryKeys {
 };
 
 struct ProblemText {
-    Problem problem; // Na, Nb, A, B and C as the file gives them
+    Problem problem; // Na, Nb, A, B, C and Maximise as the file gives them
     EntryKeys keys;
 };
 

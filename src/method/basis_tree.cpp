@@ -89,7 +89,10 @@ template <int Na, bool Wide> int KeyCells(const Problem& p, BasisTree& tree) {
             std::memcpy(&tree.key[i][4], &high, sizeof high);
         }
     }
-    const bool keyed = (OrOfLanes(costsSeen) & ~KeyedCosts) == 0; // no sign, no bit above
+    // The keys order the cells for the smallest estimate; the largest, under
+    // maximisation, is found by the one-key-per-cell scan.
+    const bool keyed = (OrOfLanes(costsSeen) & ~KeyedCosts) == 0 && // no sign, no bit above
+                       !p.Maximise;
     tree.scan = static_cast<std::uint8_t>(keyed ? Na * 2 + (Wide ? 1 : 0) : 0);
     return SumOfLanes(basic);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "plan_lanes.h"
+#include "sense.h"
 
 namespace {
 
@@ -43,11 +44,12 @@ bool SteepestInLanes(const Problem& p, std::int32_t& estimate, std::uint8_t& row
     return true;
 }
 
-// The same with one 64-bit key per cell, for any 32-bit estimate. A basic
-// cell's key is pushed above every empty cell's by a high bit.
+// The same with one 64-bit key per cell, for any 32-bit estimate, and for
+// the largest estimate under maximisation, whose keys hold the estimate's
+// rank. A basic cell's key is pushed above every empty cell's by a high bit.
 std::int32_t SteepestEstimate(const Problem& p, std::uint8_t& row, std::uint8_t& col) {
     std::int32_t inLanes = 0;
-    if (SteepestInLanes(p, inLanes, row, col)) {
+    if (!p.Maximise && SteepestInLanes(p, inLanes, row, col)) {
         return inLanes;
     }
     constexpr int BasicBit = 62;
@@ -58,7 +60,7 @@ std::int32_t SteepestEstimate(const Problem& p, std::uint8_t& row, std::uint8_t&
             const std::int64_t place = (i << 4) | j;
             const std::int64_t basic = p.X[i][j] >= 0 ? 1 : 0;
             const std::int64_t estimate = p.C[i][j] - alfa - p.betta[j];
-            const std::int64_t key = estimate * 256 + place + (basic << BasicBit);
+            const std::int64_t key = EstimateRank(p, estimate) * 256 + place + (basic << BasicBit);
             best = key < best ? key : best;
         }
     }
@@ -67,7 +69,7 @@ std::int32_t SteepestEstimate(const Problem& p, std::uint8_t& row, std::uint8_t&
     }
     row = static_cast<std::uint8_t>((best >> 4) & 15);
     col = static_cast<std::uint8_t>(best & 15);
-    return static_cast<std::int32_t>(best >> 8);
+    return static_cast<std::int32_t>(EstimateRank(p, best >> 8));
 }
 
 } // namespace
@@ -85,7 +87,7 @@ std::int32_t ChooseEnteringCell(const Problem& p, std::uint8_t& row, std::uint8_
                 continue;
             }
             const std::int32_t d = EstimateOf(p, i, j);
-            if (first || (chosen >= 0 && d < 0)) {
+            if (first || (!Improves(p, chosen) && Improves(p, d))) {
                 first = false;
                 chosen = d;
                 row = static_cast<std::uint8_t>(i);

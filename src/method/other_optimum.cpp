@@ -3,6 +3,7 @@
 #include "estimates.h"
 #include "method_loop.h"
 #include "plan_cost.h"
+#include "sense.h"
 
 bool FindOtherOptimum(const Problem& solved, OtherOptimum& other) {
     std::int32_t total = 0;
@@ -12,7 +13,10 @@ bool FindOtherOptimum(const Problem& solved, OtherOptimum& other) {
     // Any amount on a cell of this cost costs more than every plan on the
     // cells of estimate 0, where no cell costs more than 1.
     const std::int32_t elsewhere = total + 1;
+    // The trial is a minimum whatever the problem's sense: the least cost
+    // on those cells is the most they can ship.
     Problem trial = solved;
+    trial.Maximise = false;
     for (int i = 1; i <= solved.Na; ++i) {
         for (int j = 1; j <= solved.Nb; ++j) {
             if (solved.X[i][j] >= 0) {
@@ -20,7 +24,7 @@ bool FindOtherOptimum(const Problem& solved, OtherOptimum& other) {
                 continue;
             }
             const std::int32_t d = EstimateOf(solved, i, j);
-            if (d < 0) {
+            if (Improves(solved, d)) {
                 return false;
             }
             trial.C[i][j] = d == 0 ? 0 : elsewhere;

@@ -28,6 +28,6 @@ struct OtherOptimum {
 };
 
 // solved: a balanced problem at its optimal table (X, alfa and betta as the
-// run ends, no estimate negative). False, with other untouched, when it is
+// run ends, no estimate improves it). False, with other untouched, when it is
 // not such a table.
 bool FindOtherOptimum(const Problem& solved, OtherOptimum& other);

@@ -212,6 +212,7 @@ void PracticeView::TableStarts(const Problem& p) {
 // many basic cells as in the ordinary run; then alfa[1] = 0 is given.
 void PracticeView::ObjectiveFound(const Problem& p) {
     WarnOfTooManyBasicCells(p);
+    ShowObjectiveGoal(p, con_);
     const int row = MakeRoomForObjectiveLine(p);
     WriteObjectiveLabel(con_, row, p.TableNo);
     AnswerPlace place;
@@ -328,12 +329,13 @@ CellPlace PracticeView::ChooseCell(const Problem& p, const EqualCells& cells) {
 }
 
 // The mark of the cell the run goes on from.
-void PracticeView::EnteringChosen(const Problem&, const Entering& entering) {
+void PracticeView::EnteringChosen(const Problem& p, const Entering& entering) {
     enteringEstimate_ = entering.estimate;
     ShowEnteringMark(con_, entering,
                      enteringOutcome_ == Outcome::Right ? colour::Alert : colour::Given);
     if (enteringOutcome_ != Outcome::Right) {
-        Explain(enteringOutcome_, [&](bool help) { ExplainEnteringCell(con_, help, entering); });
+        Explain(enteringOutcome_,
+                [&](bool help) { ExplainEnteringCell(con_, help, entering, p.Maximise); });
     }
 }
 

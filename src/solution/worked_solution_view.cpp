@@ -5,6 +5,7 @@
 #include "formula_line.h"
 #include "html_page.h"
 #include "notation.h"
+#include "sense.h"
 #include "shift.h"
 #include "solution_words.h"
 #include "table.h"
@@ -48,6 +49,11 @@ void WorkedSolution::WriteRule() {
 
 void WorkedSolution::BalanceChecked(const Problem& p, FictitiousParty party) {
     party_ = party;
+    if (p.Maximise) {
+        FormulaText task;
+        WriteMaximumTask(task);
+        WriteFormula(task);
+    }
     FormulaText sumA;
     WriteSum(sumA, "SumA", p.A, p.Na, p.SumA);
     WriteFormula(sumA);
@@ -270,7 +276,7 @@ void WorkedSolution::WriteArithmetic() {
 // The entering cell and its rule, the cycle, Theta and the next objective.
 void WorkedSolution::WriteStep() {
     FormulaText entering;
-    WriteEntering(entering, record_.entering);
+    WriteEntering(entering, record_.entering, run_.Maximise);
     WriteFormula(entering);
     FormulaText cycle;
     WriteCycle(cycle, record_.cycle);
@@ -292,14 +298,14 @@ void WorkedSolution::WriteEnd() {
     FormulaText objective;
     WriteObjectiveSum(objective, record_.table, run_, record_.X, record_.F, FormulaForm::Short);
     WriteFormula(objective);
-    std::int32_t least = record_.estimates[0].d;
+    std::int32_t best = record_.estimates[0].d;
     for (int k = 1; k < record_.estimateCount; ++k) {
         const std::int32_t d = record_.estimates[static_cast<std::size_t>(k)].d;
-        least = d < least ? d : least;
+        best = EstimateRank(run_, d) < EstimateRank(run_, best) ? d : best;
     }
-    FormulaText leastLine;
-    WriteLeastEstimate(leastLine, least);
-    WriteFormula(leastLine);
+    FormulaText bestLine;
+    WriteBestEstimate(bestLine, best, run_.Maximise);
+    WriteFormula(bestLine);
     FormulaText certificate;
     WriteCertificate(certificate, run_, record_.alfa, record_.betta, record_.table);
     WriteFormula(certificate);

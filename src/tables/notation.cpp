@@ -65,6 +65,10 @@ void WriteFictitiousParty(FormulaText& text, FictitiousParty party, int index, s
     WriteFictitiousAmount(text, party, index, sumA, sumB, amount);
 }
 
+void WriteMaximumTask(FormulaText& text) {
+    text << "Maksimum esebi: F -> max";
+}
+
 void WriteFirstPlanRule(FormulaText& text, FirstPlanRule rule) {
     text << "Bastapki zhospar: " << FirstPlanRuleName(rule);
 }
@@ -152,10 +156,15 @@ void WriteEstimate(FormulaText& text, int row, int col, std::int32_t cost, std::
          << " = " << estimate;
 }
 
-void WriteEntering(FormulaText& text, const Entering& entering) {
-    text << "X = " << CellName{entering.row, entering.col} << ": "
-         << (entering.rule == PivotRule::SteepestEstimate ? "min d = " : "first d < 0 = ")
-         << entering.estimate;
+void WriteEntering(FormulaText& text, const Entering& entering, bool maximise) {
+    const bool steepest = entering.rule == PivotRule::SteepestEstimate;
+    text << "X = " << CellName{entering.row, entering.col} << ": ";
+    if (maximise) {
+        text << (steepest ? "max d = " : "first d > 0 = ");
+    } else {
+        text << (steepest ? "min d = " : "first d < 0 = ");
+    }
+    text << entering.estimate;
 }
 
 void WriteCycle(FormulaText& text, const Cycle& cycle) {
@@ -272,8 +281,8 @@ void WritePartyAmount(FormulaText& text, FictitiousParty party, int index, std::
     }
 }
 
-void WriteLeastEstimate(FormulaText& text, std::int32_t least) {
-    text << "min d = " << least << " >= 0";
+void WriteBestEstimate(FormulaText& text, std::int32_t best, bool maximise) {
+    text << (maximise ? "max d = " : "min d = ") << best << (maximise ? " <= 0" : " >= 0");
 }
 
 void WriteCertificate(FormulaText& text, const Problem& p, const Vector& alfa, const Vector& betta,
