@@ -182,6 +182,12 @@ constexpr Option Options[] = {
          line.variantOptions.firstPlanNamed = line.action != Action::Refuse;
      },
      Use::Run | Use::Solution | Use::Variants},
+    {"--max", "", "the costs are profits: find the plan of the largest profit",
+     [](CommandLine& line, const char*) {
+         line.maximise = true;
+         line.variantOptions.maximise = true;
+     },
+     Use::Run | Use::Solution | Use::Variants},
     {"--costs", "LO..HI", "the costs of the variants (default 1..9)",
      [](CommandLine& line, const char* word) {
          TakeRange<&VariantOptions::costs, 0, LargestCost>(line, word, "--costs");
@@ -190,12 +196,6 @@ constexpr Option Options[] = {
     {"--amounts", "LO..HI", "supplies and demands (default 10..90 in fives)", TakeAmounts,
      Use::Variants},
     {"--out", "DIR", "the new folder the variants are written to", TakeOut, Use::Variants, true},
-    {"--max", "", "the costs are profits: find the plan of the largest profit",
-     [](CommandLine& line, const char*) {
-         line.maximise = true;
-         line.variantOptions.maximise = true;
-     },
-     Use::Run | Use::Solution | Use::Variants},
     {"--practice", "", "work each table yourself; every step is checked",
      [](CommandLine& line, const char*) { line.practice = true; }},
     {"--help", "", "show this help and exit",
@@ -355,7 +355,7 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
 
 std::string UsageText() {
     std::string run = "Usage: transport";
-    std::string solution = "       transport";
+    std::vector<std::string> solution;
     std::vector<std::string> variants;
     std::string alone;
     std::size_t width = 0;
@@ -377,7 +377,7 @@ std::string UsageText() {
             run += shown;
         }
         if ((option.use & Use::Solution) != 0) {
-            solution += shown;
+            solution.push_back(shown);
         }
         if ((option.use & Use::Variants) != 0) {
             variants.push_back(shown);
@@ -385,7 +385,8 @@ std::string UsageText() {
         form.resize(width + 2, ' ');
         list += "  " + form + std::string(option.help) + "\n";
     }
-    return run + " [FILE]\n" + solution + " FILE\n" + Wrapped(variants) + alone +
+    solution.emplace_back(" FILE");
+    return run + " [FILE]\n" + Wrapped(solution) + Wrapped(variants) + alone +
            "\n"
            "Solves a transportation problem by the method of potentials, table by table.\n"
            "With FILE the problem is read from FILE and typed into the entry. With\n"
@@ -404,7 +405,11 @@ std::string UsageText() {
            "\n"
            "RULE is row-minimum (each supplier in turn to its cheapest consumers, the\n"
            "default), north-west (the north-west corner), least-cost (the cheapest route\n"
-           "of the whole table first) or vogel (Vogel's approximation).\n"
+           "of the whole table first) or vogel (Vogel's approximation). With --max, or\n"
+           "a problem file whose first word is max, the costs are profits and the plan\n"
+           "the one of the largest profit: RULE is then row-maximum (the most profitable\n"
+           "consumers first, the default), north-west, largest-profit (the most\n"
+           "profitable route first) or vogel.\n"
            "\n"
            "KIND is closed (supply equals demand), more-supply or more-demand (open: a\n"
            "fictitious consumer or supplier closes it), degenerate (some table holds a\n"
@@ -413,7 +418,8 @@ std::string UsageText() {
            "\n"
            "A problem file holds words of digits in the order of the entry: the numbers\n"
            "of suppliers and of consumers (2 to 5), the supplies and the demands (0 to\n"
-           "999999), then the costs row by row (0 to 9999). # starts a comment.\n"
+           "999999), then the costs row by row (0 to 9999), all after the word max for\n"
+           "the largest profit. # starts a comment.\n"
            "See transport(1).\n";
 }
 
