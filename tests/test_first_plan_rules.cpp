@@ -560,6 +560,15 @@ TEST(FirstPlanNames, EachRuleHasItsWordAndItsName) {
     EXPECT_EQ(untouched, FirstPlanRule::LeastCost);
 }
 
+// Each sense offers its four rules, a place the same way of building.
+TEST(FirstPlanNames, EachSenseOffersItsRulesInTheSameOrder) {
+    EXPECT_EQ(RulesOfSense(false), AllFirstPlanRules);
+    EXPECT_EQ(RulesOfSense(true), AllMaximumRules);
+    for (std::size_t k = 0; k < RulesPerSense; ++k) {
+        EXPECT_EQ(BuiltAs(RulesOfSense(true)[k]), RulesOfSense(false)[k]) << k;
+    }
+}
+
 TEST(FirstPlanNames, TheManPageListsEachNameBesideItsWord) {
     std::ifstream file(TRANSPORT_TESTS_DIR "/../transport.1");
     ASSERT_TRUE(file) << "transport.1 not found";

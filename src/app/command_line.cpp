@@ -75,10 +75,8 @@ void TakeFormat(CommandLine& line, const char* format) {
 // or vogel".
 std::string RuleWords(bool maximise) {
     std::vector<std::string_view> words;
-    for (const FirstPlanName& named : FirstPlanNames) {
-        if (ServesSense(named, maximise)) {
-            words.push_back(named.word);
-        }
+    for (const FirstPlanRule rule : RulesOfSense(maximise)) {
+        words.push_back(FirstPlanRuleWord(rule));
     }
     std::string text;
     for (std::size_t k = 0; k < words.size(); ++k) {

@@ -62,6 +62,31 @@ constexpr bool RuleServesSense(FirstPlanRule rule, bool maximise) {
 }
 
 // The rule whose command-line word is word; false when none is.
+constexpr bool FindFirstPlanRule(std::string_view word, FirstPlanRule& rule);
+
+// The rules of the sense, in the order they are offered: the rules of the
+// least cost as the table lists them, and for the largest profit each in
+// the place of the rule of the least cost it is built as (row-maximum,
+// north-west, largest-profit, vogel), so that a place offers the same way
+// of building in either sense.
+inline constexpr std::size_t RulesPerSense = 4;
+constexpr std::array<FirstPlanRule, RulesPerSense> RulesOfSense(bool maximise) {
+    std::array<FirstPlanRule, RulesPerSense> rules{};
+    std::size_t k = 0;
+    for (const FirstPlanName& named : FirstPlanNames) {
+        if (!named.forMinimum || k == rules.size()) {
+            continue;
+        }
+        FirstPlanRule rule = named.rule;
+        if (maximise && !named.forMaximum) {
+            FindFirstPlanRule(named.otherSense, rule);
+        }
+        rules[k++] = rule;
+    }
+    return rules;
+}
+
+// The rule whose command-line word is word; false when none is.
 constexpr bool FindFirstPlanRule(std::string_view word, FirstPlanRule& rule) {
     for (const FirstPlanName& named : FirstPlanNames) {
         if (named.word == word) {

@@ -4,6 +4,7 @@
 
 #include "output.h"
 #include "practice_keys.h"
+#include "sense.h"
 #include "table_drawing.h"
 #include "table_geometry.h"
 
@@ -262,7 +263,7 @@ void PracticeView::PotentialFound(const Problem& p, const PotentialStep& step) {
 }
 
 void PracticeView::EstimateFound(const Problem& p, int row, int col, std::int32_t estimate) {
-    if (!anyEstimate_ || estimate < smallest_) {
+    if (!anyEstimate_ || EstimateRank(p, estimate) < EstimateRank(p, smallest_)) {
         smallest_ = estimate;
     }
     if (!anyEstimate_) {
@@ -291,7 +292,8 @@ void PracticeView::OptimalFound(const Problem& p) {
     }
 }
 
-// Any cell of the smallest estimate is right.
+// Any cell of the smallest estimate (the largest, for the largest profit) is
+// right.
 PracticeView::Outcome PracticeView::AskEnteringCell(const Problem& p, bool optimal) {
     enteringOutcome_ = Ask(Question{Asked::EnteringCell}, [&](int) {
         const Pick pick = PickEnteringCell(p, con_, shown_, cursor_);
