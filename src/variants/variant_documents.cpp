@@ -58,7 +58,9 @@ void WriteVariantSheet(const VariantOptions& options, const std::vector<Variant>
     out.Text("# Tasimaldau esebi\n");
     for (std::size_t k = 0; k < variants.size(); ++k) {
         Heading(out, static_cast<int>(k + 1));
-        out.Text("Tasimaldaudin en arzan zhosparin tap\n\n");
+        // Find the cheapest plan of transport, or the most profitable.
+        out.Text(options.maximise ? "Tasimaldaudin en paidali zhosparin tap\n\n"
+                                  : "Tasimaldaudin en arzan zhosparin tap\n\n");
         if (options.firstPlanNamed) {
             out.Text("Bastapki zhospar: ");
             out.Text(FirstPlanRuleName(options.firstPlan));
