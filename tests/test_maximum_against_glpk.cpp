@@ -125,8 +125,8 @@ std::vector<std::string> Faults(const TypedProblem& t, FirstPlanRule rule) {
     Problem quiet = EnteredMaximum(t);
     MethodOptions options;
     options.firstPlan = rule;
-    if (RunMethod(quiet, none, options) != MethodEnd::Optimal || quiet.X != p.X ||
-        quiet.F != p.F || quiet.TableNo != p.TableNo) {
+    if (RunMethod(quiet, none, options) != MethodEnd::Optimal || quiet.X != p.X || quiet.F != p.F ||
+        quiet.TableNo != p.TableNo) {
         faults.push_back("without the screen the method ended on F = " + std::to_string(quiet.F));
     }
 

@@ -98,8 +98,8 @@ TEST(MaximumRun, EveryWaitAsRecorded) {
         ++at;
     }
     ADD_FAILURE() << "differs from the record after:\n"
-                  << now.substr(waitStart, at - waitStart) << "\nrecorded: "
-                  << recorded.substr(at, 80) << "\nnow: " << now.substr(at, 80);
+                  << now.substr(waitStart, at - waitStart)
+                  << "\nrecorded: " << recorded.substr(at, 80) << "\nnow: " << now.substr(at, 80);
 }
 
 // Without the largest profit the entry's heading and row 2 are as ever.

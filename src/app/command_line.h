@@ -21,8 +21,8 @@ struct CommandLine {
     const char* save = nullptr;    // --save OUT: where the entered problem goes
     FirstPlanRule firstPlan = FirstPlanRule::RowMinimum; // --first-plan RULE
     bool firstPlanNamed = false;
-    bool maximise = false;                               // --max: the costs are profits
-    bool practice = false;                               // --practice: the student works each table
+    bool maximise = false; // --max: the costs are profits
+    bool practice = false; // --practice: the student works each table
     // --solution: no terminal, the worked solution of FILE ("-": standard
     // input) on standard output, in the format of --format.
     bool solution = false;

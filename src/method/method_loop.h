@@ -16,9 +16,8 @@
 #include "shift.h"
 
 // The method of potentials, once: balancing, the first plan, and table after
-// table until no estimate is negative (under maximisation: positive). Each step tells the view what it did
-// (method_view.h); the screen, the tests and the benchmarks are views of this
-// one loop.
+// table until no estimate is negative (under maximisation: positive). Each step tells the view what
+// it did (method_view.h); the screen, the tests and the benchmarks are views of this one loop.
 
 struct MethodOptions {
     // The guard against plans that come back: on, as the program runs. Off,

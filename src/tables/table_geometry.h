@@ -148,7 +148,7 @@ inline constexpr int VectorPromptColumn = 32; // "A1=  "
 inline constexpr int PauseColumn = 40;        // "press any key", "Sheshim tiimdi", "k > n+m-1"
 inline constexpr int WarningColumn = 60;      // "Kop emes ", "(any key)"
 inline constexpr int ObjectiveColumn = 65;    // "F1=260"
-inline constexpr int ObjectiveGoalRow = 2;     // "F -> max", beside the top border
+inline constexpr int ObjectiveGoalRow = 2;    // "F -> max", beside the top border
 inline constexpr int FirstObjectiveRow = 3;
 
 // --- The potentials ----------------------------------------------------------

@@ -99,6 +99,11 @@ char fileName[1024];
 int fileSize = 0;
 // The one line of what is wrong with a file, ended by a 0.
 std::string fileFault;
+bool fileMaximise = false;
+
+FirstPlanRule RuleAt(int k, int maximise) {
+    return RulesOfSense(maximise != 0).at(static_cast<std::size_t>(k));
+}
 
 // The download's bytes go to the page as they come.
 class PageDownload final : public ByteSink {
@@ -134,16 +139,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE int transport_key(unsigned modifiers) {
     return 1;
 }
 
-// The rules of the first plan, k from 0: how many, the word of each on the
-// command line and its name (first_plan_names.h), each ended by a 0.
+// The rules of the first plan of a sense (maximise not 0: the largest
+// profit), k from 0: how many, the word of each on the command line and its
+// name (first_plan_names.h), each ended by a 0. A place k is the same way of
+// building in either sense.
 extern "C" EMSCRIPTEN_KEEPALIVE int transport_rule_count() {
-    return static_cast<int>(FirstPlanNames.size());
+    return static_cast<int>(RulesPerSense);
 }
-extern "C" EMSCRIPTEN_KEEPALIVE const char* transport_rule_word(int k) {
-    return FirstPlanNames.at(static_cast<std::size_t>(k)).word.data();
+extern "C" EMSCRIPTEN_KEEPALIVE const char* transport_rule_word(int k, int maximise) {
+    return FirstPlanRuleWord(RuleAt(k, maximise)).data();
 }
-extern "C" EMSCRIPTEN_KEEPALIVE const char* transport_rule_name(int k) {
-    return FirstPlanNames.at(static_cast<std::size_t>(k)).name.data();
+extern "C" EMSCRIPTEN_KEEPALIVE const char* transport_rule_name(int k, int maximise) {
+    return FirstPlanRuleName(RuleAt(k, maximise)).data();
 }
 
 // The formats of the worked solution, k from 0, as the rules.
@@ -181,12 +188,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* transport_check_file(int size) {
     fileSize = size;
     const FileRead read = ProblemOfBytes(fileName, FileGiven());
     fileFault = read.ok ? std::string() : read.failure;
+    fileMaximise = read.ok && read.text.problem.Maximise;
     return fileFault.c_str();
 }
 
+// 1 when the file last checked is a problem of the largest profit (its
+// first word max), else 0.
+extern "C" EMSCRIPTEN_KEEPALIVE int transport_file_maximise() {
+    return fileMaximise ? 1 : 0;
+}
+
 // The worked solution of the problem file put there, as --solution writes
-// it in the format k with the rule k (as HTML its page named after the
-// file): its bytes to the page's download.
+// it in the format k with the rule of place k of the problem's sense (as
+// HTML its page named after the file): its bytes to the page's download.
 // Returns 0, or 1 when the bytes are no problem.
 extern "C" EMSCRIPTEN_KEEPALIVE int transport_solution(int size, int format, int rule) {
     fileSize = size;
@@ -195,7 +209,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int transport_solution(int size, int format, int
         return 1;
     }
     MethodOptions options;
-    options.firstPlan = FirstPlanNames.at(static_cast<std::size_t>(rule)).rule;
+    options.firstPlan = RuleAt(rule, read.text.problem.Maximise ? 1 : 0);
     PageDownload download;
     return WriteWorkedSolution(read.text.problem,
                                SolutionFormatNames.at(static_cast<std::size_t>(format)).format,
@@ -210,7 +224,6 @@ int main(int argc, char** argv) {
     const CommandLine line =
         ParseCommandLine(std::span<const char* const>(argc > 0 ? argv + 1 : argv, given));
     PageOptions options;
-    options.firstPlan = line.firstPlan;
     options.practice = line.practice;
     options.listener = &run;
     ProblemText typed;
@@ -219,6 +232,16 @@ int main(int argc, char** argv) {
         if (read.ok) {
             typed = read.text;
             options.typed = typed.keys.Keys();
+        }
+    }
+    // The page ticks Maksimum for a file that begins with max before it
+    // starts its run, so that the rule it names is of the problem's sense.
+    options.maximise = line.maximise || typed.problem.Maximise;
+    std::string refusal;
+    if (!FirstPlanOfSense(line, options.maximise, options.firstPlan, refusal)) {
+        // Never from the page's own controls; the rule of the same place.
+        for (const FirstPlanRule rule : RulesOfSense(options.maximise)) {
+            options.firstPlan = BuiltAs(rule) == BuiltAs(line.firstPlan) ? rule : options.firstPlan;
         }
     }
     RunPageRuns(keys, options);
