@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "big_m.h"
 #include "output.h"
 #include "practice_texts.h"
 #include "support/problem_fixture.h"
@@ -48,8 +49,19 @@ Problem Widest() {
     return p;
 }
 
+// The same with blocked routes, each potential at its widest with M.
+Problem WidestWithM() {
+    Problem p = Widest();
+    p.C[6][6] = 9999;
+    p.betta[5] = EncodeM(-39996, -4);
+    p.betta[6] = EncodeM(49995, -5);
+    p.alfa[6] = EncodeM(49995, 4);
+    return p;
+}
+
 TEST(PracticeTexts, TheLongestStandWholeOnRowOne) {
     const Problem wide = Widest();
+    const Problem withM = WidestWithM();
     const CellPlace corner{6, 6};
     // Five cells of 1000 * 10: the sum fits row 1 alone, not after "Komek".
     Problem sum = MakeProblem({10, 10, 10, 10, 10}, {50}, {{1000}, {1000}, {1000}, {1000}, {1000}});
@@ -63,8 +75,23 @@ TEST(PracticeTexts, TheLongestStandWholeOnRowOne) {
              ExplainPotential(con, true, wide, PotentialStep{Line::Row, 6, 5});
          },
          "Komek  alfa[6] = C[6,5] - betta[5] = 9999 - (-39996) = -49995"},
-        {"an estimate", [&](Console& con) { ExplainEstimate(con, true, wide, 6, 6, 99990); },
-         "Komek  (6,6): 0 - (-49995) - (-49995) = 99990"},
+        // The widest an estimate can be is -49995: 99999 would be an M.
+        {"an estimate", [&](Console& con) { ExplainEstimate(con, true, wide, 6, 6, -49995); },
+         "Komek  (6,6): 0 - (-49995) - (-49995) = -49995"},
+        {"an estimate with M",
+         [&](Console& con) { ExplainEstimate(con, true, withM, 6, 6, EncodeM(49995, -5)); },
+         "Komek  (6,6): 9999 - (4M+49995) - (-5M+49995) = -5M+49995"},
+        {"a potential with M, short where the full form would not fit",
+         [&](Console& con) {
+             ExplainPotential(con, true, withM, PotentialStep{Line::Row, 6, 5});
+         },
+         "Komek  alfa[6] = 9999 - (-4M-39996) = 4M+49995"},
+        {"F after a shift with M, its value alone where the step would not fit",
+         [&](Console& con) {
+             ExplainObjectiveAfterShift(con, true, 255, EncodeWideM(49994950005, 4999995), 999999,
+                                        EncodeM(-9999, -1));
+         },
+         "Komek  F255 = 3999996M+39995960004"},
         {"the fictitious supplier's amount",
          [&](Console& con) { ExplainFictitious(con, true, wide, FictitiousParty::Supplier); },
          "Komek  A[6] = SumB - SumA = 0 - 4999995 = 4999995"},
@@ -81,9 +108,15 @@ TEST(PracticeTexts, TheLongestStandWholeOnRowOne) {
          "Komek  F255 = 49994950005 + 999999 * (-9999) = 39995960004"},
         {"the entering cell under the guard",
          [&](Console& con) {
-             ExplainEnteringCell(con, true, Entering{6, 6, -99999, PivotRule::LowestCell});
+             ExplainEnteringCell(con, true, Entering{6, 6, -49995, PivotRule::LowestCell});
          },
-         "Komek  X = (6,6): first d < 0 = -99999"},
+         "Komek  X = (6,6): first d < 0 = -49995"},
+        {"the entering cell with M",
+         [&](Console& con) {
+             ExplainEnteringCell(con, true,
+                                 Entering{6, 6, EncodeM(-49995, -5), PivotRule::LowestCell});
+         },
+         "Komek  X = (6,6): first d < 0 = -5M-49995"},
         {"Theta of seven digits",
          [&](Console& con) {
              ExplainTheta(con, true, Leaving{6, 6, 4999995});

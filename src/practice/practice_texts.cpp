@@ -199,15 +199,27 @@ void ExplainObjectiveAfterShift(Console& con, bool help, std::uint32_t table, st
                                 std::int32_t theta, std::int32_t estimate) {
     FormulaText formula;
     WriteObjectiveAfterShift(formula, table, before, theta, estimate, FormulaForm::Short);
+    if (formula.Size() > RoomFor(help)) {
+        // Only values with M come this long: F alone then.
+        formula = FormulaText{};
+        WriteObjective(formula, table, before + theta * Widen(estimate));
+    }
     Explain(con, help, formula);
 }
 
 void ExplainPotential(Console& con, bool help, const Problem& p, const PotentialStep& step) {
     const bool row = step.line == Line::Row;
+    const auto write = [&](FormulaText& formula, FormulaForm form) {
+        WritePotential(formula, step, p.C[step.row][step.col],
+                       row ? p.betta[step.col] : p.alfa[step.row],
+                       row ? p.alfa[step.row] : p.betta[step.col], form);
+    };
     FormulaText formula;
-    WritePotential(formula, step, p.C[step.row][step.col],
-                   row ? p.betta[step.col] : p.alfa[step.row],
-                   row ? p.alfa[step.row] : p.betta[step.col]);
+    write(formula, FormulaForm::Full);
+    if (formula.Size() > RoomFor(help)) {
+        formula = FormulaText{};
+        write(formula, FormulaForm::Short);
+    }
     Explain(con, help, formula);
 }
 
