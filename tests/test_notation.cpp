@@ -211,20 +211,23 @@ TEST(Notation, ThePlanOfTheAnswerHasTheRealRoutes) {
     EXPECT_EQ(Of(zeros), "X[1,1] = 0, X[2,2] = 0");
 }
 
-// Row 1 holds 61 columns from column 20; the short forms are those that
-// fit there at the largest values: F of 11 digits, amounts of 7 digits,
-// potentials and estimates of 6 characters (-49995: a value past 65535 is
-// one with M).
+// Row 1 holds 51 columns from column 20 before a wait's "(any key)"; the
+// short forms are those that fit there at the largest values: F of 11
+// digits, amounts of 7 digits, potentials and estimates of 6 characters (-49995:
+// a value past 65535 is one with M).
 TEST(Notation, RowOnesFormsFitAtTheLargestValues) {
+    FormulaText whole;
+    WritePotential(whole, {Line::Row, 6, 5}, 9999, -39996, -49995);
+    EXPECT_EQ(Of(whole), "alfa[6] = C[6,5] - betta[5] = 9999 - (-39996) = -49995");
     FormulaText potential;
-    WritePotential(potential, {Line::Row, 6, 5}, 9999, -39996, -49995);
-    EXPECT_EQ(Of(potential), "alfa[6] = C[6,5] - betta[5] = 9999 - (-39996) = -49995");
+    WritePotential(potential, {Line::Row, 6, 5}, 9999, -39996, -49995, FormulaForm::Short);
+    EXPECT_EQ(Of(potential), "alfa[6] = C[6,5] - betta[5] = -49995");
     FormulaText estimate;
     WriteEstimate(estimate, 5, 6, 9999, -49995, -49995, 49995);
     FormulaText entering;
     WriteEntering(entering, {5, 6, -49995, PivotRule::LowestCell});
     FormulaText shift;
-    WriteObjectiveAfterShift(shift, 255, 49994950005, 4999995, -49995, FormulaForm::Short);
+    WriteObjectiveValue(shift, 255, 49994950005);
     FormulaText theta;
     WriteTheta(theta, {6, 5, 4999995});
     Problem p;
@@ -234,7 +237,7 @@ TEST(Notation, RowOnesFormsFitAtTheLargestValues) {
     WriteObjectiveSum(objective, 255, p, p.X, 49994950005, FormulaForm::Short);
     for (const FormulaText* formula :
          {&potential, &estimate, &entering, &shift, &theta, &objective}) {
-        EXPECT_LE(formula->Size(), RowOneRoom) << formula->View();
+        EXPECT_LE(formula->Size(), ExplanationRoom) << formula->View();
     }
 }
 
@@ -283,7 +286,7 @@ TEST(Notation, FormulasWithM) {
         {[&](FormulaText& f) {
              WritePotential(f, {Line::Row, 2, 3}, 4, mMinus4, EncodeM(8, -1), FormulaForm::Short);
          },
-         "alfa[2] = 4 - (M-4) = -M+8"},
+         "alfa[2] = C[2,3] - betta[3] = -M+8"},
         {[&](FormulaText& f) { WriteEstimate(f, 1, 3, 6, 0, mMinus4, EncodeM(10, -1)); },
          "(1,3): 6 - 0 - (M-4) = -M+10"},
         {[&](FormulaText& f) { WriteEstimate(f, 2, 1, M, EncodeM(0, -1), 1, EncodeM(-1, 2)); },
@@ -305,7 +308,7 @@ TEST(Notation, FormulasWithM) {
                                       FormulaForm::Full);
          },
          "F2 = F1 + Theta * estimate = (15M+85) + 15 * (-M+3) = 130"},
-        {[&](FormulaText& f) { WriteObjective(f, 4, EncodeWideM(-3, 10)); }, "F4 = 10M-3"},
+        {[&](FormulaText& f) { WriteObjectiveValue(f, 4, EncodeWideM(-3, 10)); }, "F4 = 10M-3"},
         {[&](FormulaText& f) { WriteLeastEstimate(f, EncodeM(0, 1)); }, "min d = M >= 0"},
         {[&](FormulaText& f) { WriteBlockedAmount(f, 2, 3, 10); }, "X[2,3] = 10, C[2,3] = M"},
         {[&](FormulaText& f) {

@@ -93,9 +93,14 @@ void WritePenalties(FormulaText& text, const Penalties& penalties, int na, int n
     }
 }
 
+void WriteSmallerLeft(FormulaText& text, int row, int col, std::int32_t restA, std::int32_t restB) {
+    text << AmountName{row, col} << " = min(" << restA << ", " << restB << ")";
+}
+
 void WriteAllocation(FormulaText& text, int row, int col, std::int32_t restA, std::int32_t restB,
                      std::int32_t amount) {
-    text << AmountName{row, col} << " = min(" << restA << ", " << restB << ") = " << amount;
+    WriteSmallerLeft(text, row, col, restA, restB);
+    text << " = " << amount;
 }
 
 void WriteDegeneratePlan(FormulaText& text, int basicCells, int na, int nb) {
@@ -115,17 +120,14 @@ void WritePotential(FormulaText& text, const PotentialStep& step, std::int32_t c
     const int i = step.row;
     const int j = step.col;
     if (step.line == Line::Column) {
-        text << "betta[" << j << "] = ";
-        if (form == FormulaForm::Full) {
-            text << CostName{i, j} << " - alfa[" << i << "] = ";
-        }
+        text << "betta[" << j << "] = " << CostName{i, j} << " - alfa[" << i << "]";
     } else {
-        text << "alfa[" << i << "] = ";
-        if (form == FormulaForm::Full) {
-            text << CostName{i, j} << " - betta[" << j << "] = ";
-        }
+        text << "alfa[" << i << "] = " << CostName{i, j} << " - betta[" << j << "]";
     }
-    text << MTextOf(cost) << " - " << OperandOf(known) << " = " << MTextOf(found);
+    if (form == FormulaForm::Full) {
+        text << " = " << MTextOf(cost) << " - " << OperandOf(known);
+    }
+    text << " = " << MTextOf(found);
 }
 
 namespace {
@@ -149,19 +151,19 @@ void WriteCostSum(FormulaText& text, const Problem& p, const Matrix& X) {
 
 } // namespace
 
+void WriteObjectiveValue(FormulaText& text, std::uint32_t table, std::int64_t objective) {
+    text << "F" << table << " = " << WideMTextOf(objective);
+}
+
 void WriteObjectiveSum(FormulaText& text, std::uint32_t table, const Problem& p, const Matrix& X,
                        std::int64_t objective, FormulaForm form) {
     if (form == FormulaForm::Short) {
-        WriteObjective(text, table, objective);
+        WriteObjectiveValue(text, table, objective);
         return;
     }
     text << "F" << table << " = ";
     WriteCostSum(text, p, X);
     text << WideMTextOf(objective);
-}
-
-void WriteObjective(FormulaText& text, std::uint32_t table, std::int64_t objective) {
-    text << "F" << table << " = " << WideMTextOf(objective);
 }
 
 void WriteEstimate(FormulaText& text, int row, int col, std::int32_t cost, std::int32_t alfa,
