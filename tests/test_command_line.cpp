@@ -169,7 +169,8 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
     };
     const Case cases[] = {
         {{"--help"},
-         "Usage: transport [--save OUT] [--first-plan RULE] [--practice] [FILE]\n"
+         "Usage: transport [--save OUT] [--first-plan RULE] [--practice]\n"
+         "                 [--blocked-routes] [FILE]\n"
          "       transport --solution [--format text|markdown|html] [--first-plan RULE] FILE\n"
          "       transport --variants N [--seed S] [--size NAxNB] [--kind KIND]\n"
          "                 [--tables MIN..MAX] [--first-plan RULE] [--costs LO..HI]\n"
@@ -192,7 +193,7 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
     }
     const ChildRun help = RunOnPty(Binary, {"--help"});
     for (const char* option : {"--save OUT", "--solution", "--format text|markdown|html",
-                               "--first-plan RULE", "--practice", "--variants N", "--seed S",
+                               "--first-plan RULE", "--practice", "--blocked-routes", "--variants N", "--seed S",
                                "--size NAxNB", "--kind KIND", "--tables MIN..MAX", "--costs LO..HI",
                                "--amounts LO..HI", "--out DIR", "--help", "--version"}) {
         EXPECT_NE(help.terminal.find("\n  " + std::string(option) + " "), std::string::npos)

@@ -47,9 +47,8 @@ void EnterProblem(Problem& p, Console& con) {
             con.screen.WriteText(" - B");
             con.screen.WriteInteger(j);
             con.screen.WriteText("  ");
-            ReadNumber(con, p.C[i][j], CostLimit);
-            WriteNumberAt(con, place::CostColumn(j), place::UpperRow(i), 1, p.C[i][j],
-                          colour::Typed);
+            ReadCost(con, p.C[i][j], p.BlockedRoutes);
+            WriteCost(p, con, i, j);
         }
     }
     con.screen.MoveTo(place::TitleColumn, place::MessageRow);

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "big_m.h"
 #include "shown_text.h"
 
 namespace {
@@ -30,13 +31,18 @@ class TextOut {
         size_ = static_cast<std::size_t>(
             std::to_chars(out_.data() + size_, out_.data() + out_.size(), value).ptr - out_.data());
     }
-    // The values at 1..n of a line, separated by blanks.
-    template <typename Values> void Line(const Values& values, int n) {
+    // The values at 1..n of a line, separated by blanks; a line of costs
+    // has the word M for a blocked route, as the file is read.
+    template <typename Values> void Line(const Values& values, int n, bool costs = false) {
         for (int k = 1; k <= n; ++k) {
             if (k > 1) {
                 Text(" ");
             }
-            Number(values[k]);
+            if (costs && IsBlocked(values[k])) {
+                Text("M");
+            } else {
+                Number(values[k]);
+            }
         }
         Text("\n");
     }
@@ -101,7 +107,7 @@ std::size_t ProblemFileText(const Problem& p, std::span<char, MaxProblemFileText
     text.Line(p.A, p.Na);
     text.Line(p.B, p.Nb);
     for (int i = 1; i <= p.Na; ++i) {
-        text.Line(p.C[i], p.Nb);
+        text.Line(p.C[i], p.Nb, true);
     }
     return text.Size();
 }
