@@ -95,8 +95,7 @@ void DrawFilledTable(Problem& p, Console& con) {
     }
 }
 
-void WriteValueAt(Console& con, int x, int y, int width, const MText& text,
-                  std::uint8_t colour) {
+void WriteValueAt(Console& con, int x, int y, int width, const MText& text, std::uint8_t colour) {
     con.screen.SetColour(colour);
     con.screen.MoveTo(x, y);
     con.screen.WriteRepeated(U' ', width);
