@@ -148,6 +148,7 @@ inline constexpr int CostPromptColumn = 29;   // "A1 - B2  "
 inline constexpr int VectorPromptColumn = 32; // "A1=  "
 inline constexpr int PauseColumn = 40;        // "press any key", "Sheshim tiimdi", "k > n+m-1"
 inline constexpr int WarningColumn = 60;      // "Kop emes ", "(any key)"
+inline constexpr int PracticeWaitColumn = 72; // the practice's "(any key)", to the right edge
 inline constexpr int ObjectiveColumn = 65;    // "F1=260"
 inline constexpr int FirstObjectiveRow = 3;
 
