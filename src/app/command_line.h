@@ -23,6 +23,8 @@ struct CommandLine {
     bool firstPlanNamed = false;
     bool maximise = false; // --max: the costs are profits
     bool practice = false; // --practice: the student works each table
+    // --blocked-routes: the cost entry takes M, a route that cannot be used.
+    bool blockedRoutes = false;
     // --solution: no terminal, the worked solution of FILE ("-": standard
     // input) on standard output, in the format of --format.
     bool solution = false;

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "blocked_routes.h"
 #include "command_line.h"
 #include "main_flow.h"
 #include "practice_flow.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     }
     Problem p;
     p.Maximise = line.maximise || typed.problem.Maximise;
+    p.BlockedRoutes = line.blockedRoutes || HoldsBlockedRoutes(typed.problem);
     FirstPlanRule firstPlan = line.firstPlan;
     std::string refusal;
     if (!FirstPlanOfSense(line, p.Maximise, firstPlan, refusal)) {

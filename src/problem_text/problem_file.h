@@ -11,12 +11,15 @@
 
 // A problem file holds words of ASCII digits in the order the entry asks for
 // the values: Na and Nb, the Na supplies, the Nb demands, then the Na x Nb
-// costs row by row. The word max before the counts makes the costs profits,
-// and the plan one of the largest profit; it is no key of the entry. Blanks, tabs, CRs and LFs
-// separate the words; '#' starts a comment that runs to the end of its line, and ends a word. A
-// line ends at an LF, a CR LF or a CR alone. A UTF-8 byte-order mark may come first. A word is
-// typed into the entry as it stands, so it may take only as many digits as the entry does: 6 for a
-// count, a supply or a demand, 4 for a cost.
+// costs row by row. Blanks, tabs, CRs and LFs separate the words; '#' starts
+// a comment that runs to the end of its line, and ends a word. A line ends at
+// an LF, a CR LF or a CR alone. A UTF-8
+// byte-order mark may come first. A word is typed into the entry as it
+// stands, so it may take only as many digits as the entry does: 6 for a
+// count, a supply or a demand, 4 for a cost. A cost may also be the word M:
+// a blocked route, typed as the key M, so a file that holds one is entered
+// as with blocked routes. The word max before the counts makes the costs
+// profits, and the plan one of the largest profit; it is no key of the entry.
 
 // A count line would take more, but no longer count is in range.
 inline constexpr int CountDigits = 6;
