@@ -1,5 +1,6 @@
 #include "variants_command.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@
 
 #include "output_buffer.h"
 #include "saved_problem.h"
+#include "set_folder.h"
 #include "shown_text.h"
 #include "variant_documents.h"
 #include "variant_search.h"
@@ -63,27 +65,6 @@ int NotUsable(const std::string& path) {
     return error;
 }
 
-// The temporary folder and what is in it, gone.
-void RemoveFolder(const std::string& path) {
-    if (DIR* folder = opendir(path.c_str())) {
-        while (const dirent* entry = readdir(folder)) {
-            const std::string_view name = entry->d_name;
-            if (name != "." && name != "..") {
-                unlinkat(dirfd(folder), entry->d_name, 0);
-            }
-        }
-        closedir(folder);
-    }
-    rmdir(path.c_str());
-}
-
-// "nuska-07.txt": as many digits as the count has, at least two.
-std::string VariantFileName(int number, int count) {
-    std::string digits = std::to_string(number);
-    const std::size_t width = std::max<std::size_t>(2, std::to_string(count).size());
-    return "nuska-" + std::string(width - digits.size(), '0') + digits + ".txt";
-}
-
 // 0, or the errno of what failed.
 template <class Write> int WriteFile(const std::string& path, Write write) {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -104,26 +85,27 @@ int WriteSet(const std::string& folder, const VariantOptions& options, const Var
     const std::string made = OptionsText(options);
     for (std::size_t k = 0; k < set.variants.size(); ++k) {
         const int number = static_cast<int>(k + 1);
-        const int error = WriteFile(
-            folder + "/" + VariantFileName(number, options.count), [&](OutputBuffer& out) {
-                out.Text("# Nuska ");
-                out.Integer(number);
-                out.Text(": transport ");
-                out.Text(made);
-                out.Text("\n");
-                char text[MaxProblemFileText];
-                out.Text({text, ProblemFileText(set.variants[k].entered, text)});
-            });
+        std::array<char, VariantNameRoom> name{};
+        VariantFileName(number, options.count, name);
+        const int error = WriteFile(folder + "/" + name.data(), [&](OutputBuffer& out) {
+            out.Text("# Nuska ");
+            out.Integer(number);
+            out.Text(": transport ");
+            out.Text(made);
+            out.Text("\n");
+            char text[MaxProblemFileText];
+            out.Text({text, ProblemFileText(set.variants[k].entered, text)});
+        });
         if (error != 0) {
             return error;
         }
     }
-    if (const int error = WriteFile(folder + "/nuskalar.md", [&](OutputBuffer& out) {
+    if (const int error = WriteFile(folder + "/" + SheetFileName, [&](OutputBuffer& out) {
             WriteVariantSheet(options, set.variants, out);
         })) {
         return error;
     }
-    if (const int error = WriteFile(folder + "/zhauaptar.md", [&](OutputBuffer& out) {
+    if (const int error = WriteFile(folder + "/" + KeyFileName, [&](OutputBuffer& out) {
             WriteAnswerKey(options, set.variants, out);
         })) {
         return error;
@@ -155,30 +137,23 @@ int WriteVariantsFolder(const VariantOptions& options, const char* dir) {
     // Made before the search, so that a place where nothing can be written
     // is refused at once.
     const std::string parent = FolderOf(target);
-    std::string temp = (parent == "/" ? "" : parent) + "/.transport-XXXXXX";
-    if (mkdtemp(temp.data()) == nullptr) {
-        return Failure(dir, errno);
-    }
-    const mode_t mask = umask(0);
-    umask(mask);
-    if (chmod(temp.c_str(), 0777 & ~mask) != 0) {
-        const int error = errno;
-        RemoveFolder(temp);
+    SetFolder temp;
+    if (const int error = temp.Make(parent, options.count)) {
         return Failure(dir, error);
     }
 
     const VariantSet set = FindVariants(options);
     if (set.variants.size() < static_cast<std::size_t>(options.count)) {
-        RemoveFolder(temp);
+        temp.Remove();
         std::fprintf(stderr, "transport: %s\n", ShortfallLine(options, set).c_str());
         return StatusFailed;
     }
-    int error = WriteSet(temp, options, set);
-    if (error == 0 && rename(temp.c_str(), target.c_str()) != 0) {
-        error = errno;
+    int error = WriteSet(temp.Path(), options, set);
+    if (error == 0) {
+        error = temp.Rename(target);
     }
     if (error != 0) {
-        RemoveFolder(temp);
+        temp.Remove();
         return Failure(dir, error);
     }
     if (const int fd = open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {

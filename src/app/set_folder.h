@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+// The room for a variant's file name, "nuska-999.txt" and its end.
+inline constexpr std::size_t VariantNameRoom = 16;
+
+// The name of variant number of a set of count, "nuska-07.txt": as many
+// digits as the count has, at least two. Only what a signal handler may
+// call: the handler that removes a set's files names them with it.
+void VariantFileName(int number, int count, std::span<char, VariantNameRoom> name);
+
+inline constexpr const char* SheetFileName = "nuskalar.md";
+inline constexpr const char* KeyFileName = "zhauaptar.md";
+
+// The hidden folder a set of variants is written into beside its folder,
+// before it takes the folder's name. From the moment it is made until it
+// has the name or is removed, any of the signals that end the program
+// removes it with what it holds and then ends the program by that signal,
+// so that none of them leaves it behind. One at a time per process.
+class SetFolder {
+  public:
+    SetFolder() = default;
+    SetFolder(const SetFolder&) = delete;
+    SetFolder& operator=(const SetFolder&) = delete;
+    ~SetFolder() { Remove(); }
+
+    // Makes the folder in parent for a set of count variants, with the
+    // permissions of any folder the user makes; 0 or the errno of what
+    // failed, and nothing is left then.
+    int Make(const std::string& parent, int count);
+    const std::string& Path() const { return path_; }
+
+    // Gives the folder the name target; 0, or the errno, and the folder is
+    // still there to be removed.
+    int Rename(const std::string& target);
+    // The folder and every file in it gone, unless it has been renamed.
+    void Remove();
+
+  private:
+    // Lets the signals end the program by their own actions again.
+    void GiveBackSignals();
+
+    std::string path_;
+    bool made_ = false;
+};
