@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "ending_signals.h"
+#include "variant_files.h"
 
 namespace {
 
@@ -45,30 +46,6 @@ extern "C" void RemoveSetAndEnd(int signal) {
 }
 
 } // namespace
-
-void VariantFileName(int number, int count, std::span<char, VariantNameRoom> name) {
-    int width = 2;
-    for (int rest = count / 100; rest > 0; rest /= 10) {
-        ++width;
-    }
-    constexpr std::string_view Start = "nuska-";
-    constexpr std::string_view End = ".txt";
-    std::size_t at = 0;
-    for (char c : Start) {
-        name[at++] = c;
-    }
-    int divisor = 1;
-    for (int k = 1; k < width; ++k) {
-        divisor *= 10;
-    }
-    for (; divisor > 0; divisor /= 10) {
-        name[at++] = static_cast<char>('0' + number / divisor % 10);
-    }
-    for (char c : End) {
-        name[at++] = c;
-    }
-    name[at] = '\0';
-}
 
 int SetFolder::Make(const std::string& parent, int count) {
     std::string temp = (parent == "/" ? "" : parent) + "/.transport-XXXXXX";

@@ -1,6 +1,5 @@
 #include "variants_command.h"
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,11 +11,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "output_buffer.h"
-#include "saved_problem.h"
 #include "set_folder.h"
 #include "shown_text.h"
-#include "variant_documents.h"
+#include "variant_files.h"
 #include "variant_search.h"
 
 namespace {
@@ -62,62 +59,6 @@ int NotUsable(const std::string& path) {
         }
     }
     closedir(folder);
-    return error;
-}
-
-// 0, or the errno of what failed.
-template <class Write> int WriteFile(const std::string& path, Write write) {
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        return errno;
-    }
-    OutputBuffer out(fd);
-    write(out);
-    int error = out.Flush() ? 0 : out.Error();
-    if (close(fd) != 0 && error == 0) {
-        error = errno;
-    }
-    return error;
-}
-
-// Every file of the set in folder; 0 or the errno of the first that failed.
-int WriteSet(const std::string& folder, const VariantOptions& options, const VariantSet& set) {
-    const std::string made = OptionsText(options);
-    for (std::size_t k = 0; k < set.variants.size(); ++k) {
-        const int number = static_cast<int>(k + 1);
-        std::array<char, VariantNameRoom> name{};
-        VariantFileName(number, options.count, name);
-        const int error = WriteFile(folder + "/" + name.data(), [&](OutputBuffer& out) {
-            out.Text("# Nuska ");
-            out.Integer(number);
-            out.Text(": transport ");
-            out.Text(made);
-            out.Text("\n");
-            char text[MaxProblemFileText];
-            out.Text({text, ProblemFileText(set.variants[k].entered, text)});
-        });
-        if (error != 0) {
-            return error;
-        }
-    }
-    if (const int error = WriteFile(folder + "/" + SheetFileName, [&](OutputBuffer& out) {
-            WriteVariantSheet(options, set.variants, out);
-        })) {
-        return error;
-    }
-    if (const int error = WriteFile(folder + "/" + KeyFileName, [&](OutputBuffer& out) {
-            WriteAnswerKey(options, set.variants, out);
-        })) {
-        return error;
-    }
-    // Every file on disk before the folder takes its name: one sync of the
-    // file system for them all, not one for each of a thousand files.
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return errno;
-    }
-    const int error = syncfs(fd) == 0 ? 0 : errno;
-    close(fd);
     return error;
 }
 
