@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "blocked_routes.h"
 #include "command_line.h"
 #include "ending_signals.h"
 #include "main_flow.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     Console con(terminal);
     TypedAhead ahead(typed.keys.Keys(), con);
     Problem p;
+    p.BlockedRoutes = line.blockedRoutes || HoldsBlockedRoutes(typed.problem);
     int status = 0;
     try {
         EntryListener* listener = line.save != nullptr ? &saved : nullptr;
