@@ -11,6 +11,8 @@ log="$build/bench.log"
 {
   "$root/bench/terminal/measure.sh" "$build"
   echo
+  "$root/bench/commands.sh" "$build"
+  echo
   "$build/bench/solution_bench"
   echo
   "$build/bench/variants_bench"
