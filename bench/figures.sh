@@ -52,6 +52,10 @@ function field(line, name,    n, parts, k, kv) {
   sets[++setCount] = $0
   next
 }
+/^growth / {
+  growth[++growthCount] = $0
+  next
+}
 /^floor-instructions / {
   floorIr[$2] = $3
   next
@@ -114,6 +118,13 @@ function echoed(    v) {
   got["open-goal"] = goalText()
   next
 }
+/^page first prompt beside the minimal emscripten page: / {
+  got["open-program"] = $10; got["open-minimal"] = $14; got["open-minimal-times"] = $16
+  sub(/;$/, "", got["open-minimal-times"])
+  got["open-minimal-goal"] = goalText()
+  next
+}
+/^minimal emscripten page size: / { got["minimal-size"] = $5; next }
 /^page key to paint: / {
   got["key-page"] = $6; got["key-empty"] = $10; got["key-times"] = $12
   sub(/;$/, "", got["key-times"])
@@ -243,8 +254,26 @@ END {
   printf "| the page opened to its first prompt painted, beside an empty page (headless Chromium, median) | within 2x | %s: %s ms against %s ms, %s |\n", \
     verdict(need("open-goal", "page opening goal")), need("open-page", "page opening"), \
     need("open-empty", "empty page opening"), need("open-times", "page opening ratio")
+  printf "| the page opened to its first prompt painted, beside a minimal emscripten page of the same compiler and flags (%s bytes; median) | within 1.5x | %s: %s ms against %s ms, %s |\n", \
+    thousands(need("minimal-size", "minimal page size")), \
+    verdict(need("open-minimal-goal", "page opening goal beside the minimal page")), \
+    need("open-program", "page opening beside the minimal page"), \
+    need("open-minimal", "minimal page opening"), need("open-minimal-times", "page opening ratio beside the minimal page")
   printf "| a key to its changed cells painted on the page, beside an empty page'"'"'s echo (median) | within one frame (16 ms) | %s: %s ms against %s ms, %s |\n", \
     verdict(need("key-goal", "key paint goal")), need("key-page", "key paint"), \
     need("key-empty", "empty page key paint"), need("key-times", "key paint ratio")
+  if (growthCount == 0) fail("growth lines of the solver benchmark")
+  print ""
+  print "The cost growth: time per problem in microseconds (median of interleaved"
+  print "repetitions), by size and by the number of tables the program takes, for the"
+  print "program, its same-tables floor and the best LEMON solver of the size'"'"'s set."
+  print ""
+  print "| size | tables | problems | program | floor | LEMON |"
+  print "|---|---|---|---|---|---|"
+  for (g = 1; g <= growthCount; ++g) {
+    split(growth[g], parts, " ")
+    printf "| %s | %s | %s | %.3f | %.3f | %.3f |\n", parts[2], parts[3], parts[4], \
+      field(growth[g], "program"), field(growth[g], "floor"), field(growth[g], "lemon")
+  }
 }
 ' "$log"
