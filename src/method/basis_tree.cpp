@@ -40,8 +40,7 @@ std::uint64_t CellBit(const Problem& p, int row, int col) {
 } // namespace
 
 bool GrowTree(const Problem& p, const PotentialRecord& potentials, BasisTree& tree) {
-    KeyCells(p, tree.keys);
-    const int basic = std::popcount(potentials.cells);
+    const int basic = KeyCells(p, tree.keys);
     if (basic != p.Na + p.Nb - 1 || potentials.count != basic) {
         return false;
     }

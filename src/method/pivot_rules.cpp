@@ -2,20 +2,6 @@
 
 #include "cell_keys.h"
 
-namespace {
-
-constexpr SteepestEstimateRule Steepest;
-constexpr LowestCellRule Lowest;
-
-} // namespace
-
-const PivotPolicy& PolicyOf(PivotRule rule) {
-    if (rule == PivotRule::LowestCell) {
-        return Lowest;
-    }
-    return Steepest;
-}
-
 std::int32_t SteepestEstimateRule::FindEntering(const Problem& p, const BasisTree* tree,
                                                 std::uint8_t& row, std::uint8_t& col) const {
     return tree != nullptr ? SteepestByKeys(p, tree->keys, row, col) : SteepestOfPlan(p, row, col);

@@ -14,9 +14,9 @@
 class PivotPolicy {
   public:
     // The enum that names the rule to the views.
-    virtual PivotRule Rule() const = 0;
+    PivotRule Rule() const { return rule_; }
     // Whether a view's cell as good as the rule's own is followed.
-    virtual bool FollowsTies() const = 0;
+    bool FollowsTies() const { return followsTies_; }
     // The entering cell (row, col) among the empty ones and its estimate,
     // negative when the plan can be improved. tree is the loop's kept tree,
     // or null where the plan has none.
@@ -26,17 +26,20 @@ class PivotPolicy {
     virtual Leaving FindLeaving(const Problem& p, const Cycle& cycle) const = 0;
 
   protected:
-    constexpr PivotPolicy() = default;
+    constexpr PivotPolicy(PivotRule rule, bool followsTies)
+        : rule_(rule), followsTies_(followsTies) {}
     ~PivotPolicy() = default;
+
+  private:
+    PivotRule rule_;
+    bool followsTies_;
 };
 
 // The smallest estimate enters, the first in row order among equals; the
 // first "(-)" cell of smallest amount along the cycle leaves.
 class SteepestEstimateRule final : public PivotPolicy {
   public:
-    constexpr SteepestEstimateRule() = default;
-    PivotRule Rule() const override { return PivotRule::SteepestEstimate; }
-    bool FollowsTies() const override { return true; }
+    constexpr SteepestEstimateRule() : PivotPolicy(PivotRule::SteepestEstimate, true) {}
     std::int32_t FindEntering(const Problem& p, const BasisTree* tree, std::uint8_t& row,
                               std::uint8_t& col) const override;
     Leaving FindLeaving(const Problem& p, const Cycle& cycle) const override;
@@ -48,13 +51,19 @@ class SteepestEstimateRule final : public PivotPolicy {
 // run end, so no view's choice is followed under it.
 class LowestCellRule final : public PivotPolicy {
   public:
-    constexpr LowestCellRule() = default;
-    PivotRule Rule() const override { return PivotRule::LowestCell; }
-    bool FollowsTies() const override { return false; }
+    constexpr LowestCellRule() : PivotPolicy(PivotRule::LowestCell, false) {}
     std::int32_t FindEntering(const Problem& p, const BasisTree* tree, std::uint8_t& row,
                               std::uint8_t& col) const override;
     Leaving FindLeaving(const Problem& p, const Cycle& cycle) const override;
 };
 
+inline constexpr SteepestEstimateRule SteepestEstimatePolicy;
+inline constexpr LowestCellRule LowestCellPolicy;
+
 // The policy of the rule the enum names.
-const PivotPolicy& PolicyOf(PivotRule rule);
+inline const PivotPolicy& PolicyOf(PivotRule rule) {
+    if (rule == PivotRule::LowestCell) {
+        return LowestCellPolicy;
+    }
+    return SteepestEstimatePolicy;
+}

@@ -7,43 +7,6 @@
 
 namespace {
 
-// Costs plus KeyedCost of the table, or-ed: keyed when no bit from 19 up is
-// set, which also catches a cost below -KeyedCost by its sign.
-constexpr std::int32_t KeyedCostBits = 2 * KeyedCost - 1;
-
-// The keys of Rows rows, their lanes of columns 5..8 kept as NoCandidate
-// unless Wide; true when every cost is keyed.
-template <int Rows, bool Wide> bool KeyRows(const Problem& p, CellKeys& keys) {
-    Lanes inLow;
-    Lanes inHigh;
-    InTable(p, inLow, inHigh);
-    const Lanes place = {0, 1, 2, 3};
-    Lanes costsSeen{};
-#pragma GCC unroll 6
-    for (int i = 1; i <= Rows; ++i) {
-        Lanes costLow;
-        Lanes costHigh;
-        Lanes planLow;
-        Lanes planHigh;
-        LoadRow(p.C[i], costLow, costHigh);
-        LoadRow(p.X[i], planLow, planHigh);
-        const Lanes candidateLow = inLow & (planLow < 0);
-        const Lanes low = (KeyOfCost(costLow, place + PlaceOf(i, 1)) & candidateLow) |
-                          (~candidateLow & NoCandidate);
-        std::memcpy(&keys.row[i][0], &low, sizeof low);
-        costsSeen |= inLow & (costLow + KeyedCost);
-        Lanes high = Lanes{} + NoCandidate;
-        if constexpr (Wide) {
-            const Lanes candidateHigh = inHigh & (planHigh < 0);
-            high = (KeyOfCost(costHigh, place + PlaceOf(i, 5)) & candidateHigh) |
-                   (~candidateHigh & NoCandidate);
-            costsSeen |= inHigh & (costHigh + KeyedCost);
-        }
-        std::memcpy(&keys.row[i][4], &high, sizeof high);
-    }
-    return (OrOfLanes(costsSeen) & ~KeyedCostBits) == 0;
-}
-
 // The least of the four lanes' keys: its cell and its estimate, or 0 when
 // no cell is a candidate.
 std::int32_t BestOfKeys(Lanes least, std::uint8_t& row, std::uint8_t& col) {
@@ -89,13 +52,48 @@ std::int32_t ScanRows(const Problem& p, const CellKeys& keys, std::uint8_t& row,
     return BestOfKeys(least, row, col);
 }
 
-// What a shape makes its keys and scans them with.
-struct ShapeKeys {
-    bool (*key)(const Problem&, CellKeys&);
-    KeyScan scan;
-};
-template <int Rows, bool Wide>
-constexpr ShapeKeys KeysOfShape{&KeyRows<Rows, Wide>, &ScanRows<Rows, Wide>};
+// Costs plus KeyedCost of the table, or-ed: keyed when no bit from 19 up is
+// set, which also catches a cost below -KeyedCost by its sign.
+constexpr std::int32_t KeyedCostBits = 2 * KeyedCost - 1;
+
+// The keys of Rows rows, their lanes of columns 5..8 kept as NoCandidate
+// unless Wide; the scan of the shape when every cost is keyed. Returns the
+// number of basic cells.
+template <int Rows, bool Wide> int KeyRows(const Problem& p, CellKeys& keys) {
+    Lanes inLow;
+    Lanes inHigh;
+    InTable(p, inLow, inHigh);
+    const Lanes place = {0, 1, 2, 3};
+    Lanes costsSeen{};
+    Lanes basic{};
+#pragma GCC unroll 6
+    for (int i = 1; i <= Rows; ++i) {
+        Lanes costLow;
+        Lanes costHigh;
+        Lanes planLow;
+        Lanes planHigh;
+        LoadRow(p.C[i], costLow, costHigh);
+        LoadRow(p.X[i], planLow, planHigh);
+        const Lanes candidateLow = inLow & (planLow < 0);
+        basic -= inLow & (planLow >= 0);
+        const Lanes low = (KeyOfCost(costLow, place + PlaceOf(i, 1)) & candidateLow) |
+                          (~candidateLow & NoCandidate);
+        std::memcpy(&keys.row[i][0], &low, sizeof low);
+        costsSeen |= inLow & (costLow + KeyedCost);
+        Lanes high = Lanes{} + NoCandidate;
+        if constexpr (Wide) {
+            const Lanes candidateHigh = inHigh & (planHigh < 0);
+            basic -= inHigh & (planHigh >= 0);
+            high = (KeyOfCost(costHigh, place + PlaceOf(i, 5)) & candidateHigh) |
+                   (~candidateHigh & NoCandidate);
+            costsSeen |= inHigh & (costHigh + KeyedCost);
+        }
+        std::memcpy(&keys.row[i][4], &high, sizeof high);
+    }
+    const bool keyed = (OrOfLanes(costsSeen) & ~KeyedCostBits) == 0;
+    keys.scan = keyed ? &ScanRows<Rows, Wide> : nullptr;
+    return basic[0] + basic[1] + basic[2] + basic[3];
+}
 
 bool PotentialsKeyed(const Problem& p) {
     bool keyed = true;
@@ -110,16 +108,10 @@ bool PotentialsKeyed(const Problem& p) {
 
 } // namespace
 
-void KeyCells(const Problem& p, CellKeys& keys) {
-    const ShapeKeys& shape = WithShape(p, [](auto s) -> const ShapeKeys& {
-        return KeysOfShape<decltype(s)::rows, decltype(s)::wide>;
-    });
-    keys.scan = shape.key(p, keys) ? shape.scan : nullptr;
-}
-
-std::int32_t SteepestByKeys(const Problem& p, const CellKeys& keys, std::uint8_t& row,
-                            std::uint8_t& col) {
-    return keys.scan != nullptr ? keys.scan(p, keys, row, col) : SteepestBeyondKeys(p, row, col);
+int KeyCells(const Problem& p, CellKeys& keys) {
+    const auto key =
+        WithShape(p, [](auto s) { return &KeyRows<decltype(s)::rows, decltype(s)::wide>; });
+    return key(p, keys);
 }
 
 std::int32_t SteepestOfPlan(const Problem& p, std::uint8_t& row, std::uint8_t& col) {

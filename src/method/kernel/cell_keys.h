@@ -61,8 +61,8 @@ struct CellKeys {
     KeyScan scan = nullptr;
 };
 
-// Every cell's key from C and X.
-void KeyCells(const Problem& p, CellKeys& keys);
+// Every cell's key from C and X; returns the number of basic cells.
+int KeyCells(const Problem& p, CellKeys& keys);
 
 // Cell (row, col) turned basic, or empty.
 inline void KeyAsBasic(CellKeys& keys, int row, int col) {
@@ -77,8 +77,8 @@ inline void KeyAsEmpty(const Problem& p, CellKeys& keys, int row, int col) {
 // equals, and its cell; 0 when no cell is empty (a plan the method never
 // builds). The keys are those of the plan, and its potentials are within
 // KeyedPotential, as those of a basic plan of keyed costs are.
-std::int32_t SteepestByKeys(const Problem& p, const CellKeys& keys, std::uint8_t& row,
-                            std::uint8_t& col);
+inline std::int32_t SteepestByKeys(const Problem& p, const CellKeys& keys, std::uint8_t& row,
+                                   std::uint8_t& col);
 
 // The same from C, X and the potentials as they stand, whatever they are.
 std::int32_t SteepestOfPlan(const Problem& p, std::uint8_t& row, std::uint8_t& col);
@@ -86,3 +86,8 @@ std::int32_t SteepestOfPlan(const Problem& p, std::uint8_t& row, std::uint8_t& c
 // The fallback for values the keys do not hold: one 64-bit key per cell,
 // for any 32-bit costs and potentials.
 std::int32_t SteepestBeyondKeys(const Problem& p, std::uint8_t& row, std::uint8_t& col);
+
+inline std::int32_t SteepestByKeys(const Problem& p, const CellKeys& keys, std::uint8_t& row,
+                                   std::uint8_t& col) {
+    return keys.scan != nullptr ? keys.scan(p, keys, row, col) : SteepestBeyondKeys(p, row, col);
+}

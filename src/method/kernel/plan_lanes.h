@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "problem.h"
@@ -16,8 +17,10 @@ using Lanes = std::int32_t __attribute__((vector_size(16)));
 // is read, so the lanes owe nothing to what follows the row in the state.
 inline void LoadRow(const Vector& row, Lanes& low, Lanes& high) {
     static_assert(std::tuple_size_v<Vector> == 7, "rows of entries 0..6");
-    low = Lanes{row[1], row[2], row[3], row[4]};
-    high = Lanes{row[5], row[6], 0, 0};
+    Lanes last;
+    std::memcpy(&low, &row[1], sizeof low);
+    std::memcpy(&last, &row[3], sizeof last); // entries 3..6
+    high = __builtin_shufflevector(last, Lanes{}, 2, 3, 4, 5);
 }
 
 // All ones on the lanes of columns 1..Nb, in the order LoadRow gives them.
