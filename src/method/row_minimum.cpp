@@ -194,11 +194,6 @@ void BuildInitialPlan(Problem& p) {
     BuildRowMinimum(p, none);
 }
 
-void BuildInitialPlan(Problem& p, FirstPlanRecord& record) {
-    Recorder recorder{record};
-    BuildRowMinimum(p, recorder);
-}
-
 void BuildInitialPlan(Problem& p, FirstPlanSteps& steps) {
     LiveRecord live{steps, FirstPlanRule::RowMinimum};
     BuildRowMinimum(p, live);

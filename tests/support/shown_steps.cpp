@@ -1,4 +1,4 @@
-#include "shown_steps.h"
+#include "support/shown_steps.h"
 
 #include "method_loop.h"
 #include "table_drawing.h"
