@@ -208,19 +208,22 @@ TEST(Notation, ThePlanOfTheAnswerHasTheRealRoutes) {
     EXPECT_EQ(Of(zeros), "X[1,1] = 0, X[2,2] = 0");
 }
 
-// Row 1 holds 61 columns from column 20; the short forms are those that
-// fit there at the largest values: F of 11 digits, amounts of 7 digits,
-// potentials and estimates of 6 characters.
+// Row 1 holds 51 columns from column 20 before a wait's "(any key)"; the
+// short forms are those that fit there at the largest values: F of 11
+// digits, amounts of 7 digits, potentials and estimates of 6 characters.
 TEST(Notation, RowOnesFormsFitAtTheLargestValues) {
+    FormulaText whole;
+    WritePotential(whole, {Line::Row, 6, 5}, 9999, -39996, -49995);
+    EXPECT_EQ(Of(whole), "alfa[6] = C[6,5] - betta[5] = 9999 - (-39996) = -49995");
     FormulaText potential;
-    WritePotential(potential, {Line::Row, 6, 5}, 9999, -39996, -49995);
-    EXPECT_EQ(Of(potential), "alfa[6] = C[6,5] - betta[5] = 9999 - (-39996) = -49995");
+    WritePotential(potential, {Line::Row, 6, 5}, 9999, -39996, -49995, FormulaForm::Short);
+    EXPECT_EQ(Of(potential), "alfa[6] = C[6,5] - betta[5] = -49995");
     FormulaText estimate;
     WriteEstimate(estimate, 5, 6, 9999, -49995, -49995, 99999);
     FormulaText entering;
     WriteEntering(entering, {5, 6, -99999, PivotRule::LowestCell});
     FormulaText shift;
-    WriteObjectiveAfterShift(shift, 255, 99999999999, 4999995, -99999, FormulaForm::Short);
+    WriteObjectiveValue(shift, 255, 99999999999);
     FormulaText theta;
     WriteTheta(theta, {6, 5, 4999995});
     Problem p;
@@ -230,7 +233,7 @@ TEST(Notation, RowOnesFormsFitAtTheLargestValues) {
     WriteObjectiveSum(objective, 255, p, p.X, 99999999999, FormulaForm::Short);
     for (const FormulaText* formula :
          {&potential, &estimate, &entering, &shift, &theta, &objective}) {
-        EXPECT_LE(formula->Size(), RowOneRoom) << formula->View();
+        EXPECT_LE(formula->Size(), ExplanationRoom) << formula->View();
     }
 }
 

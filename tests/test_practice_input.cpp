@@ -235,14 +235,16 @@ TEST(PickEnteringCell, MovesOverTheEmptyCellsOnly) {
          {2, 1},
          {{2, 1}, {1, 3}, {1, 2}},
          Pick::Cell},
-        {"Down and Up to the nearest empty cell of the column, past basic ones",
-         ArrowDown + ArrowDown + ArrowUp + "\r",
+        // Column 3 has no other empty cell than (3,3), two rows down.
+        {"Down and Up to the nearest row with an empty cell, its one nearest the column",
+         ArrowDown + ArrowDown + ArrowUp + ArrowUp + "\r",
          {1, 3},
-         {{1, 3}, {3, 3}, {1, 3}},
+         {{1, 3}, {2, 1}, {3, 1}, {2, 1}, {1, 2}},
          Pick::Cell},
+        {"Down from the last row stays", ArrowDown + "\r", {3, 3}, {{3, 3}}, Pick::Cell},
         {"Up with no empty cell above stays", ArrowUp + "t", {1, 2}, {{1, 2}}, Pick::Claim},
         {"T claims the plan optimal", ArrowRight + "T", {1, 2}, {{1, 2}, {1, 3}}, Pick::Claim},
-        {"the help key", ArrowDown + "?", {1, 3}, {{1, 3}, {3, 3}}, Pick::Help},
+        {"the help key", ArrowDown + "?", {1, 3}, {{1, 3}, {2, 1}}, Pick::Help},
         {"other keys change nothing",
          "x5" + std::string(1, '\0') + ";\r",
          {3, 1},
@@ -265,6 +267,35 @@ TEST(PickEnteringCell, MovesOverTheEmptyCellsOnly) {
             }
         }
     }
+}
+
+// Between two empty cells as near to the cursor's column, Down and Up take
+// the left one; a row without an empty cell is passed over.
+TEST(PickEnteringCell, DownAndUpTakeTheLeftOfTwoAsNear) {
+    Problem p = MakeProblem({1, 1, 1}, {1, 1, 1, 1, 1},
+                            {{1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}});
+    SetPlan(p, {{0, 0, E, 0, 0}, {0, 0, 0, 0, 0}, {0, E, 0, E, 0}});
+    ShownEstimates shown;
+    ScriptedConsole sc(ArrowDown + ArrowRight + ArrowUp + ArrowLeft + ArrowUp + "\r");
+    std::vector<std::pair<int, int>> at;
+    sc.script.Observe(
+        [](void* context, const ScreenModel& s, std::size_t) {
+            auto& cursor = *static_cast<std::vector<std::pair<int, int>>*>(context);
+            const std::pair<int, int> here{s.CursorColumn(), s.CursorRow()};
+            if (cursor.empty() || cursor.back() != here) {
+                cursor.push_back(here);
+            }
+        },
+        &at);
+    CellPlace cursor{1, 3};
+    EXPECT_EQ(PickEnteringCell(p, sc.con, shown, cursor), Pick::Cell);
+    // (1,3), (3,2), (3,4), (1,3), where Left and Up stay, on each estimate's place.
+    const std::vector<std::pair<int, int>> expected{{layout::CellStart(3), layout::LowerLine(1)},
+                                                    {layout::CellStart(2), layout::LowerLine(3)},
+                                                    {layout::CellStart(4), layout::LowerLine(3)},
+                                                    {layout::CellStart(3), layout::LowerLine(1)}};
+    EXPECT_EQ(at, expected);
+    EXPECT_EQ(sc.script.Used(), sc.keys.size());
 }
 
 TEST(PickEnteringCell, TheEstimateIsWhiteOnlyWhileTheCursorIsOnIt) {

@@ -1,6 +1,8 @@
-// The practice's texts on row 1 at the largest values: each stands whole
-// from column 20 to at most column 80, after "Kate, tagi 2 ret" or "Komek",
-// in its short form where the full one would not fit.
+// The practice's texts on row 1 at the largest values: a question stands
+// whole from column 20 to at most column 80 after "Kate, tagi 2 ret"; an
+// explanation, which a wait's "(any key)" follows from column 72, to at most
+// column 70: after "Komek" where that fits, else without it, else in its
+// short form.
 
 #include <gtest/gtest.h>
 
@@ -22,7 +24,8 @@ std::string RowOneFrom20(const ScreenModel& s) {
 struct TextCase {
     const char* name;
     std::function<void(Console&)> write;
-    std::string row; // columns 20..80 of row 1, trailing blanks removed
+    std::string row;       // columns 20..80 of row 1, trailing blanks removed
+    bool question = false; // stands to column 80 rather than 70
 };
 
 // A 6 x 6 table at the limits: costs of four digits, a seven-digit
@@ -51,18 +54,28 @@ Problem Widest() {
 TEST(PracticeTexts, TheLongestStandWholeOnRowOne) {
     const Problem wide = Widest();
     const CellPlace corner{6, 6};
-    // Five cells of 1000 * 10: the sum fits row 1 alone, not after "Komek".
-    Problem sum = MakeProblem({10, 10, 10, 10, 10}, {50}, {{1000}, {1000}, {1000}, {1000}, {1000}});
-    SetPlan(sum, {{10}, {10}, {10}, {10}, {10}});
-    sum.F = 50000;
+    // Four cells of 1000 * 10: the sum fits alone, not after "Komek"; five
+    // do not fit at all.
+    Problem sum = MakeProblem({10, 10, 10, 10}, {40}, {{1000}, {1000}, {1000}, {1000}});
+    SetPlan(sum, {{10}, {10}, {10}, {10}});
+    sum.F = 40000;
+    Problem longer =
+        MakeProblem({10, 10, 10, 10, 10}, {50}, {{1000}, {1000}, {1000}, {1000}, {1000}});
+    SetPlan(longer, {{10}, {10}, {10}, {10}, {10}});
+    longer.F = 50000;
     const TextCase cases[] = {
-        // Every field of the potential's formula at its widest: the text
-        // fills columns 20 to 80.
+        // Every field of the potential's formula at its widest: the whole
+        // formula would reach column 73.
         {"a potential, after Komek",
          [&](Console& con) {
              ExplainPotential(con, true, wide, PotentialStep{Line::Row, 6, 5});
          },
-         "Komek  alfa[6] = C[6,5] - betta[5] = 9999 - (-39996) = -49995"},
+         "alfa[6] = C[6,5] - betta[5] = -49995"},
+        {"a potential that fits, after Komek",
+         [&](Console& con) {
+             ExplainPotential(con, true, wide, PotentialStep{Line::Column, 1, 1});
+         },
+         "Komek  betta[1] = C[1,1] - alfa[1] = 9999 - 0 = 0"},
         {"an estimate", [&](Console& con) { ExplainEstimate(con, true, wide, 6, 6, 99990); },
          "Komek  (6,6): 0 - (-49995) - (-49995) = 99990"},
         {"the fictitious supplier's amount",
@@ -74,11 +87,16 @@ TEST(PracticeTexts, TheLongestStandWholeOnRowOne) {
         {"a cell of the first plan, the longest reason",
          [&](Console& con) { ExplainPlanCell(con, true, FirstPlanRule::NorthWest, corner); },
          "Komek  X = (6,6): soltustik-batis burish"},
-        {"F after a shift at eleven digits",
+        {"F after a shift at eleven digits: to column 70 without Komek",
          [&](Console& con) {
              ExplainObjectiveAfterShift(con, true, 255, 49994950005, 999999, -9999);
          },
-         "Komek  F255 = 49994950005 + 999999 * (-9999) = 39995960004"},
+         "F255 = 49994950005 + 999999 * (-9999) = 39995960004"},
+        {"F after a shift of the widest Theta and estimate: the cost alone",
+         [&](Console& con) {
+             ExplainObjectiveAfterShift(con, false, 255, 99999999999, 4999995, -99999);
+         },
+         "F255 = -399994500006"},
         {"the entering cell under the guard",
          [&](Console& con) {
              ExplainEnteringCell(con, true, Entering{6, 6, -99999, PivotRule::LowestCell});
@@ -90,42 +108,45 @@ TEST(PracticeTexts, TheLongestStandWholeOnRowOne) {
          },
          "Komek  Theta = X[6,6] = 4999995"},
         {"F1 as a sum where it fits", [&](Console& con) { ExplainObjective(con, false, sum); },
-         "F1 = 1000*10 + 1000*10 + 1000*10 + 1000*10 + 1000*10 = 50000"},
-        {"F1 short after Komek, where the sum would not fit",
-         [&](Console& con) { ExplainObjective(con, true, sum); }, "Komek  F1 = 50000"},
+         "F1 = 1000*10 + 1000*10 + 1000*10 + 1000*10 = 40000"},
+        {"F1 as a sum without Komek, where that does not fit",
+         [&](Console& con) { ExplainObjective(con, true, sum); },
+         "F1 = 1000*10 + 1000*10 + 1000*10 + 1000*10 = 40000"},
+        {"F1 short, where the sum does not fit",
+         [&](Console& con) { ExplainObjective(con, true, longer); }, "F1 = 50000"},
         {"the longest question after a wrong try",
          [&](Console& con) {
              Question q{Asked::PlanCell};
              q.rule = FirstPlanRule::NorthWest;
              WriteQuestion(con, Verdict::Wrong, 2, nullptr, q);
          },
-         "Kate, tagi 2 ret  X = ?  soltustik-batis burish adisi"},
+         "Kate, tagi 2 ret  X = ?  soltustik-batis burish adisi", true},
         {"an amount's question after the program's cell is named",
          [&](Console& con) {
              Question q{Asked::PlanAmount};
              q.cell = corner;
              WriteQuestion(con, Verdict::Right, 0, &corner, q);
          },
-         "Duris  X = (6,6)  X[6,6] = ?"},
+         "Duris  X = (6,6)  X[6,6] = ?", true},
         {"the fictitious consumer's question, one try left",
          [&](Console& con) {
              Question q{Asked::Fictitious, 6};
              q.party = FictitiousParty::Consumer;
              WriteQuestion(con, Verdict::Wrong, 1, nullptr, q);
          },
-         "Kate, tagi 1 ret  B[6] = ?"},
+         "Kate, tagi 1 ret  B[6] = ?", true},
         {"the score",
          [&](Console& con) {
              WriteScore(con, Score{2999, 1, 3000});
          },
-         "Upai 2999+1/3000"},
+         "Upai 2999+1/3000", true},
     };
     for (const TextCase& c : cases) {
         ScriptedConsole sc;
         WriteAt(sc.con, 1, 1, "Tablica N1", 14);
         c.write(sc.con);
         EXPECT_EQ(RowOneFrom20(sc.con.screen), c.row) << c.name;
-        EXPECT_LE(c.row.size(), 61u) << c.name;
+        EXPECT_LE(c.row.size(), c.question ? RowOneRoom : ExplanationRoom) << c.name;
         EXPECT_EQ(TextAt(sc.con.screen, 1, 1, 10), "Tablica N1") << c.name;
     }
 }

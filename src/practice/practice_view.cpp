@@ -82,7 +82,9 @@ template <class Write> void PracticeView::Explain(Outcome outcome, Write write) 
     AwaitKey();
 }
 
+// A wait that asks nothing says so, as every other wait of a run does.
 void PracticeView::AwaitKey() {
+    WriteAnyKey(con_);
     ReadPracticeKey(con_);
 }
 

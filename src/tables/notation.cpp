@@ -87,9 +87,14 @@ void WritePenalties(FormulaText& text, const Penalties& penalties, int na, int n
     }
 }
 
+void WriteSmallerLeft(FormulaText& text, int row, int col, std::int32_t restA, std::int32_t restB) {
+    text << AmountName{row, col} << " = min(" << restA << ", " << restB << ")";
+}
+
 void WriteAllocation(FormulaText& text, int row, int col, std::int32_t restA, std::int32_t restB,
                      std::int32_t amount) {
-    text << AmountName{row, col} << " = min(" << restA << ", " << restB << ") = " << amount;
+    WriteSmallerLeft(text, row, col, restA, restB);
+    text << " = " << amount;
 }
 
 void WriteDegeneratePlan(FormulaText& text, int basicCells, int na, int nb) {
@@ -105,7 +110,7 @@ void WriteFirstPotential(FormulaText& text) {
 }
 
 void WritePotential(FormulaText& text, const PotentialStep& step, std::int32_t cost,
-                    std::int32_t known, std::int32_t found) {
+                    std::int32_t known, std::int32_t found, FormulaForm form) {
     const int i = step.row;
     const int j = step.col;
     if (step.line == Line::Column) {
@@ -113,7 +118,10 @@ void WritePotential(FormulaText& text, const PotentialStep& step, std::int32_t c
     } else {
         text << "alfa[" << i << "] = " << CostName{i, j} << " - betta[" << j << "]";
     }
-    text << " = " << cost << " - " << Operand{known} << " = " << found;
+    if (form == FormulaForm::Full) {
+        text << " = " << cost << " - " << Operand{known};
+    }
+    text << " = " << found;
 }
 
 namespace {
@@ -137,12 +145,18 @@ void WriteCostSum(FormulaText& text, const Problem& p, const Matrix& X) {
 
 } // namespace
 
+void WriteObjectiveValue(FormulaText& text, std::uint32_t table, std::int64_t objective) {
+    text << "F" << table << " = " << objective;
+}
+
 void WriteObjectiveSum(FormulaText& text, std::uint32_t table, const Problem& p, const Matrix& X,
                        std::int64_t objective, FormulaForm form) {
-    text << "F" << table << " = ";
-    if (form == FormulaForm::Full) {
-        WriteCostSum(text, p, X);
+    if (form == FormulaForm::Short) {
+        WriteObjectiveValue(text, table, objective);
+        return;
     }
+    text << "F" << table << " = ";
+    WriteCostSum(text, p, X);
     text << objective;
 }
 

@@ -79,8 +79,10 @@ void WriteFictitiousParty(FormulaText& text, FictitiousParty party, int index, s
 void WriteFirstPlanRule(FormulaText& text, FirstPlanRule rule);
 // P(A1) = 3, P(B2) = 1, ...: the lines still open.
 void WritePenalties(FormulaText& text, const Penalties& penalties, int na, int nb);
-// X[1,2] = min(50, 40) = 40: what is left of the row's supply and of the
-// column's demand.
+// X[1,2] = min(50, 40): what is left of the row's supply and of the
+// column's demand, of which the cell takes the smaller.
+void WriteSmallerLeft(FormulaText& text, int row, int col, std::int32_t restA, std::int32_t restB);
+// X[1,2] = min(50, 40) = 40
 void WriteAllocation(FormulaText& text, int row, int col, std::int32_t restA, std::int32_t restB,
                      std::int32_t amount);
 // k = 4 < n+m-1 = 5: azgindalgan zhospar: a plan of basicCells basic cells
@@ -91,9 +93,12 @@ void WriteBasicZero(FormulaText& text, int row, int col);
 // alfa[1] = 0
 void WriteFirstPotential(FormulaText& text);
 // betta[2] = C[1,2] - alfa[1] = 1 - 0 = 1, or alfa[i] from betta[j]: known
-// is the potential it comes from, found the one it gives.
+// is the potential it comes from, found the one it gives; short: betta[2] =
+// C[1,2] - alfa[1] = 1.
 void WritePotential(FormulaText& text, const PotentialStep& step, std::int32_t cost,
-                    std::int32_t known, std::int32_t found);
+                    std::int32_t known, std::int32_t found, FormulaForm form = FormulaForm::Full);
+// F1 = 260: a table's cost alone.
+void WriteObjectiveValue(FormulaText& text, std::uint32_t table, std::int64_t objective);
 // F1 = 1*10 + 1*40 + 5*10 = 260 over the cells of plan X that carry an
 // amount; short: F1 = 260.
 void WriteObjectiveSum(FormulaText& text, std::uint32_t table, const Problem& p, const Matrix& X,
