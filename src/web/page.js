@@ -134,7 +134,7 @@
     function handOver(name, modifiers) {
         // Not by ccall: while the program sleeps at a wait, ccall would
         // answer with a promise instead of the answer.
-        program.stringToUTF8(name, program._transport_key_name(), 64);
+        program.stringToUTF8(name, program._transport_key_name(), program._transport_key_name_room());
         const taken = program._transport_key(modifiers) !== 0;
         if (taken && wake !== null) {
             const resume = wake;
