@@ -149,6 +149,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE int transport_key(unsigned modifiers) {
     return keys.Put(key) ? 1 : 2;
 }
 
+// Whether the key named in keyName with the modifiers is the program's,
+// the key itself left: for a key the page takes in the program's stead.
+extern "C" EMSCRIPTEN_KEEPALIVE int transport_key_is_programs(unsigned modifiers) {
+    return KeyOfPage(keyName, modifiers).count != 0 ? 1 : 0;
+}
+
 // The rules of the first plan, k from 0: how many, the word of each on the
 // command line and its name (first_plan_names.h), each ended by a 0.
 extern "C" EMSCRIPTEN_KEEPALIVE int transport_rule_count() {

@@ -187,12 +187,10 @@ describe('the controls', { concurrency: 4 }, () => {
                     assert.deepEqual(await downloads.downloaded(`open-sheshim.${extension}`),
                         expected.stdout, `${rule}, ${word}`);
                 }
-                // Written while the run waited (the file's, or the new rule's
-                // typed), the solutions leave it as it was.
-                await typeAndCompare(page, rule === 'row-minimum'
-                    ? modelScreens([], { file: openProblem, fill: ' ' })
-                    : modelScreens(numberKeys(2, 2, 10, 20, 15, 15, 1, 2, 3, 4),
-                        { firstPlan: rule, fill: ' ' }));
+                // Written while the run waited (the file's, with the rule
+                // chosen), the solutions leave it as it was.
+                await typeAndCompare(page, modelScreens([], { file: openProblem, firstPlan: rule,
+                    fill: ' ' }));
             }));
     }
 
