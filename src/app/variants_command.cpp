@@ -11,10 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "output_buffer.h"
-#include "saved_problem.h"
 #include "shown_text.h"
-#include "variant_documents.h"
+#include "variant_files.h"
 #include "variant_search.h"
 
 namespace {
@@ -75,68 +73,6 @@ void RemoveFolder(const std::string& path) {
         closedir(folder);
     }
     rmdir(path.c_str());
-}
-
-// "nuska-07.txt": as many digits as the count has, at least two.
-std::string VariantFileName(int number, int count) {
-    std::string digits = std::to_string(number);
-    const std::size_t width = std::max<std::size_t>(2, std::to_string(count).size());
-    return "nuska-" + std::string(width - digits.size(), '0') + digits + ".txt";
-}
-
-// 0, or the errno of what failed.
-template <class Write> int WriteFile(const std::string& path, Write write) {
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        return errno;
-    }
-    OutputBuffer out(fd);
-    write(out);
-    int error = out.Flush() ? 0 : out.Error();
-    if (close(fd) != 0 && error == 0) {
-        error = errno;
-    }
-    return error;
-}
-
-// Every file of the set in folder; 0 or the errno of the first that failed.
-int WriteSet(const std::string& folder, const VariantOptions& options, const VariantSet& set) {
-    const std::string made = OptionsText(options);
-    for (std::size_t k = 0; k < set.variants.size(); ++k) {
-        const int number = static_cast<int>(k + 1);
-        const int error = WriteFile(
-            folder + "/" + VariantFileName(number, options.count), [&](OutputBuffer& out) {
-                out.Text("# Nuska ");
-                out.Integer(number);
-                out.Text(": transport ");
-                out.Text(made);
-                out.Text("\n");
-                char text[MaxProblemFileText];
-                out.Text({text, ProblemFileText(set.variants[k].entered, text)});
-            });
-        if (error != 0) {
-            return error;
-        }
-    }
-    if (const int error = WriteFile(folder + "/nuskalar.md", [&](OutputBuffer& out) {
-            WriteVariantSheet(options, set.variants, out);
-        })) {
-        return error;
-    }
-    if (const int error = WriteFile(folder + "/zhauaptar.md", [&](OutputBuffer& out) {
-            WriteAnswerKey(options, set.variants, out);
-        })) {
-        return error;
-    }
-    // Every file on disk before the folder takes its name: one sync of the
-    // file system for them all, not one for each of a thousand files.
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return errno;
-    }
-    const int error = syncfs(fd) == 0 ? 0 : errno;
-    close(fd);
-    return error;
 }
 
 int Failure(const char* dir, int error) {

@@ -18,8 +18,8 @@
 #include "page_flow.h"
 #include "page_keys.h"
 #include "problem_file.h"
+#include "problem_file_text.h"
 #include "problem_form.h"
-#include "saved_problem.h"
 #include "solution_format_names.h"
 #include "worked_solution.h"
 

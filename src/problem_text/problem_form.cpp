@@ -1,9 +1,10 @@
 #include "problem_form.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
-#include "saved_problem.h"
+#include "problem_file_text.h"
 
 namespace {
 
