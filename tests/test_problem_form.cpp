@@ -34,6 +34,12 @@ TEST(ProblemForm, AProblemsValuesReadBackAreTheProblem) {
     EXPECT_EQ(read.text.problem.Na, 2);
     EXPECT_EQ(read.text.problem.C[2][1], 3);
     EXPECT_EQ(FormValuesOf(read.text.problem), values);
+
+    // A blocked route's cost is the word M, as in a file.
+    const std::string blocked = "2\n2\n5\n5\n5\n5\nM\n2\n3\n4\n";
+    const FormRead withM = ReadProblemForm(blocked);
+    ASSERT_TRUE(withM.ok) << withM.fault;
+    EXPECT_EQ(FormValuesOf(withM.text.problem), blocked);
 }
 
 TEST(ProblemForm, AFaultIsNamedByItsField) {
@@ -42,11 +48,13 @@ TEST(ProblemForm, AFaultIsNamedByItsField) {
         std::string fault;
     };
     const Case cases[] = {
-        {"2\n3\n30\n45\n10\n20\n15\n4\n2\n7\n3\n12345\n1\n", "A2-B2: expected a cost of 0 to 9999"},
+        {"2\n3\n30\n45\n10\n20\n15\n4\n2\n7\n3\n12345\n1\n",
+         "A2-B2: expected a cost of 0 to 9999 or M"},
         {"2\n3\n30\n\n10\n20\n15\n4\n2\n7\n3\n6\n1\n", "A2: expected a supply of 0 to 999999"},
         {"2\n3\n30\n45\n10\n2 0\n15\n4\n2\n7\n3\n6\n1\n", "B2: expected a demand of 0 to 999999"},
-        {"2\n3\n30\n45\n10\n20\n15\n4\n2#\n7\n3\n6\n1\n", "A1-B2: expected a cost of 0 to 9999"},
-        {"2\n3\n30\n45\n10\n20\n15\n4\n2\n7\n3\n6\n", "A2-B3: expected a cost of 0 to 9999"},
+        {"2\n3\n30\n45\n10\n20\n15\n4\n2#\n7\n3\n6\n1\n",
+         "A1-B2: expected a cost of 0 to 9999 or M"},
+        {"2\n3\n30\n45\n10\n20\n15\n4\n2\n7\n3\n6\n", "A2-B3: expected a cost of 0 to 9999 or M"},
         {"6\n3\n", "Na: expected a number of suppliers of 2 to 5"},
         {"2\n", "Nb: expected a number of consumers of 2 to 5"},
         {"2\n2\n1\n1\n1\n1\n00001\n1\n1\n1\n", "A1-B1: expected a cost of at most 4 digits"},

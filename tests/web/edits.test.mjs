@@ -98,7 +98,7 @@ describe('the form of the problem', { concurrency: 4 }, () => {
             await setField(page, 'A2-B3', '12345');
             await page.click('#form-solve');
             assert.equal(await page.$eval('#form-fault', (fault) => fault.textContent),
-                'A2-B3: expected a cost of 0 to 9999');
+                'A2-B3: expected a cost of 0 to 9999 or M');
             assert.equal(await formShown(page), true);
             assert.equal(await page.evaluate(() => document.activeElement.name), 'A2-B3');
             // Emptied, it is told all the same.
