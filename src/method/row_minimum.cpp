@@ -7,6 +7,7 @@
 
 #include "plan_building.h"
 #include "sense.h"
+#include "shape.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ namespace {
 // step, which the exchanges decide. Each selection is the minimum of one key
 // per place, (cost, demand turned round, place, column): costs have 14 bits,
 // demands 23, places 4, columns 3, so the minimum needs no branch. The cost
-// in a key is its rank (sense.h), so that under maximisation the most
+// in a key is its rank (sense.h), so that for the largest profit the most
 // profitable column is the least key. A column
 // is served as soon as it is selected, and a row stops once its supply is
 // gone: the rest of its sort would only order columns that get nothing. The
@@ -180,23 +181,13 @@ template <int Nb, class Record> void BuildRowMinimumOf(Problem& p, Record& recor
 }
 
 template <class Record> void BuildRowMinimum(Problem& p, Record& record) {
-    switch (p.Nb) {
-    case 1:
-        return BuildRowMinimumOf<1>(p, record);
-    case 2:
-        return BuildRowMinimumOf<2>(p, record);
-    case 3:
-        return BuildRowMinimumOf<3>(p, record);
-    case 4:
-        return BuildRowMinimumOf<4>(p, record);
-    case 5:
-        return BuildRowMinimumOf<5>(p, record);
-    case 6:
-        return BuildRowMinimumOf<6>(p, record);
-    default:
-        record.Clear(); // no column: nothing to ship
-        return;
-    }
+    WithShape(p, [&](auto shape) {
+        if constexpr (decltype(shape)::columns == 0) {
+            record.Clear(); // no column: nothing to ship
+        } else {
+            BuildRowMinimumOf<decltype(shape)::columns>(p, record);
+        }
+    });
 }
 
 } // namespace
@@ -204,11 +195,6 @@ template <class Record> void BuildRowMinimum(Problem& p, Record& record) {
 void BuildInitialPlan(Problem& p) {
     NoRecord none;
     BuildRowMinimum(p, none);
-}
-
-void BuildInitialPlan(Problem& p, FirstPlanRecord& record) {
-    Recorder recorder{record};
-    BuildRowMinimum(p, recorder);
 }
 
 void BuildInitialPlan(Problem& p, FirstPlanSteps& steps) {
