@@ -36,7 +36,7 @@ const char* MarkOf(bool plus) {
     return plus ? "(+)" : "(-)";
 }
 
-void WriteVerdictText(Console& con, Verdict verdict, int triesLeft) {
+void WriteVerdictText(Console& con, Verdict verdict, int triesLeft, const Mistake& mistake = {}) {
     if (verdict == Verdict::None) {
         return;
     }
@@ -45,10 +45,14 @@ void WriteVerdictText(Console& con, Verdict verdict, int triesLeft) {
         con.screen.WriteText("Duris  ");
         return;
     }
+    FormulaText wrong;
+    WriteMistake(wrong, mistake);
+    if (wrong.Size() == 0) {
+        wrong << "Kate";
+    }
+    wrong << ", tagi " << triesLeft << " ret  ";
     con.screen.SetColour(colour::Warning);
-    con.screen.WriteText("Kate, tagi ");
-    con.screen.WriteInteger(triesLeft);
-    con.screen.WriteText(" ret  ");
+    con.screen.WriteText(wrong.View());
 }
 
 // "B[4]" or "A[4]": the fictitious party's amount.
@@ -92,9 +96,9 @@ void Explain(Console& con, bool help, const FormulaText& full, const FormulaText
 } // namespace
 
 int WriteQuestion(Console& con, Verdict verdict, int triesLeft, const CellPlace* programsCell,
-                  const Question& q) {
+                  const Question& q, const Mistake& mistake) {
     StartRow(con, colour::Prompt);
-    WriteVerdictText(con, verdict, triesLeft);
+    WriteVerdictText(con, verdict, triesLeft, mistake);
     con.screen.SetColour(colour::Prompt);
     if (programsCell != nullptr) {
         con.screen.WriteText("X = ");
@@ -155,6 +159,59 @@ int WriteQuestion(Console& con, Verdict verdict, int triesLeft, const CellPlace*
     const int mark = con.screen.CursorColumn();
     con.screen.WriteChar(U'?');
     return mark;
+}
+
+void WriteMistake(FormulaText& text, const Mistake& m) {
+    const CellName cell{m.cell.row, m.cell.col};
+    switch (m.kind) {
+    case MistakeKind::None:
+        break;
+    case MistakeKind::SignTurned:
+        text << "Tanbasi kate";
+        break;
+    case MistakeKind::NotBasic:
+        text << cell << " bazistik emes";
+        break;
+    case MistakeKind::OtherPotentials:
+        text << "alfa[" << m.cell.row << "], betta[" << m.cell.col << "] kerek";
+        break;
+    case MistakeKind::ProductMissing:
+        text << AmountName{m.cell.row, m.cell.col} << " kobeitindisi zhok";
+        break;
+    case MistakeKind::ProductTwice:
+        text << AmountName{m.cell.row, m.cell.col} << " eki ret kosilgan";
+        break;
+    case MistakeKind::PreviousObjective:
+        text << "Bul aldingi F";
+        break;
+    case MistakeKind::EnteringNotNegative:
+        text << cell << " = " << m.value << " >= 0";
+        break;
+    case MistakeKind::EnteringNotSmallest:
+        text << cell << " = " << m.value << " > min d";
+        break;
+    case MistakeKind::OptimalWithNegative:
+        text << "min d = " << m.value << " < 0";
+        break;
+    case MistakeKind::CellWhenOptimal:
+        text << "min d >= 0: T";
+        break;
+    case MistakeKind::EmptyCorner:
+        text << cell << " bos torkoz";
+        break;
+    case MistakeKind::CornerOffLine:
+        text << "Cikl zhol men baganda kezektesip zhuredi";
+        break;
+    case MistakeKind::ThetaFromPlus:
+        text << "Theta (-) torkozderden alinadi";
+        break;
+    case MistakeKind::ThetaLargest:
+        text << "Theta en kishi man";
+        break;
+    case MistakeKind::AmountNotSmaller:
+        WriteSmallerLeft(text, m.cell.row, m.cell.col, m.rowLeft, m.colLeft);
+        break;
+    }
 }
 
 void WriteVerdict(Console& con, Verdict verdict) {
