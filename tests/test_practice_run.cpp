@@ -787,6 +787,64 @@ TEST(PracticeRun, AMistakeNamedAtEveryQuestionThatHasOneCountsAsAnyWrongTry) {
     EXPECT_EQ(kinds.size(), std::size(MistakeKinds));
 }
 
+// With blocked routes the values of a mistake hold M and are typed and named
+// in the one form: "(1,3) = M-7 >= 0", an estimate's sign turned typed as
+// "-M+7".
+TEST(PracticeRun, MistakesWithBlockedRoutesAreNamedWithM) {
+    struct BlockedCase {
+        TypedProblem problem;
+        int row, col; // the blocked route
+    };
+    const BlockedCase cases[] = {{Example, 1, 3}, {Example, 3, 1}, {Tie, 2, 2}, {Tie, 1, 1}};
+    bool withM = false;
+    for (const BlockedCase& c : cases) {
+        TypedProblem typed = c.problem;
+        typed.costs[static_cast<std::size_t>(c.row - 1)][static_cast<std::size_t>(c.col - 1)] =
+            BlockedCost;
+        Problem entered = EnteredProblem(typed);
+        entered.BlockedRoutes = true;
+        std::string entry = EntryKeys(typed);
+        entry.replace(entry.find(std::to_string(BlockedCost) + "\r"),
+                      std::to_string(BlockedCost).size(), "M");
+        const std::vector<TableAnswers> answers = AnswersOf(entered);
+        const std::vector<QuestionMistakes> all = MistakesOf(answers, entered);
+        std::size_t most = 1;
+        for (const QuestionMistakes& q : all) {
+            most = std::max(most, q.tries.size());
+        }
+        // Each mistake of each question in turn.
+        for (std::size_t n = 0; n < most; ++n) {
+            PracticeScript script(answers);
+            std::vector<std::string> rows;
+            for (const QuestionMistakes& q : all) {
+                const NamedTry& pick = q.tries[n % q.tries.size()];
+                script.Wrong(q.table, q.step, q.index, {pick.attempt});
+                rows.push_back(NamedRow(q, pick));
+                withM = withM || pick.name.find('M') != std::string::npos;
+            }
+            const PracticeRecord run =
+                Practise(entry + script.Keys(),
+                         [](Problem& p, Console& con, EntryListener* listener, FirstPlanRule rule) {
+                             p.BlockedRoutes = true;
+                             RunPractice(p, con, listener, rule);
+                         });
+            ASSERT_TRUE(run.finished) << typed.Describe();
+            std::size_t next = 0;
+            for (const Wait& w : run.waits) {
+                next += next < rows.size() && PracticeRow(w.screen) == rows[next] ? 1 : 0;
+            }
+            EXPECT_EQ(next, rows.size())
+                << "row 1 never read \"" << (next < rows.size() ? rows[next] : "") << "\", "
+                << typed.Describe();
+            const std::size_t answered = script.Answers();
+            const std::string score = "Upai " + std::to_string(answered - rows.size()) + "+" +
+                                      std::to_string(rows.size()) + "/" + std::to_string(answered);
+            EXPECT_EQ(PracticeRow(run.waits.back().screen).substr(0, score.size()), score);
+        }
+    }
+    EXPECT_TRUE(withM);
+}
+
 // Answered right, always with the other cell of a tie where there is one:
 // every table is the one the method gives when it is told the same
 // choices, and the run ends on the same optimum.

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "big_m.h"
 #include "output.h"
 #include "practice_texts.h"
 #include "support/problem_fixture.h"
@@ -51,7 +52,17 @@ Problem Widest() {
     return p;
 }
 
-Mistake Of(MistakeKind kind, CellPlace cell = {}, std::int64_t value = 0) {
+// The same with blocked routes, each potential at its widest with M.
+Problem WidestWithM() {
+    Problem p = Widest();
+    p.C[6][6] = 9999;
+    p.betta[5] = EncodeM(-39996, -4);
+    p.betta[6] = EncodeM(49995, -5);
+    p.alfa[6] = EncodeM(49995, 4);
+    return p;
+}
+
+Mistake Of(MistakeKind kind, CellPlace cell = {}, std::int32_t value = 0) {
     Mistake m;
     m.kind = kind;
     m.cell = cell;
@@ -66,6 +77,7 @@ void Named(Console& con, const Question& q, const Mistake& m) {
 
 TEST(PracticeTexts, TheLongestStandWholeOnRowOne) {
     const Problem wide = Widest();
+    const Problem withM = WidestWithM();
     const CellPlace corner{6, 6};
     // Four cells of 1000 * 10: the sum fits alone, not after "Komek"; five
     // do not fit at all.
@@ -89,8 +101,23 @@ TEST(PracticeTexts, TheLongestStandWholeOnRowOne) {
              ExplainPotential(con, true, wide, PotentialStep{Line::Column, 1, 1});
          },
          "Komek  betta[1] = C[1,1] - alfa[1] = 9999 - 0 = 0"},
-        {"an estimate", [&](Console& con) { ExplainEstimate(con, true, wide, 6, 6, 99990); },
-         "Komek  (6,6): 0 - (-49995) - (-49995) = 99990"},
+        // The widest an estimate can be is -49995: 99999 would be an M.
+        {"an estimate", [&](Console& con) { ExplainEstimate(con, true, wide, 6, 6, -49995); },
+         "Komek  (6,6): 0 - (-49995) - (-49995) = -49995"},
+        {"an estimate with M, without Komek",
+         [&](Console& con) { ExplainEstimate(con, true, withM, 6, 6, EncodeM(49995, -5)); },
+         "(6,6): 9999 - (4M+49995) - (-5M+49995) = -5M+49995"},
+        {"a potential with M, short",
+         [&](Console& con) {
+             ExplainPotential(con, true, withM, PotentialStep{Line::Row, 6, 5});
+         },
+         "alfa[6] = C[6,5] - betta[5] = 4M+49995"},
+        {"F after a shift with M, its value alone where the step would not fit",
+         [&](Console& con) {
+             ExplainObjectiveAfterShift(con, true, 255, EncodeWideM(49994950005, 4999995), 999999,
+                                        EncodeM(-9999, -1));
+         },
+         "F255 = 3999996M+39995960004"},
         {"the fictitious supplier's amount",
          [&](Console& con) { ExplainFictitious(con, true, wide, FictitiousParty::Supplier); },
          "Komek  A[6] = SumB - SumA = 0 - 4999995 = 4999995"},
@@ -107,14 +134,22 @@ TEST(PracticeTexts, TheLongestStandWholeOnRowOne) {
          "F255 = 49994950005 + 999999 * (-9999) = 39995960004"},
         {"F after a shift of the widest Theta and estimate: the cost alone",
          [&](Console& con) {
-             ExplainObjectiveAfterShift(con, false, 255, 99999999999, 4999995, -99999);
+             // Each at its widest where F stays within its bounds: past them
+             // a value is one with M.
+             ExplainObjectiveAfterShift(con, false, 255, 49994950005, 4999995, -1000);
          },
-         "F255 = -399994500006"},
+         "F255 = 44994955005"},
         {"the entering cell under the guard",
          [&](Console& con) {
-             ExplainEnteringCell(con, true, Entering{6, 6, -99999, PivotRule::LowestCell});
+             ExplainEnteringCell(con, true, Entering{6, 6, -49995, PivotRule::LowestCell});
          },
-         "Komek  X = (6,6): first d < 0 = -99999"},
+         "Komek  X = (6,6): first d < 0 = -49995"},
+        {"the entering cell with M",
+         [&](Console& con) {
+             ExplainEnteringCell(con, true,
+                                 Entering{6, 6, EncodeM(-49995, -5), PivotRule::LowestCell});
+         },
+         "Komek  X = (6,6): first d < 0 = -5M-49995"},
         {"Theta of seven digits",
          [&](Console& con) {
              ExplainTheta(con, true, Leaving{6, 6, 4999995});
@@ -180,22 +215,46 @@ TEST(PracticeTexts, TheLongestStandWholeOnRowOne) {
              Named(con, {Asked::Objective, 255}, Of(MistakeKind::PreviousObjective));
          },
          "Bul aldingi F, tagi 2 ret  F255 = ?", true},
+        // An objective of 21 characters with M typed on row 1 after its
+        // question leaves no room for the cell's name.
+        {"a product left out, before an answer on row 1",
+         [&](Console& con) {
+             Question q{Asked::Objective, 255};
+             q.answerWidth = 21;
+             Named(con, q, Of(MistakeKind::ProductMissing, corner));
+         },
+         "Kate, tagi 2 ret  F255 = ?", true},
+        {"the F before, before an answer on row 1",
+         [&](Console& con) {
+             Question q{Asked::Objective, 255};
+             q.answerWidth = 21;
+             Named(con, q, Of(MistakeKind::PreviousObjective));
+         },
+         "Bul aldingi F, tagi 2 ret  F255 = ?", true},
         {"an entering cell of a positive estimate",
          [&](Console& con) {
-             Named(con, {Asked::EnteringCell}, Of(MistakeKind::EnteringNotNegative, corner, 99999));
+             Named(con, {Asked::EnteringCell},
+                   Of(MistakeKind::EnteringNotNegative, corner, EncodeM(49995, 5)));
          },
-         "(6,6) = 99999 >= 0, tagi 2 ret  X = ?  T - Sheshim tiimdi", true},
+         "(6,6) = 5M+49995 >= 0, tagi 2 ret  X = ?  T - Sheshim tiimdi", true},
         {"an entering cell of a negative estimate not the smallest",
          [&](Console& con) {
              Named(con, {Asked::EnteringCell},
-                   Of(MistakeKind::EnteringNotSmallest, corner, -99998));
+                   Of(MistakeKind::EnteringNotSmallest, corner, -49995));
          },
-         "(6,6) = -99998 > min d, tagi 2 ret  X = ?  T - Sheshim tiimdi", true},
+         "(6,6) = -49995 > min d, tagi 2 ret  X = ?  T - Sheshim tiimdi", true},
+        {"an entering cell not the smallest, too wide with M: the short form",
+         [&](Console& con) {
+             Named(con, {Asked::EnteringCell},
+                   Of(MistakeKind::EnteringNotSmallest, corner, EncodeM(-49995, -5)));
+         },
+         "(6,6) > min d, tagi 2 ret  X = ?  T - Sheshim tiimdi", true},
         {"the plan called optimal with a negative estimate",
          [&](Console& con) {
-             Named(con, {Asked::EnteringCell}, Of(MistakeKind::OptimalWithNegative, {}, -99999));
+             Named(con, {Asked::EnteringCell},
+                   Of(MistakeKind::OptimalWithNegative, {}, EncodeM(-49995, -5)));
          },
-         "min d = -99999 < 0, tagi 2 ret  X = ?  T - Sheshim tiimdi", true},
+         "min d = -5M-49995 < 0, tagi 2 ret  X = ?  T - Sheshim tiimdi", true},
         {"a cell picked in an optimal plan",
          [&](Console& con) { Named(con, {Asked::EnteringCell}, Of(MistakeKind::CellWhenOptimal)); },
          "min d >= 0: T, tagi 2 ret  X = ?  T - Sheshim tiimdi", true},

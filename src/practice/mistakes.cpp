@@ -4,11 +4,11 @@
 
 namespace {
 
-CellPlace Cell(int row, int col) {
+CellPlace PlaceOf(int row, int col) {
     return {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)};
 }
 
-Mistake Of(MistakeKind kind, CellPlace cell = {}, std::int64_t value = 0) {
+Mistake Of(MistakeKind kind, CellPlace cell = {}, std::int32_t value = 0) {
     Mistake m;
     m.kind = kind;
     m.cell = cell;
@@ -16,17 +16,30 @@ Mistake Of(MistakeKind kind, CellPlace cell = {}, std::int64_t value = 0) {
     return m;
 }
 
+// Whether the answer is the value: a plain number, a potential's or an
+// estimate's encoding, the objective's wide one.
+bool Gives(const TypedAnswer& answer, std::int64_t plain) {
+    return IsTypedValue(answer, BigM{plain, 0});
+}
+bool GivesNarrow(const TypedAnswer& answer, std::int64_t encoded) {
+    return IsTypedValue(answer, DecodeM(static_cast<std::int32_t>(encoded)));
+}
+bool GivesWide(const TypedAnswer& answer, std::int64_t encoded) {
+    return IsTypedValue(answer, DecodeWideM(encoded));
+}
+
 } // namespace
 
-Mistake FictitiousMistake(std::int64_t answer, std::int32_t amount) {
-    return answer == -std::int64_t{amount} ? Of(MistakeKind::SignTurned) : Mistake{};
+Mistake FictitiousMistake(const TypedAnswer& answer, std::int32_t amount) {
+    return Gives(answer, -std::int64_t{amount}) ? Of(MistakeKind::SignTurned) : Mistake{};
 }
 
 // The larger of what is left, or the row's or the column's whole amount as
 // if nothing had gone from it yet.
-Mistake PlanAmountMistake(std::int64_t answer, CellPlace cell, std::int32_t supply,
+Mistake PlanAmountMistake(const TypedAnswer& answer, CellPlace cell, std::int32_t supply,
                           std::int32_t demand, std::int32_t rowLeft, std::int32_t colLeft) {
-    if (answer != std::max(rowLeft, colLeft) && answer != supply && answer != demand) {
+    if (!Gives(answer, std::max(rowLeft, colLeft)) && !Gives(answer, supply) &&
+        !Gives(answer, demand)) {
         return {};
     }
     Mistake m = Of(MistakeKind::AmountNotSmaller, cell);
@@ -35,32 +48,32 @@ Mistake PlanAmountMistake(std::int64_t answer, CellPlace cell, std::int32_t supp
     return m;
 }
 
-Mistake ObjectiveMistake(std::int64_t answer, const Problem& p, std::int64_t before,
+Mistake ObjectiveMistake(const TypedAnswer& answer, const Problem& p, std::int64_t before,
                          std::int32_t theta, std::int32_t estimate) {
     const bool later = p.TableNo > 1;
-    if (later && answer == before - std::int64_t{theta} * estimate) {
+    if (later && GivesWide(answer, before - theta * Widen(estimate))) {
         return Of(MistakeKind::SignTurned);
     }
     for (const int sign : {-1, 1}) {
         for (int i = 1; i <= p.Na; ++i) {
             for (int j = 1; j <= p.Nb; ++j) {
-                const std::int64_t product = std::int64_t{p.C[i][j]} * p.X[i][j];
-                if (p.X[i][j] > 0 && answer == p.F + sign * product) {
+                const std::int64_t product = Widen(p.C[i][j]) * p.X[i][j];
+                if (p.X[i][j] > 0 && GivesWide(answer, p.F + sign * product)) {
                     return Of(sign < 0 ? MistakeKind::ProductMissing : MistakeKind::ProductTwice,
-                              Cell(i, j));
+                              PlaceOf(i, j));
                 }
             }
         }
     }
-    return later && answer == before ? Of(MistakeKind::PreviousObjective) : Mistake{};
+    return later && GivesWide(answer, before) ? Of(MistakeKind::PreviousObjective) : Mistake{};
 }
 
-Mistake PotentialMistake(std::int64_t answer, const Problem& p, const PotentialStep& step,
+Mistake PotentialMistake(const TypedAnswer& answer, const Problem& p, const PotentialStep& step,
                          const KnownPotentials& known) {
     const bool alfa = step.line == Line::Row;
     const std::int64_t cost = p.C[step.row][step.col];
     const std::int64_t from = alfa ? p.betta[step.col] : p.alfa[step.row];
-    if (answer == from - cost || answer == cost + from) {
+    if (GivesNarrow(answer, from - cost) || GivesNarrow(answer, cost + from)) {
         return Of(MistakeKind::SignTurned);
     }
     // The empty cells of the potential's own line.
@@ -70,26 +83,26 @@ Mistake PotentialMistake(std::int64_t answer, const Problem& p, const PotentialS
         const int j = alfa ? k : step.col;
         const bool other = alfa ? known.betta[j] : known.alfa[i];
         if (p.X[i][j] == Empty && other &&
-            answer == std::int64_t{p.C[i][j]} - (alfa ? p.betta[j] : p.alfa[i])) {
-            return Of(MistakeKind::NotBasic, Cell(i, j));
+            GivesNarrow(answer, std::int64_t{p.C[i][j]} - (alfa ? p.betta[j] : p.alfa[i]))) {
+            return Of(MistakeKind::NotBasic, PlaceOf(i, j));
         }
     }
     return {};
 }
 
-Mistake EstimateMistake(std::int64_t answer, const Problem& p, int row, int col) {
+Mistake EstimateMistake(const TypedAnswer& answer, const Problem& p, int row, int col) {
     const std::int64_t cost = p.C[row][col];
-    if (answer == std::int64_t{p.alfa[row]} + p.betta[col] - cost) {
+    if (GivesNarrow(answer, std::int64_t{p.alfa[row]} + p.betta[col] - cost)) {
         return Of(MistakeKind::SignTurned);
     }
     for (int i = 1; i <= p.Na; ++i) {
-        if (i != row && answer == cost - p.alfa[i] - p.betta[col]) {
-            return Of(MistakeKind::OtherPotentials, Cell(row, col));
+        if (i != row && GivesNarrow(answer, cost - p.alfa[i] - p.betta[col])) {
+            return Of(MistakeKind::OtherPotentials, PlaceOf(row, col));
         }
     }
     for (int j = 1; j <= p.Nb; ++j) {
-        if (j != col && answer == cost - p.alfa[row] - p.betta[j]) {
-            return Of(MistakeKind::OtherPotentials, Cell(row, col));
+        if (j != col && GivesNarrow(answer, cost - p.alfa[row] - p.betta[j])) {
+            return Of(MistakeKind::OtherPotentials, PlaceOf(row, col));
         }
     }
     return {};
@@ -120,7 +133,7 @@ Mistake CornerMistake(const Matrix& X, CellPlace entering, CellPlace before, Cel
     return {};
 }
 
-Mistake ThetaMistake(std::int64_t answer, const Matrix& X, const Cycle& cycle) {
+Mistake ThetaMistake(const TypedAnswer& answer, const Matrix& X, const Cycle& cycle) {
     // The "(+)" cells but the entering one, then the "(-)" cells.
     std::int32_t leastPlus = 0;
     std::int32_t largestMinus = 0;
@@ -133,8 +146,8 @@ Mistake ThetaMistake(std::int64_t answer, const Matrix& X, const Cycle& cycle) {
             largestMinus = k == 1 ? amount : std::max(largestMinus, amount);
         }
     }
-    if (cycle.count > 2 && answer == leastPlus) {
+    if (cycle.count > 2 && Gives(answer, leastPlus)) {
         return Of(MistakeKind::ThetaFromPlus);
     }
-    return answer == largestMinus ? Of(MistakeKind::ThetaLargest) : Mistake{};
+    return Gives(answer, largestMinus) ? Of(MistakeKind::ThetaLargest) : Mistake{};
 }

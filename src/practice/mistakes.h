@@ -3,13 +3,15 @@
 #include <array>
 #include <cstdint>
 
+#include "answer_field.h"
 #include "cycle.h"
 #include "potentials.h"
 #include "problem.h"
 
 // The usual mistakes of the method, recognised in a wrong answer from what
 // the practice was told about the table: a wrong answer that equals what one
-// of them gives is named by it. Each question checks its mistakes in the
+// of them gives is named by it. With blocked routes a value a + bM is given
+// as exactly as a right answer must be (IsTypedValue). Each question checks its mistakes in the
 // order below, and the first that gives the answer names it; an answer that
 // none gives is plain wrong. No recogniser is asked about a right answer.
 enum class MistakeKind : std::uint8_t {
@@ -52,7 +54,7 @@ enum class MistakeKind : std::uint8_t {
 struct Mistake {
     MistakeKind kind = MistakeKind::None;
     CellPlace cell{};
-    std::int64_t value = 0;
+    std::int32_t value = 0; // an estimate, in the encoding of big_m.h
     std::int32_t rowLeft = 0;
     std::int32_t colLeft = 0;
 };
@@ -64,20 +66,20 @@ struct KnownPotentials {
 };
 
 // The fictitious party's amount, amount being the right one.
-Mistake FictitiousMistake(std::int64_t answer, std::int32_t amount);
+Mistake FictitiousMistake(const TypedAnswer& answer, std::int32_t amount);
 // A first plan's amount at cell, of a row with supply and a column with
 // demand in all, what they have left before it, and the right amount.
-Mistake PlanAmountMistake(std::int64_t answer, CellPlace cell, std::int32_t supply,
+Mistake PlanAmountMistake(const TypedAnswer& answer, CellPlace cell, std::int32_t supply,
                           std::int32_t demand, std::int32_t rowLeft, std::int32_t colLeft);
 // F of the table whose plan p holds; for a later table (p.TableNo > 1)
 // the F before and the step that led from it.
-Mistake ObjectiveMistake(std::int64_t answer, const Problem& p, std::int64_t before,
+Mistake ObjectiveMistake(const TypedAnswer& answer, const Problem& p, std::int64_t before,
                          std::int32_t theta, std::int32_t estimate);
 // The potential the step finds, p holding those known.
-Mistake PotentialMistake(std::int64_t answer, const Problem& p, const PotentialStep& step,
+Mistake PotentialMistake(const TypedAnswer& answer, const Problem& p, const PotentialStep& step,
                          const KnownPotentials& known);
 // The estimate of the empty cell (row, col), p holding the table's potentials.
-Mistake EstimateMistake(std::int64_t answer, const Problem& p, int row, int col);
+Mistake EstimateMistake(const TypedAnswer& answer, const Problem& p, int row, int col);
 // The entering cell of a table that is optimal or not: picked cell, of
 // estimate picked, or claimed the plan optimal (claim); smallest is the
 // table's smallest estimate.
@@ -87,4 +89,4 @@ Mistake EnteringMistake(bool optimal, bool claim, CellPlace cell, std::int32_t p
 // entering is the cycle's first cell.
 Mistake CornerMistake(const Matrix& X, CellPlace entering, CellPlace before, CellPlace picked);
 // Theta of the cycle on plan X before the shift.
-Mistake ThetaMistake(std::int64_t answer, const Matrix& X, const Cycle& cycle);
+Mistake ThetaMistake(const TypedAnswer& answer, const Matrix& X, const Cycle& cycle);

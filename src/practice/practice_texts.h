@@ -43,6 +43,9 @@ struct Question {
     CellPlace cell{}; // the cell of an estimate or of a first plan's amount
     FictitiousParty party = FictitiousParty::None;
     FirstPlanRule rule = FirstPlanRule::RowMinimum; // whose next cell is asked
+    // The columns an answer typed on row 1 in place of the "?" may take; 0
+    // for one typed in the table.
+    std::size_t answerWidth = 0;
 };
 
 // How the answer before went, said in front of what follows it.
@@ -61,8 +64,9 @@ int WriteQuestion(Console& con, Verdict verdict, int triesLeft, const CellPlace*
 // kosilgan", "Bul aldingi F", "(2,2) = 3 >= 0", "(2,2) = -1 > min d",
 // "min d = -3 < 0", "min d >= 0: T", "(2,2) bos torkoz", "Cikl zhol men
 // baganda kezektesip zhuredi", "Theta (-) torkozderden alinadi", "Theta en
-// kishi man", "X[1,2] = min(50, 40)"; nothing for none.
-void WriteMistake(FormulaText& text, const Mistake& mistake);
+// kishi man", "X[1,2] = min(50, 40)"; nothing for none. Short: "(2,2) >
+// min d" for a value too wide, nothing for every other.
+void WriteMistake(FormulaText& text, const Mistake& mistake, FormulaForm form = FormulaForm::Full);
 // The verdict alone, at a wait that asks nothing.
 void WriteVerdict(Console& con, Verdict verdict);
 

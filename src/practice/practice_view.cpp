@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "answer_widths.h"
+#include "m_text.h"
 #include "output.h"
 #include "practice_keys.h"
 #include "table_drawing.h"
@@ -35,6 +37,16 @@ AnswerPlace FictitiousPlace(const Problem& p, FictitiousParty party) {
     return place;
 }
 
+// A value with M wider than the columns of its place is asked on row 1,
+// where the question's "?" stands.
+void MoveToRowOneUnlessItFits(AnswerPlace& place, int columns) {
+    if (!FitsItsPlace(place, columns)) {
+        place.row = place::MessageRow;
+        place.barColumn = 0;
+        place.atQuestionMark = true;
+    }
+}
+
 } // namespace
 
 template <class TryOnce>
@@ -66,7 +78,18 @@ PracticeView::Outcome PracticeView::Ask(const Question& q, TryOnce tryOnce) {
 template <class Recognise>
 PracticeView::Outcome PracticeView::AskNumber(const Question& q, const AnswerPlace& place,
                                               std::int64_t right, Recognise recognise) {
-    return Ask(q, [&](int mark) {
+    return AskValue(q, place, BigM{right, 0}, recognise);
+}
+
+template <class Recognise>
+PracticeView::Outcome PracticeView::AskValue(const Question& q, const AnswerPlace& place,
+                                             BigM right, Recognise recognise) {
+    Question asked = q;
+    if (place.atQuestionMark) {
+        asked.answerWidth =
+            static_cast<std::size_t>(place.characters > 0 ? place.characters : place.digits + 1);
+    }
+    return Ask(asked, [&](int mark) {
         AnswerPlace at = place;
         if (at.atQuestionMark) {
             at.column = mark;
@@ -75,10 +98,10 @@ PracticeView::Outcome PracticeView::AskNumber(const Question& q, const AnswerPla
         if (answer.help) {
             return Try::Help;
         }
-        if (answer.value == right) {
+        if (IsTypedValue(answer, right)) {
             return Try::Right;
         }
-        mistake_ = recognise(answer.value);
+        mistake_ = recognise(answer);
         return Try::Wrong;
     });
 }
@@ -114,8 +137,9 @@ void PracticeView::FictitiousPartyAdded(Problem& p, FictitiousParty party) {
     WriteAt(con_, place.column, place.row, "       ", colour::Value);
     Question q{Asked::Fictitious, supplier ? p.Na : p.Nb};
     q.party = party;
-    const Outcome outcome = AskNumber(
-        q, place, amount, [&](std::int64_t answer) { return FictitiousMistake(answer, amount); });
+    const Outcome outcome = AskNumber(q, place, amount, [&](const TypedAnswer& answer) {
+        return FictitiousMistake(answer, amount);
+    });
     WriteNumberAt(con_, first, place.row, 1, amount,
                   outcome == Outcome::Right ? colour::Value : colour::Given);
     if (outcome != Outcome::Right) {
@@ -130,18 +154,21 @@ void PracticeView::PenaltiesFound(const Problem& p, const Penalties& penalties) 
         WriteAt(con_, p.AlfaCol, place::UpperRow(i), "    ", colour::Given);
         const std::int32_t penalty = penalties.row[i];
         if (penalty != Penalties::Closed) {
-            // Where alfa stands, but a four-digit penalty one column to the
-            // left, inside the frame.
-            const int x = std::min(place::AlfaValueColumn(p.AlfaCol, penalty),
-                                   place::RightBorder(p.AlfaCol) - place::DecimalWidth(penalty));
-            WriteNumberAt(con_, x, place::UpperRow(i), 1, penalty, colour::Given);
+            // Where alfa stands, but a four-character penalty one column to
+            // the left, inside the frame.
+            const MText written = MTextOf(penalty);
+            const int width = written.Width();
+            const int x =
+                std::min(place::AlfaNeedsFirstColumn(p.AlfaCol, width) ? p.AlfaCol : p.AlfaCol + 1,
+                         place::RightBorder(p.AlfaCol) - width);
+            WriteAt(con_, x, place::UpperRow(i), written.Text(), colour::Given);
         }
     }
     for (int j = 1; j <= p.Nb; ++j) {
         WriteAt(con_, place::BettaColumn(j), p.BettaRow, "      ", colour::Given);
         if (penalties.col[j] != Penalties::Closed) {
-            WriteNumberAt(con_, place::BettaColumn(j), p.BettaRow, 6, penalties.col[j],
-                          colour::Given);
+            WriteAt(con_, place::BettaColumn(j), p.BettaRow, MTextOf(penalties.col[j]).Text(),
+                    colour::Given);
         }
     }
     penaltiesGiven_ = true;
@@ -189,7 +216,7 @@ void PracticeView::Allocated(const Problem& p, const Allocation& allocation) {
     q.cell = own;
     const std::int32_t rowLeft = open_.restA[own.row];
     const std::int32_t colLeft = open_.restB[own.col];
-    const Outcome outcome = AskNumber(q, place, allocation.amount, [&](std::int64_t answer) {
+    const Outcome outcome = AskNumber(q, place, allocation.amount, [&](const TypedAnswer& answer) {
         return PlanAmountMistake(answer, own, p.A[own.row], p.B[own.col], rowLeft, colLeft);
     });
     WriteNumberAt(con_, place::AmountStart(place::AmountAnchor(own.col), allocation.amount),
@@ -230,10 +257,13 @@ void PracticeView::ObjectiveFound(const Problem& p) {
     place.column = con_.screen.CursorColumn();
     place.row = row;
     place.digits = ObjectiveDigits;
-    const Outcome outcome =
-        AskNumber(Question{Asked::Objective, p.TableNo}, place, p.F, [&](std::int64_t answer) {
-            return ObjectiveMistake(answer, p, objectiveBefore_, theta_, enteringEstimate_);
-        });
+    place.characters = ObjectiveCharacters(p);
+    MoveToRowOneUnlessItFits(place, ScreenWidth - place.column + 1);
+    const Outcome outcome = AskValue(Question{Asked::Objective, p.TableNo}, place, DecodeWideM(p.F),
+                                     [&](const TypedAnswer& answer) {
+                                         return ObjectiveMistake(answer, p, objectiveBefore_,
+                                                                 theta_, enteringEstimate_);
+                                     });
     WriteObjectiveLine(con_, row, p.TableNo, p.F,
                        outcome == Outcome::Right ? colour::Count : colour::Given);
     if (outcome != Outcome::Right) {
@@ -256,6 +286,7 @@ void PracticeView::PotentialFound(const Problem& p, const PotentialStep& step) {
     const bool alfa = step.line == Line::Row;
     AnswerPlace place;
     place.digits = PotentialDigits;
+    place.characters = PotentialCharacters(p);
     if (alfa) {
         place.column = place::AlfaAnswerColumn(p.AlfaCol);
         place.row = place::UpperRow(step.row);
@@ -264,10 +295,11 @@ void PracticeView::PotentialFound(const Problem& p, const PotentialStep& step) {
         place.column = place::BettaColumn(step.col);
         place.row = p.BettaRow;
     }
+    MoveToRowOneUnlessItFits(place, place::WidestPotential);
     const Question q{alfa ? Asked::Alfa : Asked::Betta, alfa ? step.row : step.col};
-    const Outcome outcome =
-        AskNumber(q, place, alfa ? p.alfa[step.row] : p.betta[step.col],
-                  [&](std::int64_t answer) { return PotentialMistake(answer, p, step, known_); });
+    const Outcome outcome = AskValue(
+        q, place, DecodeM(alfa ? p.alfa[step.row] : p.betta[step.col]),
+        [&](const TypedAnswer& answer) { return PotentialMistake(answer, p, step, known_); });
     (alfa ? known_.alfa[step.row] : known_.betta[step.col]) = true;
     const std::uint8_t shown = outcome == Outcome::Right ? colour::Value : colour::Given;
     if (alfa) {
@@ -292,9 +324,11 @@ void PracticeView::EstimateFound(const Problem& p, int row, int col, std::int32_
     place.column = place::EstimateColumn(col);
     place.row = place::LowerRow(row);
     place.digits = EstimateDigits;
+    place.characters = PotentialCharacters(p);
+    MoveToRowOneUnlessItFits(place, place::CellWidth);
     const Question q{
         Asked::Estimate, 0, {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)}};
-    const Outcome outcome = AskNumber(q, place, estimate, [&](std::int64_t answer) {
+    const Outcome outcome = AskValue(q, place, DecodeM(estimate), [&](const TypedAnswer& answer) {
         return EstimateMistake(answer, p, row, col);
     });
     const std::uint8_t shown = outcome == Outcome::Right ? colour::Pause : colour::Given;
@@ -412,8 +446,9 @@ CellPlace PracticeView::AskLeaving(const Problem& p, const EqualCells& cells) {
     place.digits = ThetaDigits;
     place.atQuestionMark = true;
     const Outcome outcome =
-        AskNumber(Question{Asked::Theta}, place, cells.amount,
-                  [&](std::int64_t answer) { return ThetaMistake(answer, p.X, *cells.cycle); });
+        AskNumber(Question{Asked::Theta}, place, cells.amount, [&](const TypedAnswer& answer) {
+            return ThetaMistake(answer, p.X, *cells.cycle);
+        });
     if (outcome != Outcome::Right) {
         Explain(outcome, [&](bool help) { ExplainTheta(con_, help, own); });
     }

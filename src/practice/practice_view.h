@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "answer_field.h"
+#include "big_m.h"
 #include "cell_cursor.h"
 #include "console.h"
 #include "first_plan.h"
@@ -69,11 +70,14 @@ class PracticeView : public ScreenView {
     // help; scores the answer and tells how it ended. A wrong try may set
     // mistake_, which the next try's line names.
     template <class TryOnce> Outcome Ask(const Question& q, TryOnce tryOnce);
-    // A number, a wrong one named by what recognise (std::int64_t to
+    // A number, a wrong one named by what recognise (a TypedAnswer to a
     // Mistake) makes of it.
     template <class Recognise>
     Outcome AskNumber(const Question& q, const AnswerPlace& place, std::int64_t right,
                       Recognise recognise);
+    // A value that may hold M: right only as exact as IsTypedValue says.
+    template <class Recognise>
+    Outcome AskValue(const Question& q, const AnswerPlace& place, BigM right, Recognise recognise);
     // Row 1 says how the value is found, write given whether help was
     // asked for; then a key goes on.
     template <class Write> void Explain(Outcome outcome, Write write);

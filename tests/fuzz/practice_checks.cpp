@@ -279,6 +279,10 @@ void PracticeChecker::Expect(const Problem& entered) {
             if (q.table == a.table + 1 && q.step == a.kind && q.index == index) {
                 for (const NamedTry& t : q.tries) {
                     a.mistakes.push_back(t.name);
+                    // Too wide with M, the cell is named without its value.
+                    if (t.name.ends_with(" > min d")) {
+                        a.mistakes.push_back(t.name.substr(0, t.name.find(')') + 1) + " > min d");
+                    }
                 }
             }
         }

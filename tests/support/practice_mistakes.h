@@ -33,19 +33,32 @@ inline std::string Amount(int row, int col) {
     return "X[" + Text(row) + "," + Text(col) + "]";
 }
 
-// Typed values, each name kept for the first mistake that gives the value.
+// Typed values, each name kept for the first mistake that gives the value,
+// typed as the screen writes it (with M where it has one).
 struct TypedMistakes {
     std::int64_t right;
-    std::vector<std::int64_t> values;
-    std::vector<NamedTry> tries;
+    std::string (*written)(std::int64_t) = [](std::int64_t v) { return Text(v); };
+    std::vector<std::int64_t> values = {};
+    std::vector<NamedTry> tries = {};
     void Add(std::int64_t value, const std::string& name) {
         if (value == right || std::find(values.begin(), values.end(), value) != values.end()) {
             return;
         }
         values.push_back(value);
-        tries.push_back({Typed(Text(value)), name});
+        tries.push_back({Typed(written(value)), name});
     }
 };
+
+inline std::string Narrow(std::int64_t v) {
+    return MValueText(v);
+}
+
+// A cost, potential or estimate in the objective's encoding, ready to be
+// multiplied by an amount.
+inline std::int64_t Wide(std::int64_t v) {
+    const std::int64_t b = (v + (std::int64_t{1} << 16)) >> 17;
+    return (v - b * (std::int64_t{1} << 17)) + b * (std::int64_t{1} << 37);
+}
 
 } // namespace mistakes_detail
 
@@ -54,7 +67,9 @@ struct TypedMistakes {
 inline std::vector<QuestionMistakes> MistakesOf(const std::vector<TableAnswers>& tables,
                                                 const Problem& entered) {
     using mistakes_detail::Amount;
+    using mistakes_detail::Narrow;
     using mistakes_detail::TypedMistakes;
+    using mistakes_detail::Wide;
     std::vector<QuestionMistakes> all;
     const OpeningAnswers& o = tables.front().opening;
     const int na = entered.Na + (o.party == FictitiousParty::Supplier ? 1 : 0);
@@ -68,7 +83,7 @@ inline std::vector<QuestionMistakes> MistakesOf(const std::vector<TableAnswers>&
     };
 
     if (o.party != FictitiousParty::None) {
-        TypedMistakes m{o.fictitious, {}, {}};
+        TypedMistakes m{o.fictitious};
         m.Add(-std::int64_t{o.fictitious}, "Tanbasi kate");
         add(1, Step::Fictitious, 0,
             (o.party == FictitiousParty::Supplier ? "A[" : "B[") + Text(o.index) + "] = ?",
@@ -80,7 +95,7 @@ inline std::vector<QuestionMistakes> MistakesOf(const std::vector<TableAnswers>&
         const Allocation& a = o.cells[k].allocation;
         const std::string name =
             Amount(a.row, a.col) + " = min(" + Text(restA[a.row]) + ", " + Text(restB[a.col]) + ")";
-        TypedMistakes m{a.amount, {}, {}};
+        TypedMistakes m{a.amount};
         m.Add(std::max(restA[a.row], restB[a.col]), name);
         m.Add(o.supplies[a.row], name);
         m.Add(o.demands[a.col], name);
@@ -93,17 +108,17 @@ inline std::vector<QuestionMistakes> MistakesOf(const std::vector<TableAnswers>&
         const TableAnswers& t = tables[n];
         const TableAnswers* before = n > 0 ? &tables[n - 1] : nullptr;
         {
-            TypedMistakes m{t.objective, {}, {}};
+            TypedMistakes m{t.objective, WideMValueText};
             if (before != nullptr) {
                 m.Add(before->objective -
-                          std::int64_t{before->leaving.theta} * before->enteringEstimate,
+                          std::int64_t{before->leaving.theta} * Wide(before->enteringEstimate),
                       "Tanbasi kate");
             }
             for (const int sign : {-1, 1}) {
                 for (int i = 1; i <= na; ++i) {
                     for (int j = 1; j <= nb; ++j) {
                         if (t.plan[i][j] > 0) {
-                            m.Add(t.objective + sign * cost(i, j) * t.plan[i][j],
+                            m.Add(t.objective + sign * Wide(cost(i, j)) * t.plan[i][j],
                                   Amount(i, j) +
                                       (sign < 0 ? " kobeitindisi zhok" : " eki ret kosilgan"));
                         }
@@ -123,7 +138,7 @@ inline std::vector<QuestionMistakes> MistakesOf(const std::vector<TableAnswers>&
             const bool alfa = step.line == Line::Row;
             const std::int64_t c = cost(step.row, step.col);
             const std::int64_t from = alfa ? t.betta[step.col] : t.alfa[step.row];
-            TypedMistakes m{value, {}, {}};
+            TypedMistakes m{value, Narrow};
             m.Add(from - c, "Tanbasi kate");
             m.Add(c + from, "Tanbasi kate");
             for (int other = 1; other <= (alfa ? nb : na); ++other) {
@@ -147,7 +162,7 @@ inline std::vector<QuestionMistakes> MistakesOf(const std::vector<TableAnswers>&
             const std::int64_t b = t.betta[cell.col];
             const std::string own =
                 "alfa[" + Text(cell.row) + "], betta[" + Text(cell.col) + "] kerek";
-            TypedMistakes m{value, {}, {}};
+            TypedMistakes m{value, Narrow};
             m.Add(a + b - c, "Tanbasi kate");
             for (int i = 1; i <= na; ++i) {
                 if (i != cell.row) {
@@ -166,16 +181,16 @@ inline std::vector<QuestionMistakes> MistakesOf(const std::vector<TableAnswers>&
             const CellPlace first = t.estimates.front().cell;
             entering.push_back({Picked(first.row, first.col), "min d >= 0: T"});
         } else {
-            entering.push_back({Claimed(), "min d = " + Text(smallest) + " < 0"});
+            entering.push_back({Claimed(), "min d = " + Narrow(smallest) + " < 0"});
             for (const auto& [cell, value] : t.estimates) {
                 if (value >= 0) {
                     entering.push_back(
                         {Picked(cell.row, cell.col),
-                         CellText(cell.row, cell.col) + " = " + Text(value) + " >= 0"});
+                         CellText(cell.row, cell.col) + " = " + Narrow(value) + " >= 0"});
                 } else if (value > smallest) {
                     entering.push_back(
                         {Picked(cell.row, cell.col),
-                         CellText(cell.row, cell.col) + " = " + Text(value) + " > min d"});
+                         CellText(cell.row, cell.col) + " = " + Narrow(value) + " > min d"});
                 }
             }
         }
@@ -218,7 +233,7 @@ inline std::vector<QuestionMistakes> MistakesOf(const std::vector<TableAnswers>&
                 largestMinus = k == 1 ? x : std::max(largestMinus, x);
             }
         }
-        TypedMistakes theta{t.leaving.theta, {}, {}};
+        TypedMistakes theta{t.leaving.theta};
         theta.Add(leastPlus, "Theta (-) torkozderden alinadi");
         theta.Add(largestMinus, "Theta en kishi man");
         add(t.table, Step::Theta, 0, "Theta = ?", theta.tries);
