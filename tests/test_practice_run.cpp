@@ -265,13 +265,14 @@ const PracticeCase Cases[] = {
          s.Wrong(1, Step::Estimate, 3, {Typed("-1498"), Typed("14989"), Typed("-14988")});
          s.Wrong(1, Step::Entering, 0, {Picked(2, 2)});
      },
-     {"Duris  (3,1) = ?", WaitingRow("(3,2): 9 - 9998 - 5000 = -14989"),
-      "Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi", "Duris  (-) ?"},
+     {"Duris  (3,1) = ?", "Tanbasi kate, tagi 1 ret  (3,2) = ?",
+      WaitingRow("(3,2): 9 - 9998 - 5000 = -14989"),
+      "(2,2) = -12993 > min d, tagi 2 ret  X = ?  T - Sheshim tiimdi", "Duris  (-) ?"},
      "",
      {{"Duris  (3,1) = ?", 18, 10, "-12993 │", 6},
       {WaitingRow("(3,2): 9 - 9998 - 5000 = -14989"), 18, 13, "-14989 │", 13},
       {WaitingRow("(3,2): 9 - 9998 - 5000 = -14989"), 10, 13, "(-4000)│", 6},
-      {"Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi", 18, 10, "-12993 │", 15},
+      {"(2,2) = -12993 > min d, tagi 2 ret  X = ?  T - Sheshim tiimdi", 18, 10, "-12993 │", 15},
       {"Duris  (-) ?", 18, 10, "-12993 │", 6},
       {"Duris  (-) ?", 18, 13, "-14989X│", 13},
       {"Duris  (-) ?", 24, 13, "X│", 12},
