@@ -109,17 +109,19 @@ Mistake EstimateMistake(const TypedAnswer& answer, const Problem& p, int row, in
 }
 
 Mistake EnteringMistake(bool optimal, bool claim, CellPlace cell, std::int32_t picked,
-                        std::int32_t smallest) {
+                        std::int32_t best, bool maximise) {
+    Mistake m;
     if (optimal) {
-        return claim ? Mistake{} : Of(MistakeKind::CellWhenOptimal);
+        m = claim ? Mistake{} : Of(MistakeKind::CellWhenOptimal);
+    } else if (claim) {
+        m = Of(MistakeKind::OptimalWithNegative, {}, best);
+    } else if (maximise ? picked <= 0 : picked >= 0) {
+        m = Of(MistakeKind::EnteringNotNegative, cell, picked);
+    } else if (picked != best) {
+        m = Of(MistakeKind::EnteringNotSmallest, cell, picked);
     }
-    if (claim) {
-        return Of(MistakeKind::OptimalWithNegative, {}, smallest);
-    }
-    if (picked >= 0) {
-        return Of(MistakeKind::EnteringNotNegative, cell, picked);
-    }
-    return picked > smallest ? Of(MistakeKind::EnteringNotSmallest, cell, picked) : Mistake{};
+    m.maximise = maximise;
+    return m;
 }
 
 Mistake CornerMistake(const Matrix& X, CellPlace entering, CellPlace before, CellPlace picked) {

@@ -10,10 +10,11 @@
 
 // The usual mistakes of the method, recognised in a wrong answer from what
 // the practice was told about the table: a wrong answer that equals what one
-// of them gives is named by it. With blocked routes a value a + bM is given
-// as exactly as a right answer must be (IsTypedValue). Each question checks its mistakes in the
+// of them gives is named by it. Each question checks its mistakes in the
 // order below, and the first that gives the answer names it; an answer that
 // none gives is plain wrong. No recogniser is asked about a right answer.
+// With blocked routes a value a + bM is given only as exactly as a right
+// answer must be (IsTypedValue).
 enum class MistakeKind : std::uint8_t {
     None,
     // The fictitious amount as SumB - SumA, a potential as betta - C or
@@ -33,7 +34,8 @@ enum class MistakeKind : std::uint8_t {
     // The entering cell: a cell (cell, value its estimate) of estimate 0 or
     // more while a negative one is left; a negative one that is not the
     // smallest; the plan called optimal while the smallest (value) is
-    // negative; a cell picked when every estimate is 0 or more.
+    // negative; a cell picked when every estimate is 0 or more. For the
+    // largest profit the same with the signs and the order turned round.
     EnteringNotNegative,
     EnteringNotSmallest,
     OptimalWithNegative,
@@ -57,6 +59,7 @@ struct Mistake {
     std::int32_t value = 0; // an estimate, in the encoding of big_m.h
     std::int32_t rowLeft = 0;
     std::int32_t colLeft = 0;
+    bool maximise = false; // of an entering cell's: the largest profit
 };
 
 // The potentials of a table answered so far; alfa[1] = 0 is given.
@@ -81,10 +84,10 @@ Mistake PotentialMistake(const TypedAnswer& answer, const Problem& p, const Pote
 // The estimate of the empty cell (row, col), p holding the table's potentials.
 Mistake EstimateMistake(const TypedAnswer& answer, const Problem& p, int row, int col);
 // The entering cell of a table that is optimal or not: picked cell, of
-// estimate picked, or claimed the plan optimal (claim); smallest is the
-// table's smallest estimate.
+// estimate picked, or claimed the plan optimal (claim); best is the table's
+// smallest estimate, or for the largest profit (maximise) its largest.
 Mistake EnteringMistake(bool optimal, bool claim, CellPlace cell, std::int32_t picked,
-                        std::int32_t smallest);
+                        std::int32_t best, bool maximise);
 // A corner picked after the corner before, on plan X before the shift;
 // entering is the cycle's first cell.
 Mistake CornerMistake(const Matrix& X, CellPlace entering, CellPlace before, CellPlace picked);

@@ -81,10 +81,6 @@ void Explain(Console& con, bool help, const FormulaText& full, const FormulaText
     con.screen.WriteText(formula.View());
 }
 
-} // namespace
-
-namespace {
-
 // The question as row 1 shows it after the verdict, with the program's own
 // cell before it where that is named; mark is the offset of its "?".
 void QuestionText(FormulaText& text, std::size_t& mark, const CellPlace* programsCell,
@@ -162,7 +158,7 @@ void WriteMistake(FormulaText& text, const Mistake& m, FormulaForm form) {
         // Only the entering cell's value can be too wide; every other name
         // has no shorter form than "Kate".
         if (m.kind == MistakeKind::EnteringNotSmallest) {
-            text << cell << " > min d";
+            text << cell << (m.maximise ? " < max d" : " > min d");
         }
         return;
     }
@@ -188,16 +184,17 @@ void WriteMistake(FormulaText& text, const Mistake& m, FormulaForm form) {
         text << "Bul aldingi F";
         break;
     case MistakeKind::EnteringNotNegative:
-        text << cell << " = " << MTextOf(m.value) << " >= 0";
+        text << cell << " = " << MTextOf(m.value) << (m.maximise ? " <= 0" : " >= 0");
         break;
     case MistakeKind::EnteringNotSmallest:
-        text << cell << " = " << MTextOf(m.value) << " > min d";
+        text << cell << " = " << MTextOf(m.value) << (m.maximise ? " < max d" : " > min d");
         break;
     case MistakeKind::OptimalWithNegative:
-        text << "min d = " << MTextOf(m.value) << " < 0";
+        text << (m.maximise ? "max d = " : "min d = ") << MTextOf(m.value)
+             << (m.maximise ? " > 0" : " < 0");
         break;
     case MistakeKind::CellWhenOptimal:
-        text << "min d >= 0: T";
+        text << (m.maximise ? "max d <= 0: T" : "min d >= 0: T");
         break;
     case MistakeKind::EmptyCorner:
         text << cell << " bos torkoz";
