@@ -4,7 +4,7 @@
 
 namespace {
 
-CellPlace PlaceOf(int row, int col) {
+CellPlace MistakeCell(int row, int col) {
     return {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)};
 }
 
@@ -60,7 +60,7 @@ Mistake ObjectiveMistake(const TypedAnswer& answer, const Problem& p, std::int64
                 const std::int64_t product = Widen(p.C[i][j]) * p.X[i][j];
                 if (p.X[i][j] > 0 && GivesWide(answer, p.F + sign * product)) {
                     return Of(sign < 0 ? MistakeKind::ProductMissing : MistakeKind::ProductTwice,
-                              PlaceOf(i, j));
+                              MistakeCell(i, j));
                 }
             }
         }
@@ -84,7 +84,7 @@ Mistake PotentialMistake(const TypedAnswer& answer, const Problem& p, const Pote
         const bool other = alfa ? known.betta[j] : known.alfa[i];
         if (p.X[i][j] == Empty && other &&
             GivesNarrow(answer, std::int64_t{p.C[i][j]} - (alfa ? p.betta[j] : p.alfa[i]))) {
-            return Of(MistakeKind::NotBasic, PlaceOf(i, j));
+            return Of(MistakeKind::NotBasic, MistakeCell(i, j));
         }
     }
     return {};
@@ -97,12 +97,12 @@ Mistake EstimateMistake(const TypedAnswer& answer, const Problem& p, int row, in
     }
     for (int i = 1; i <= p.Na; ++i) {
         if (i != row && GivesNarrow(answer, cost - p.alfa[i] - p.betta[col])) {
-            return Of(MistakeKind::OtherPotentials, PlaceOf(row, col));
+            return Of(MistakeKind::OtherPotentials, MistakeCell(row, col));
         }
     }
     for (int j = 1; j <= p.Nb; ++j) {
         if (j != col && GivesNarrow(answer, cost - p.alfa[row] - p.betta[j])) {
-            return Of(MistakeKind::OtherPotentials, PlaceOf(row, col));
+            return Of(MistakeKind::OtherPotentials, MistakeCell(row, col));
         }
     }
     return {};
