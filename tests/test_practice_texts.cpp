@@ -83,7 +83,7 @@ TEST(PracticeTexts, TheLongestStandWholeOnRowOne) {
          [&](Console& con) {
              ExplainEnteringCell(con, true, Entering{6, 6, -99999, PivotRule::LowestCell});
          },
-         "Komek  X = (6,6): first d < 0 = -99999"},
+         "Komek  X = (6,6): birinshi d < 0 = -99999"},
         {"Theta of seven digits",
          [&](Console& con) {
              ExplainTheta(con, true, Leaving{6, 6, 4999995});

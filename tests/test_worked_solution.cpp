@@ -232,8 +232,9 @@ TEST(WorkedSolution, PenaltiesAndTheGuardsRuleAreWrittenInTheNotation) {
         const bool md = format == SolutionFormat::Markdown;
         for (const std::string line :
              {"P(A1) = 0, P(A2) = 3, P(B1) = 4, P(B3) = 1", "X[2,1] = min(20, 20) = 20",
-              "X = (2,1): first d < 0 = -2", "Theta = min(X[1,1], X[2,2]) = min(40, 60) = 40",
-              "X[1,1] shigadi", "F2 = F1 + Theta * estimate = 40 + 40 * (-2) = -40"}) {
+              "Birinshi teris bagalau (2,1): -2: (2,1) torkozi zhosparga kiredi",
+              "X = (2,1): birinshi d < 0 = -2", "Theta = min(X[1,1], X[2,2]) = min(40, 60) = 40",
+              "X[1,1] shigadi", "F2 = F1 + Theta * bagalau = 40 + 40 * (-2) = -40"}) {
             const std::string written = md ? "\n- `" + line + "`\n" : "\n" + line + "\n";
             EXPECT_NE(text.find(written), std::string::npos) << line << " in\n" << text;
         }

@@ -227,6 +227,15 @@ void WorkedSolution::WriteTableTitle() {
     EndTitle();
 }
 
+// True once for each kind: a student reads what a step means where it
+// first comes, and the formulas alone after that.
+bool WorkedSolution::Opens(Opening kind) {
+    const auto bit = static_cast<std::uint8_t>(kind);
+    const bool first = (opened_ & bit) == 0;
+    opened_ = static_cast<std::uint8_t>(opened_ | bit);
+    return first;
+}
+
 void WorkedSolution::WriteArithmetic() {
     out_.Text("\n");
     if (record_.zeroCount > 0) {
@@ -239,6 +248,11 @@ void WorkedSolution::WriteArithmetic() {
         FormulaText line;
         WriteBasicZero(line, zero.row, zero.col);
         WriteFormula(line);
+    }
+    if (Opens(Opening::Potentials)) {
+        FormulaText opening;
+        WritePotentialsRule(opening);
+        WriteFormula(opening);
     }
     FormulaText first;
     WriteFirstPotential(first);
@@ -255,12 +269,22 @@ void WorkedSolution::WriteArithmetic() {
     FormulaText objective;
     WriteObjectiveSum(objective, record_.table, run_, record_.X, record_.F, FormulaForm::Full);
     WriteFormula(objective);
+    if (record_.estimateCount > 0 && Opens(Opening::Estimates)) {
+        FormulaText opening;
+        WriteEstimatesRule(opening);
+        WriteFormula(opening);
+    }
     for (int k = 0; k < record_.estimateCount; ++k) {
         const TableRecord::EstimateLine& e = record_.estimates[static_cast<std::size_t>(k)];
         FormulaText line;
         WriteEstimate(line, e.row, e.col, run_.C[e.row][e.col], record_.alfa[e.row],
                       record_.betta[e.col], e.d);
         WriteFormula(line);
+    }
+    if (record_.optimal && Opens(Opening::Optimal)) {
+        FormulaText verdict;
+        WriteOptimalRule(verdict);
+        WriteFormula(verdict);
     }
     if (record_.entered) {
         WriteStep();
@@ -269,12 +293,28 @@ void WorkedSolution::WriteArithmetic() {
 
 // The entering cell and its rule, the cycle, Theta and the next objective.
 void WorkedSolution::WriteStep() {
+    const bool guard = record_.entering.rule != PivotRule::SteepestEstimate;
+    if (Opens(guard ? Opening::GuardEntering : Opening::Entering)) {
+        FormulaText opening;
+        WriteEnteringRule(opening, record_.entering);
+        WriteFormula(opening);
+    }
     FormulaText entering;
     WriteEntering(entering, record_.entering);
     WriteFormula(entering);
+    if (Opens(Opening::CycleTurns)) {
+        FormulaText opening;
+        WriteCycleRule(opening, record_.entering.row, record_.entering.col);
+        WriteFormula(opening);
+    }
     FormulaText cycle;
     WriteCycle(cycle, record_.cycle);
     WriteFormula(cycle);
+    if (Opens(Opening::ShiftByTheta)) {
+        FormulaText opening;
+        WriteShiftRule(opening);
+        WriteFormula(opening);
+    }
     WriteThetaAndLeaving(out_, format_, record_.X, record_.cycle, record_.leaving);
     FormulaText next;
     WriteObjectiveAfterShift(next, record_.table + 1, record_.F, record_.leaving.theta,

@@ -70,6 +70,17 @@ class WorkedSolution : public PauseListener {
     void WriteStep();
     void WriteEnd();
     void WriteOtherOptimum(const TableRecord::EstimateLine& zero);
+    // The line that opens a kind of step, the first time that kind comes.
+    enum class Opening : std::uint8_t {
+        Potentials = 1,
+        Estimates = 2,
+        Entering = 4,
+        GuardEntering = 8,
+        CycleTurns = 16,
+        ShiftByTheta = 32,
+        Optimal = 64,
+    };
+    bool Opens(Opening kind);
 
     const Problem& run_;
     SolutionFormat format_;
@@ -79,6 +90,7 @@ class WorkedSolution : public PauseListener {
     Vector restA_{}; // supply and demand not yet allocated by the first plan
     Vector restB_{};
     TableRecord record_;
+    std::uint8_t opened_ = 0; // the kinds of step opened so far
 };
 
 static_assert(MethodView<WorkedSolution>);

@@ -154,7 +154,7 @@ void WriteEstimate(FormulaText& text, int row, int col, std::int32_t cost, std::
 
 void WriteEntering(FormulaText& text, const Entering& entering) {
     text << "X = " << CellName{entering.row, entering.col} << ": "
-         << (entering.rule == PivotRule::SteepestEstimate ? "min d = " : "first d < 0 = ")
+         << (entering.rule == PivotRule::SteepestEstimate ? "min d = " : "birinshi d < 0 = ")
          << entering.estimate;
 }
 
@@ -236,7 +236,7 @@ void WriteObjectiveAfterShift(FormulaText& text, std::uint32_t table, std::int64
                               std::int32_t theta, std::int32_t estimate, FormulaForm form) {
     text << "F" << table << " = ";
     if (form == FormulaForm::Full) {
-        text << "F" << table - 1 << " + Theta * estimate = ";
+        text << "F" << table - 1 << " + Theta * bagalau = ";
     }
     text << Operand{before} << " + " << Operand{theta} << " * " << Operand{estimate} << " = "
          << before + std::int64_t{theta} * estimate;
@@ -312,4 +312,35 @@ void WriteOtherObjective(FormulaText& text, const Problem& p, const Matrix& X,
     text << "F = ";
     WriteCostSum(text, p, X);
     text << objective << " = F" << table;
+}
+
+void WritePotentialsRule(FormulaText& text) {
+    text << "Potencialdar: bazistik torkozderde alfa[i] + betta[j] = C[i,j], alfa[1] = 0";
+}
+
+void WriteEstimatesRule(FormulaText& text) {
+    text << "Bagalaular: bos torkozderde (i,j): C[i,j] - alfa[i] - betta[j]";
+}
+
+void WriteEnteringRule(FormulaText& text, const Entering& entering) {
+    const CellName cell{entering.row, entering.col};
+    if (entering.rule == PivotRule::SteepestEstimate) {
+        text << "min d = " << entering.estimate << " < 0";
+    } else {
+        text << "Birinshi teris bagalau " << cell << ": " << entering.estimate;
+    }
+    text << ": " << cell << " torkozi zhosparga kiredi";
+}
+
+void WriteCycleRule(FormulaText& text, int row, int col) {
+    text << "Cikl " << CellName{row, col}
+         << " torkozinen bastalip, tek bazistik torkozderde buriladi";
+}
+
+void WriteShiftRule(FormulaText& text) {
+    text << "(+) torkozderge Theta kosiladi, (-) torkozderden Theta alinadi";
+}
+
+void WriteOptimalRule(FormulaText& text) {
+    text << "Barlik bagalaular >= 0: zhospar tiimdi";
 }
