@@ -1,10 +1,12 @@
 #include "variants_command.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -14,6 +16,7 @@
 #include "output_buffer.h"
 #include "saved_problem.h"
 #include "shown_text.h"
+#include "solution_command.h"
 #include "variant_documents.h"
 #include "variant_search.h"
 
@@ -99,6 +102,51 @@ template <class Write> int WriteFile(const std::string& path, Write write) {
     return error;
 }
 
+// The documents of a set beside its problem files, with what each is for
+// as the list after a set says it.
+struct SetDocument {
+    std::string_view name;
+    std::string_view holds;
+    void (*write)(const VariantOptions&, const std::vector<Variant>&, OutputBuffer&);
+};
+
+const SetDocument SetDocuments[] = {
+    {"nuskalar.md", "the students' sheet", WriteVariantSheet},
+    {"nuskalar.html", "the students' sheets to print, one for each student", WriteVariantSheetPage},
+    {"zhauaptar.md", "the answer key: each table's F and step, the optimal plan",
+     [](const VariantOptions& o, const std::vector<Variant>& v, OutputBuffer& out) {
+         WriteAnswerKey(o, v, SolutionFormat::Markdown, out);
+     }},
+    {"zhauaptar.html", "the answer key to print",
+     [](const VariantOptions& o, const std::vector<Variant>& v, OutputBuffer& out) {
+         WriteAnswerKey(o, v, SolutionFormat::Html, out);
+     }},
+    {"sheshimder.html", "every variant's worked solution to print, each from a new sheet",
+     WriteVariantSolutions},
+};
+
+// What a set's folder holds, for standard output once it is there.
+std::string WrittenList(const std::string& dir, int count) {
+    std::string files = VariantFileName(1, count);
+    if (count > 1) {
+        files += " ... " + VariantFileName(count, count);
+    }
+    std::size_t width = files.size();
+    for (const SetDocument& document : SetDocuments) {
+        width = std::max(width, document.name.size());
+    }
+    const auto line = [&](std::string_view name, std::string_view holds) {
+        return "  " + std::string(name) + std::string(width + 2 - name.size(), ' ') +
+               std::string(holds) + "\n";
+    };
+    std::string list =
+        "Written to " + dir + ":\n" + line(files, "the problems, one for each student");
+    for (const SetDocument& document : SetDocuments) {
+        list += line(document.name, document.holds);
+    }
+    return list + "To print a page: open it in a browser and print it on A4 (or save it as PDF).\n";
+}
+
 // Every file of the set in folder; 0 or the errno of the first that failed.
 int WriteSet(const std::string& folder, const VariantOptions& options, const VariantSet& set) {
     const std::string made = OptionsText(options);
@@ -118,15 +166,12 @@ int WriteSet(const std::string& folder, const VariantOptions& options, const Var
             return error;
         }
     }
-    if (const int error = WriteFile(folder + "/nuskalar.md", [&](OutputBuffer& out) {
-            WriteVariantSheet(options, set.variants, out);
-        })) {
-        return error;
-    }
-    if (const int error = WriteFile(folder + "/zhauaptar.md", [&](OutputBuffer& out) {
-            WriteAnswerKey(options, set.variants, out);
-        })) {
-        return error;
+    for (const SetDocument& document : SetDocuments) {
+        if (const int error =
+                WriteFile(folder + "/" + std::string(document.name),
+                          [&](OutputBuffer& out) { document.write(options, set.variants, out); })) {
+            return error;
+        }
     }
     // Every file on disk before the folder takes its name: one sync of the
     // file system for them all, not one for each of a thousand files.
@@ -185,5 +230,5 @@ int WriteVariantsFolder(const VariantOptions& options, const char* dir) {
         fsync(fd);
         close(fd);
     }
-    return 0;
+    return PrintToStandardOutput(WrittenList(target, options.count));
 }

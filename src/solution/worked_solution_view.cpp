@@ -23,15 +23,34 @@ WorkedSolution::WorkedSolution(const Problem& run, SolutionFormat format, Output
                                FirstPlanRule firstPlan)
     : run_(run), format_(format), out_(out), firstPlan_(firstPlan) {}
 
-void WorkedSolution::Start(std::string_view name) {
-    if (format_ == SolutionFormat::Html) {
+void WorkedSolution::Start(std::string_view name, bool section) {
+    section_ = section;
+    if (format_ != SolutionFormat::Html) {
+        return;
+    }
+    if (section) {
+        WriteHtmlSectionStart(out_, name, true);
+    } else {
         WriteHtmlStart(out_, name);
     }
 }
 
 void WorkedSolution::Finish() {
-    if (format_ == SolutionFormat::Html) {
+    if (format_ != SolutionFormat::Html) {
+        return;
+    }
+    if (section_) {
+        WriteHtmlSectionEnd(out_, true);
+    } else {
         WriteHtmlEnd(out_);
+    }
+}
+
+// A title and its table, or the end's title and its lines, stay on one
+// printed sheet.
+void WorkedSolution::EndKeep() {
+    if (format_ == SolutionFormat::Html) {
+        WriteHtmlKeepEnd(out_);
     }
 }
 
@@ -144,6 +163,7 @@ void WorkedSolution::Paused(Pause pause, const ScreenModel& screen) {
     const bool end = pause == Pause::End;
     WriteTableTitle();
     WriteTable(screen, !end);
+    EndKeep();
     WriteArithmetic();
     if (end && record_.optimal) {
         WriteEnd();
@@ -349,6 +369,7 @@ void WorkedSolution::WriteEnd() {
         }
     }
     WriteUniqueness(out_, format_, run_, party_);
+    EndKeep();
 }
 
 // An empty cell of estimate 0 could enter at no cost: with Theta > 0 its

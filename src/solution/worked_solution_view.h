@@ -29,8 +29,9 @@ class WorkedSolution : public PauseListener {
                    FirstPlanRule firstPlan = FirstPlanRule::RowMinimum);
 
     // Before the run and after its end: the page's head and its end, as
-    // HTML; nothing in the other formats.
-    void Start(std::string_view name);
+    // HTML, or with section the heading and end of one solution among
+    // others on a page; nothing in the other formats.
+    void Start(std::string_view name, bool section = false);
     void Finish();
 
     void BalanceChecked(const Problem& p, FictitiousParty party);
@@ -61,6 +62,7 @@ class WorkedSolution : public PauseListener {
 
   private:
     void WriteFormula(const FormulaText& formula);
+    void EndKeep();
     void WriteRule();
     void WriteTitle(Role role, std::string_view title);
     void EndTitle();
@@ -86,6 +88,7 @@ class WorkedSolution : public PauseListener {
     SolutionFormat format_;
     OutputBuffer& out_;
     FirstPlanRule firstPlan_;
+    bool section_ = false;
     FictitiousParty party_ = FictitiousParty::None;
     Vector restA_{}; // supply and demand not yet allocated by the first plan
     Vector restB_{};

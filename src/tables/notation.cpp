@@ -4,6 +4,7 @@
 
 #include "decimal.h"
 #include "first_plan_names.h"
+#include "table.h"
 
 // Text past the capacity is dropped; no formula at the limits comes near it.
 FormulaText& FormulaText::operator<<(std::string_view text) {
@@ -343,4 +344,19 @@ void WriteShiftRule(FormulaText& text) {
 
 void WriteOptimalRule(FormulaText& text) {
     text << "Barlik bagalaular >= 0: zhospar tiimdi";
+}
+
+void WriteTableAnswer(FormulaText& text, std::uint32_t table, std::int64_t objective,
+                      const Entering& entering, const Matrix& X, const Cycle& cycle,
+                      const Leaving& leaving) {
+    text << TableTitle << std::int64_t{table} << ": F" << std::int64_t{table} << " = " << objective
+         << "; " << AmountName{entering.row, entering.col} << " kiredi (" << entering.estimate
+         << "), ";
+    if (leaving.theta == 0) {
+        WriteDegenerateStep(text);
+    } else {
+        text << "Theta = " << leaving.theta;
+    }
+    text << ", ";
+    WriteLeaving(text, X, cycle, leaving, FormulaForm::Full);
 }

@@ -175,3 +175,12 @@ void WriteCycleRule(FormulaText& text, int row, int col);
 void WriteShiftRule(FormulaText& text);
 // Barlik bagalaular >= 0: zhospar tiimdi
 void WriteOptimalRule(FormulaText& text);
+
+// A table of the answer key: "Tablica N2: F2 = 610; X[3,2] kiredi (-3), Theta
+// = 10, X[2,1] shigadi": its cost, the entering cell with its estimate,
+// Theta ("Theta = 0: azgindalgan kadam" for a step that moves nothing) and
+// the cell that leaves, named with the others that hold Theta on plan X as
+// the worked solution names them.
+void WriteTableAnswer(FormulaText& text, std::uint32_t table, std::int64_t objective,
+                      const Entering& entering, const Matrix& X, const Cycle& cycle,
+                      const Leaving& leaving);
