@@ -199,6 +199,11 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
             << option << " is not listed:\n"
             << help.terminal;
     }
+    // How to print the pages, and the pages a set gets.
+    for (const char* words : {"print it; it is set for A4", "(nuskalar.html)", "(zhauaptar.html)",
+                              "(sheshimder.html)"}) {
+        EXPECT_NE(help.terminal.find(words), std::string::npos) << words;
+    }
     EXPECT_EQ(folder.Names(), std::vector<std::string>{});
 }
 
