@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "count_line.h"
+#include "entry.h"
 #include "support/run.h"
 
 namespace {

@@ -28,6 +28,3 @@ void ReadProblem(Problem& p, Console& con, EntryListener* listener = nullptr);
 // after each table and each shift, and the final screen with its key: the
 // part of the run after the entry.
 void Solve(Problem& p, Console& con, FirstPlanRule firstPlan = FirstPlanRule::RowMinimum);
-
-// Asks for the two counts until both lie in 2..5.
-void ReadCounts(Problem& p, Console& con);

@@ -15,6 +15,14 @@ void ReadNumber(Console& con, std::int32_t& value, int limit);
 // their prompts at (32, 1), echoing each value right-aligned into the table.
 void InputVector(Console& con, Vector& vector, int n, char letter);
 
+// Asks for the two counts until both lie in 2..5.
+void ReadCounts(Problem& p, Console& con);
+
+// The frame of the counts' table, then the supplies, the demands and the
+// costs typed into it with their prompts on row 1, and the title of the
+// first table.
+void EnterProblem(Problem& p, Console& con);
+
 // The limits of the fields: one more than the digits they take.
 inline constexpr int AmountLimit = EntryAmountDigits + 1;
 inline constexpr int CostLimit = EntryCostDigits + 1;

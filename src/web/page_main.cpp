@@ -15,7 +15,7 @@
 #include "page_flow.h"
 #include "page_keys.h"
 #include "problem_file.h"
-#include "saved_problem.h"
+#include "problem_file_text.h"
 #include "solution_format_names.h"
 #include "worked_solution.h"
 

@@ -5,7 +5,7 @@
 
 #include "main_flow.h"
 #include "problem_file.h"
-#include "saved_problem.h"
+#include "problem_file_text.h"
 #include "script_keys.h"
 
 namespace {
