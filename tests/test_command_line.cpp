@@ -169,7 +169,8 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
     };
     const Case cases[] = {
         {{"--help"},
-         "Usage: transport [--save OUT] [--first-plan RULE] [--practice] [FILE]\n"
+         "Usage: transport [--save OUT] [--first-plan RULE] [--practice]\n"
+         "                 [--blocked-routes] [FILE]\n"
          "       transport --solution [--format text|markdown|html] [--first-plan RULE] FILE\n"
          "       transport --variants N [--seed S] [--size NAxNB] [--kind KIND]\n"
          "                 [--tables MIN..MAX] [--first-plan RULE] [--costs LO..HI]\n"
@@ -191,10 +192,11 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
         EXPECT_TRUE(run.modes_kept);
     }
     const ChildRun help = RunOnPty(Binary, {"--help"});
-    for (const char* option : {"--save OUT", "--solution", "--format text|markdown|html",
-                               "--first-plan RULE", "--practice", "--variants N", "--seed S",
-                               "--size NAxNB", "--kind KIND", "--tables MIN..MAX", "--costs LO..HI",
-                               "--amounts LO..HI", "--out DIR", "--help", "--version"}) {
+    for (const char* option :
+         {"--save OUT", "--solution", "--format text|markdown|html", "--first-plan RULE",
+          "--practice", "--blocked-routes", "--variants N", "--seed S", "--size NAxNB",
+          "--kind KIND", "--tables MIN..MAX", "--costs LO..HI", "--amounts LO..HI", "--out DIR",
+          "--help", "--version"}) {
         EXPECT_NE(help.terminal.find("\n  " + std::string(option) + " "), std::string::npos)
             << option << " is not listed:\n"
             << help.terminal;
@@ -320,11 +322,17 @@ TEST(ProblemFile, AFaultInTheTextIsToldByLineAndColumnWithStatus2) {
         {"a demand in letters", "3 3\n50 20 10\ntwenty 40 20\n",
          "3:1: expected a demand of 0 to 999999, found \"twenty\""},
         {"a cost too large", "2 2\n5 5\n5 5\n1 2 3 10000\n",
-         "4:7: expected a cost of 0 to 9999, found \"10000\""},
+         "4:7: expected a cost of 0 to 9999 or M, found \"10000\""},
+        {"a cost in letters other than M", "2 2\n5 5\n5 5\n1 2 m 4\n",
+         "4:5: expected a cost of 0 to 9999 or M, found \"m\""},
+        {"M and digits", "2 2\n5 5\n5 5\n1 2 M3 4\n",
+         "4:5: expected a cost of 0 to 9999 or M, found \"M3\""},
+        {"M for an amount", "2 2\n5 M\n5 5\n1 2 3 4\n",
+         "2:3: expected a supply of 0 to 999999, found \"M\""},
         {"a cost of five digits", "2 2\n5 5\n5 5\n1 2 3 00009\n",
          "4:7: expected a cost of at most 4 digits, found \"00009\""},
         {"a cost missing", ClosedProblem.substr(0, ClosedProblem.size() - 2),
-         "6:5: expected a cost of 0 to 9999, found the end of the file"},
+         "6:5: expected a cost of 0 to 9999 or M, found the end of the file"},
         {"a word too many", ClosedProblem + "9\n",
          "7:1: expected the end of the file, found \"9\""},
         {"a second problem", ClosedProblem + ClosedProblem,

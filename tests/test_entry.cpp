@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "big_m.h"
 #include "entry.h"
 #include "output.h"
 #include "press_any_key.h"
@@ -79,6 +80,56 @@ TEST(ReadNumber, KeyScripts) {
         EXPECT_EQ(RowOf(run.last, 1), c.row1) << c.name;
         EXPECT_EQ(RowOf(run.last, 2), "row two stays") << c.name;
     }
+}
+
+// The cost field with blocked routes: M or m on an empty field types M.
+TEST(ReadCost, TheKeyMOnAnEmptyFieldTypesM) {
+    struct Case {
+        const char* name;
+        std::string_view keys;
+        bool takesM;
+        std::int32_t value;
+        std::string field; // row 1 from column 37, the field's first
+        int cursor;        // the cursor's column at the end
+    };
+    const Case cases[] = {
+        {"M", "M\r"sv, true, BlockedCost, "M", 38},
+        {"m", "m\r"sv, true, BlockedCost, "M", 38},
+        {"digits after M are not taken", "M12\r"sv, true, BlockedCost, "M", 38},
+        {"M again is not taken", "MmM\r"sv, true, BlockedCost, "M", 38},
+        {"Backspace clears M", "M\b\r"sv, true, 0, "", 37},
+        {"digits after M cleared", "M\b42\r"sv, true, 42, "42", 39},
+        {"M on a field with digits is ignored", "4M2\r"sv, true, 42, "42", 39},
+        {"M after the digits are gone", "4\bM\r"sv, true, BlockedCost, "M", 38},
+        {"the Right arrow is 0 and the code of M", "\0M7\r"sv, true, 7, "7", 38},
+        {"and of m after 0", "\0m\r"sv, true, 0, "", 37},
+        {"two extended keys, then M", "\0\0M\r"sv, true, BlockedCost, "M", 38},
+        {"without blocked routes M is a letter", "M7\r"sv, false, 7, "7", 38},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedConsole sc(c.keys);
+        WriteAt(sc.con, 32, 1, "A1=  ", 3);
+        std::int32_t value = -1;
+        ReadCost(sc.con, value, c.takesM);
+        EXPECT_EQ(value, c.value);
+        EXPECT_EQ(sc.script.Used(), c.keys.size());
+        EXPECT_EQ(TextAt(sc.con.screen, 37, 1, 5), (c.field + "     ").substr(0, 5));
+        EXPECT_EQ(sc.con.screen.CursorColumn(), c.cursor);
+        if (!c.field.empty()) {
+            EXPECT_EQ(sc.con.screen.At(37, 1).colour, 11);
+        }
+    }
+}
+
+// M is no digit: five of them never make the field too long.
+TEST(ReadCost, MTakesNoPartInTheLengthWarning) {
+    ScriptedConsole sc("M99999\r"sv);
+    WriteAt(sc.con, 32, 1, "A1=  ", 3);
+    std::int32_t value = -1;
+    ReadCost(sc.con, value, true);
+    EXPECT_EQ(value, BlockedCost);
+    EXPECT_EQ(TextAt(sc.con.screen, 60, 1, 9), std::string(9, ' '));
 }
 
 TEST(ReadNumber, WarningComesWithTheLimitAndGoesWithTheBackspace) {

@@ -12,6 +12,7 @@
 #include "support/practice_script.h"
 #include "support/problem_fixture.h"
 #include "support/run.h"
+#include "support/texts.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ struct TamperCase {
 
 TEST(PracticeChecks, CatchEveryKindOfWrongState) {
     const TamperCase cases[] = {
-        {"no Tuik esep before the first question", "Tuik esep",
+        {"no Tuik esep before the first question", WaitingRow("Tuik esep"),
          [](Problem&, ScreenModel& s) { Write(s, 20, 1, "         "); }, "'Tuik esep' is due"},
         {"Duris after a wrong answer", "Kate, tagi 2 ret  F1 = ?",
          [](Problem&, ScreenModel& s) { Write(s, 20, 1, "Duris F1 = ?"); }, "row 1 reads"},
@@ -116,8 +117,20 @@ TEST(PracticeChecks, CatchEveryKindOfWrongState) {
          "before the third wrong try"},
         {"a question out of turn", "Duris  betta[2] = ?",
          [](Problem&, ScreenModel& s) { Write(s, 27, 1, "alfa[2] = ? "); }, "row 1 reads"},
-        {"the explanation of another value", "F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260",
-         [](Problem&, ScreenModel& s) { Write(s, 59, 1, "5"); }, "row 1 reads"},
+        {"the explanation of another value",
+         WaitingRow("F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260"),
+         [](Problem&, ScreenModel& s) { Write(s, 59, 1, "5"); }, "where a question is due"},
+        {"an explanation whose wait does not say so",
+         WaitingRow("F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260"),
+         [](Problem&, ScreenModel& s) { Write(s, 72, 1, "         "); }, "without '(any key)'"},
+        {"a question that says it waits for any key", "Duris  betta[2] = ?",
+         [](Problem&, ScreenModel& s) {
+             s.SetColour(6);
+             Write(s, 72, 1, "(any key)");
+         },
+         "where a question is due"},
+        {"Tuik esep not saying it waits", WaitingRow("Tuik esep"),
+         [](Problem&, ScreenModel& s) { Write(s, 72, 1, "         "); }, "'Tuik esep' is due"},
         {"another cell of the first plan named", "Duris  X[1,2] = ?",
          [](Problem&, ScreenModel& s) { Write(s, 20, 1, "Duris  X = (1,1)  X[1,2] = ?"); },
          "names a cell"},

@@ -1,12 +1,15 @@
-// The practice's texts on row 1 at the largest values: each stands whole
-// from column 20 to at most column 80, after "Kate, tagi 2 ret" or "Komek",
-// in its short form where the full one would not fit.
+// The practice's texts on row 1 at the largest values: a question stands
+// whole from column 20 to at most column 80 after "Kate, tagi 2 ret"; an
+// explanation, which a wait's "(any key)" follows from column 72, to at most
+// column 70: after "Komek" where that fits, else without it, else in its
+// short form.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "big_m.h"
 #include "output.h"
 #include "practice_texts.h"
 #include "support/problem_fixture.h"
@@ -22,7 +25,8 @@ std::string RowOneFrom20(const ScreenModel& s) {
 struct TextCase {
     const char* name;
     std::function<void(Console&)> write;
-    std::string row; // columns 20..80 of row 1, trailing blanks removed
+    std::string row;       // columns 20..80 of row 1, trailing blanks removed
+    bool question = false; // stands to column 80 rather than 70
 };
 
 // A 6 x 6 table at the limits: costs of four digits, a seven-digit
@@ -48,23 +52,59 @@ Problem Widest() {
     return p;
 }
 
+// The same with blocked routes, each potential at its widest with M.
+Problem WidestWithM() {
+    Problem p = Widest();
+    p.C[6][6] = 9999;
+    p.betta[5] = EncodeM(-39996, -4);
+    p.betta[6] = EncodeM(49995, -5);
+    p.alfa[6] = EncodeM(49995, 4);
+    return p;
+}
+
 TEST(PracticeTexts, TheLongestStandWholeOnRowOne) {
     const Problem wide = Widest();
+    const Problem withM = WidestWithM();
     const CellPlace corner{6, 6};
-    // Five cells of 1000 * 10: the sum fits row 1 alone, not after "Komek".
-    Problem sum = MakeProblem({10, 10, 10, 10, 10}, {50}, {{1000}, {1000}, {1000}, {1000}, {1000}});
-    SetPlan(sum, {{10}, {10}, {10}, {10}, {10}});
-    sum.F = 50000;
+    // Four cells of 1000 * 10: the sum fits alone, not after "Komek"; five
+    // do not fit at all.
+    Problem sum = MakeProblem({10, 10, 10, 10}, {40}, {{1000}, {1000}, {1000}, {1000}});
+    SetPlan(sum, {{10}, {10}, {10}, {10}});
+    sum.F = 40000;
+    Problem longer =
+        MakeProblem({10, 10, 10, 10, 10}, {50}, {{1000}, {1000}, {1000}, {1000}, {1000}});
+    SetPlan(longer, {{10}, {10}, {10}, {10}, {10}});
+    longer.F = 50000;
     const TextCase cases[] = {
-        // Every field of the potential's formula at its widest: the text
-        // fills columns 20 to 80.
+        // Every field of the potential's formula at its widest: the whole
+        // formula would reach column 73.
         {"a potential, after Komek",
          [&](Console& con) {
              ExplainPotential(con, true, wide, PotentialStep{Line::Row, 6, 5});
          },
-         "Komek  alfa[6] = C[6,5] - betta[5] = 9999 - (-39996) = -49995"},
-        {"an estimate", [&](Console& con) { ExplainEstimate(con, true, wide, 6, 6, 99990); },
-         "Komek  (6,6): 0 - (-49995) - (-49995) = 99990"},
+         "alfa[6] = C[6,5] - betta[5] = -49995"},
+        {"a potential that fits, after Komek",
+         [&](Console& con) {
+             ExplainPotential(con, true, wide, PotentialStep{Line::Column, 1, 1});
+         },
+         "Komek  betta[1] = C[1,1] - alfa[1] = 9999 - 0 = 0"},
+        // The widest an estimate can be is -49995: 99999 would be an M.
+        {"an estimate", [&](Console& con) { ExplainEstimate(con, true, wide, 6, 6, -49995); },
+         "Komek  (6,6): 0 - (-49995) - (-49995) = -49995"},
+        {"an estimate with M, without Komek",
+         [&](Console& con) { ExplainEstimate(con, true, withM, 6, 6, EncodeM(49995, -5)); },
+         "(6,6): 9999 - (4M+49995) - (-5M+49995) = -5M+49995"},
+        {"a potential with M, short",
+         [&](Console& con) {
+             ExplainPotential(con, true, withM, PotentialStep{Line::Row, 6, 5});
+         },
+         "alfa[6] = C[6,5] - betta[5] = 4M+49995"},
+        {"F after a shift with M, its value alone where the step would not fit",
+         [&](Console& con) {
+             ExplainObjectiveAfterShift(con, true, 255, EncodeWideM(49994950005, 4999995), 999999,
+                                        EncodeM(-9999, -1));
+         },
+         "F255 = 3999996M+39995960004"},
         {"the fictitious supplier's amount",
          [&](Console& con) { ExplainFictitious(con, true, wide, FictitiousParty::Supplier); },
          "Komek  A[6] = SumB - SumA = 0 - 4999995 = 4999995"},
@@ -74,58 +114,74 @@ TEST(PracticeTexts, TheLongestStandWholeOnRowOne) {
         {"a cell of the first plan, the longest reason",
          [&](Console& con) { ExplainPlanCell(con, true, FirstPlanRule::NorthWest, corner); },
          "Komek  X = (6,6): soltustik-batis burish"},
-        {"F after a shift at eleven digits",
+        {"F after a shift at eleven digits: to column 70 without Komek",
          [&](Console& con) {
              ExplainObjectiveAfterShift(con, true, 255, 49994950005, 999999, -9999);
          },
-         "Komek  F255 = 49994950005 + 999999 * (-9999) = 39995960004"},
+         "F255 = 49994950005 + 999999 * (-9999) = 39995960004"},
+        {"F after a shift of the widest Theta and estimate: the cost alone",
+         [&](Console& con) {
+             // Each at its widest where F stays within its bounds: past them
+             // a value is one with M.
+             ExplainObjectiveAfterShift(con, false, 255, 49994950005, 4999995, -1000);
+         },
+         "F255 = 44994955005"},
         {"the entering cell under the guard",
          [&](Console& con) {
-             ExplainEnteringCell(con, true, Entering{6, 6, -99999, PivotRule::LowestCell});
+             ExplainEnteringCell(con, true, Entering{6, 6, -49995, PivotRule::LowestCell});
          },
-         "Komek  X = (6,6): birinshi d < 0 = -99999"},
+         "Komek  X = (6,6): birinshi d < 0 = -49995"},
+        {"the entering cell with M",
+         [&](Console& con) {
+             ExplainEnteringCell(con, true,
+                                 Entering{6, 6, EncodeM(-49995, -5), PivotRule::LowestCell});
+         },
+         "Komek  X = (6,6): birinshi d < 0 = -5M-49995"},
         {"Theta of seven digits",
          [&](Console& con) {
              ExplainTheta(con, true, Leaving{6, 6, 4999995});
          },
          "Komek  Theta = X[6,6] = 4999995"},
         {"F1 as a sum where it fits", [&](Console& con) { ExplainObjective(con, false, sum); },
-         "F1 = 1000*10 + 1000*10 + 1000*10 + 1000*10 + 1000*10 = 50000"},
-        {"F1 short after Komek, where the sum would not fit",
-         [&](Console& con) { ExplainObjective(con, true, sum); }, "Komek  F1 = 50000"},
+         "F1 = 1000*10 + 1000*10 + 1000*10 + 1000*10 = 40000"},
+        {"F1 as a sum without Komek, where that does not fit",
+         [&](Console& con) { ExplainObjective(con, true, sum); },
+         "F1 = 1000*10 + 1000*10 + 1000*10 + 1000*10 = 40000"},
+        {"F1 short, where the sum does not fit",
+         [&](Console& con) { ExplainObjective(con, true, longer); }, "F1 = 50000"},
         {"the longest question after a wrong try",
          [&](Console& con) {
              Question q{Asked::PlanCell};
              q.rule = FirstPlanRule::NorthWest;
              WriteQuestion(con, Verdict::Wrong, 2, nullptr, q);
          },
-         "Kate, tagi 2 ret  X = ?  soltustik-batis burish adisi"},
+         "Kate, tagi 2 ret  X = ?  soltustik-batis burish adisi", true},
         {"an amount's question after the program's cell is named",
          [&](Console& con) {
              Question q{Asked::PlanAmount};
              q.cell = corner;
              WriteQuestion(con, Verdict::Right, 0, &corner, q);
          },
-         "Duris  X = (6,6)  X[6,6] = ?"},
+         "Duris  X = (6,6)  X[6,6] = ?", true},
         {"the fictitious consumer's question, one try left",
          [&](Console& con) {
              Question q{Asked::Fictitious, 6};
              q.party = FictitiousParty::Consumer;
              WriteQuestion(con, Verdict::Wrong, 1, nullptr, q);
          },
-         "Kate, tagi 1 ret  B[6] = ?"},
+         "Kate, tagi 1 ret  B[6] = ?", true},
         {"the score",
          [&](Console& con) {
              WriteScore(con, Score{2999, 1, 3000});
          },
-         "Upai 2999+1/3000"},
+         "Upai 2999+1/3000", true},
     };
     for (const TextCase& c : cases) {
         ScriptedConsole sc;
         WriteAt(sc.con, 1, 1, "Tablica N1", 14);
         c.write(sc.con);
         EXPECT_EQ(RowOneFrom20(sc.con.screen), c.row) << c.name;
-        EXPECT_LE(c.row.size(), 61u) << c.name;
+        EXPECT_LE(c.row.size(), c.question ? RowOneRoom : ExplanationRoom) << c.name;
         EXPECT_EQ(TextAt(sc.con.screen, 1, 1, 10), "Tablica N1") << c.name;
     }
 }

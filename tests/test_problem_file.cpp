@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "big_m.h"
 #include "problem_file.h"
+#include "problem_file_text.h"
 
 namespace {
 
@@ -58,6 +60,10 @@ TEST(ProblemText, TheWordsInTheOrderOfTheEntryAreTypedAsTheyStand) {
          "# homework 3\r2 2 # counts\r5 7 # supplies\r6 6\r1 2\r3 4 # costs\r", small, small_keys},
         {"leading zeros kept for typing", "002 02 000005 07 6 0006 0001 2 3 04", small,
          "002\r02\r000005\r07\r6\r0006\r0001\r2\r3\r04\r"},
+        {"M for a blocked route, typed as its key",
+         "2 2 5 7 6 6 M 2 3 M",
+         {{5, 7}, {6, 6}, {{BlockedCost, 2}, {3, BlockedCost}}},
+         "2\r2\r5\r7\r6\r6\rM\r2\r3\rM\r"},
         {"the largest values and zeros",
          "3 2\n999999 0 999999\n0 999999\n9999 0\n0 9999\n9999 9999\n",
          {{999999, 0, 999999}, {0, 999999}, {{9999, 0}, {0, 9999}, {9999, 9999}}},
@@ -95,6 +101,19 @@ TEST(ProblemText, AFaultIsPlacedOnTheLineAnEditorShows) {
         EXPECT_EQ(read.fault.line, c.line);
         EXPECT_EQ(read.fault.column, c.column);
     }
+}
+
+// What --save writes is read back as the same problem, M and all.
+TEST(ProblemText, ABlockedRouteIsSavedAsTheWordM) {
+    const TextRead read = ReadProblemText(Bytes("3 2  1 2 3  3 3  M 1  2 M  0 9999"));
+    ASSERT_TRUE(read.ok) << FaultLine("text", read.fault);
+    std::array<char, MaxProblemFileText> text{};
+    const std::size_t size = ProblemFileText(read.text.problem, text);
+    const std::string saved(text.data(), size);
+    EXPECT_TRUE(saved.ends_with("3 2\n1 2 3\n3 3\nM 1\n2 M\n0 9999\n")) << saved;
+    const TextRead again = ReadProblemText(Bytes(saved));
+    ASSERT_TRUE(again.ok) << FaultLine("saved", again.fault);
+    EXPECT_EQ(again.text.problem.C, read.text.problem.C);
 }
 
 TEST(ProblemText, TheLargestProblemTakesEveryKeyThereIsRoomFor) {

@@ -181,6 +181,8 @@ constexpr Option Options[] = {
     {"--out", "DIR", "the new folder the variants are written to", TakeOut, Use::Variants, true},
     {"--practice", "", "work each table yourself; every step is checked",
      [](CommandLine& line, const char*) { line.practice = true; }},
+    {"--blocked-routes", "", "the cost entry takes M: a route that cannot be used",
+     [](CommandLine& line, const char*) { line.blockedRoutes = true; }},
     {"--help", "", "show this help and exit",
      [](CommandLine& line, const char*) { line.action = Action::Help; }, Use::Alone, true},
     {"--version", "", "show the version and exit",
@@ -241,9 +243,8 @@ CommandLine ModesChecked(const CommandLine& line, const bool (&given)[OptionCoun
 
 // A line of the synopsis from its pieces (" [--seed S]"), within 79
 // columns: a piece that does not fit goes on the next line, under the first.
-std::string Wrapped(const std::vector<std::string>& pieces) {
+std::string Wrapped(const std::string& start, const std::vector<std::string>& pieces) {
     constexpr std::size_t Columns = 79;
-    const std::string start = "       transport";
     std::string out;
     std::string line = start;
     for (const std::string& piece : pieces) {
@@ -310,7 +311,7 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
 }
 
 std::string UsageText() {
-    std::string run = "Usage: transport";
+    std::vector<std::string> run;
     std::string solution = "       transport";
     std::vector<std::string> variants;
     std::string alone;
@@ -330,7 +331,7 @@ std::string UsageText() {
             alone += "       transport" + shown + "\n";
         }
         if ((option.use & Use::Run) != 0) {
-            run += shown;
+            run.push_back(shown);
         }
         if ((option.use & Use::Solution) != 0) {
             solution += shown;
@@ -341,7 +342,9 @@ std::string UsageText() {
         form.resize(width + 2, ' ');
         list += "  " + form + std::string(option.help) + "\n";
     }
-    return run + " [FILE]\n" + solution + " FILE\n" + Wrapped(variants) + alone +
+    run.emplace_back(" [FILE]");
+    return Wrapped("Usage: transport", run) + solution + " FILE\n" +
+           Wrapped("       transport", variants) + alone +
            "\n"
            "Solves a transportation problem by the method of potentials, table by table.\n"
            "With FILE the problem is read from FILE and typed into the entry. With\n"
@@ -375,7 +378,13 @@ std::string UsageText() {
            "\n"
            "A problem file holds words of digits in the order of the entry: the numbers\n"
            "of suppliers and of consumers (2 to 5), the supplies and the demands (0 to\n"
-           "999999), then the costs row by row (0 to 9999). # starts a comment.\n"
+           "999999), then the costs row by row (0 to 9999, or M for a blocked route).\n"
+           "# starts a comment.\n"
+           "\n"
+           "With --blocked-routes the key M on an empty cost field types M, the cost of\n"
+           "a route that cannot be used; a file that holds M runs so without it. If the\n"
+           "optimum still ships on such a route, no plan avoids them: \"Zhabik bagit\n"
+           "kerek\" stands in place of \"Sheshim tiimdi\".\n"
            "See transport(1).\n";
 }
 

@@ -20,6 +20,8 @@ struct CommandLine {
     const char* save = nullptr;    // --save OUT: where the entered problem goes
     FirstPlanRule firstPlan = FirstPlanRule::RowMinimum; // --first-plan RULE
     bool practice = false;                               // --practice: the student works each table
+    // --blocked-routes: the cost entry takes M, a route that cannot be used.
+    bool blockedRoutes = false;
     // --solution: no terminal, the worked solution of FILE ("-": standard
     // input) on standard output, in the format of --format.
     bool solution = false;

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "blocked_routes.h"
 #include "command_line.h"
 #include "main_flow.h"
 #include "practice_flow.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     Console con(terminal);
     TypedAhead ahead(typed.keys.Keys(), con);
     Problem p;
+    p.BlockedRoutes = line.blockedRoutes || HoldsBlockedRoutes(typed.problem);
     int status = 0;
     try {
         EntryListener* listener = line.save != nullptr ? &saved : nullptr;

@@ -4,6 +4,7 @@
 
 #include "balance.h"
 #include "basis_tree.h"
+#include "big_m.h"
 #include "cycle.h"
 #include "cycle_guard.h"
 #include "estimates.h"
@@ -266,7 +267,7 @@ MethodEnd RunTables(Problem& p, View& view, const MethodOptions& options = {}) {
         // The next table: its plan is complete already, and its cost is the
         // last one changed by the step.
         view.TableStarts(p);
-        p.F += std::int64_t{leaving.theta} * estimate;
+        p.F += leaving.theta * Widen(estimate);
         KeepRecentObjective(p);
         view.ObjectiveFound(p);
         PotentialsStep(p, view);

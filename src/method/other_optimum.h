@@ -16,12 +16,17 @@
 // estimate 0, 1 on the basic cells and more than the whole amount anywhere
 // else, and so ships as much as any optimal plan can on the cells of
 // estimate 0.
+//
+// Blocked routes (cost M) count as anywhere else, whatever their estimate:
+// an optimal plan never uses one. When the optimum itself needs one there is
+// no optimal plan to compare, and so no answer.
 struct OtherOptimum {
     // The largest total amount an optimal plan ships on the empty cells of
     // estimate 0: 0 when the optimum is unique.
     std::int64_t largest = 0;
     // An optimal plan that ships that much there (Empty for a cell outside
-    // its basis), with its cost at the problem's own costs; the optimal plan
+    // its basis), with its cost at the problem's own costs (a + bM in the wide
+    // encoding, big_m.h); the optimal plan
     // itself when the optimum is unique.
     Matrix X{};
     std::int64_t F = 0;
@@ -29,5 +34,5 @@ struct OtherOptimum {
 
 // solved: a balanced problem at its optimal table (X, alfa and betta as the
 // run ends, no estimate negative). False, with other untouched, when it is
-// not such a table.
+// not such a table, or when its plan carries an amount on a blocked route.
 bool FindOtherOptimum(const Problem& solved, OtherOptimum& other);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "big_m.h"
+
 namespace {
 
 // Nb fixed at compile time, so that a row is one run of multiplications.
@@ -13,7 +15,7 @@ template <int Nb> std::int64_t PlanCostOf(const Problem& p) {
             // Empty cells (-1, the only negative amount) count as 0, by a
             // conditional move rather than a branch the processor would
             // mispredict.
-            sum += std::int64_t{p.C[i][j]} * std::max(p.X[i][j], 0);
+            sum += Widen(p.C[i][j]) * std::max(p.X[i][j], 0);
         }
     }
     return sum;

@@ -5,7 +5,7 @@
 #include "potentials.h"
 #include "problem.h"
 
-// The total cost of the plan.
+// The total cost of the plan, a + bM in the wide encoding (big_m.h).
 std::int64_t PlanCost(const Problem& p);
 
 // F of the plan of table TableNo, also kept among the latest objectives.

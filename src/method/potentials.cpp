@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "basic_cells.h"
+#include "big_m.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ struct Recorder {
         const bool ofColumn = line == Line::Column;
         record.parent[static_cast<std::size_t>(ofColumn ? ColumnNode(j) : RowNode(i))] =
             static_cast<std::uint8_t>(ofColumn ? RowNode(i) : ColumnNode(j));
-        record.cost += std::int64_t{p.C[i][j]} * p.X[i][j];
+        record.cost += Widen(p.C[i][j]) * p.X[i][j];
     }
     void Done(const BasicCells& basic) { record.cells = basic.cells; }
 };

@@ -31,8 +31,8 @@ constexpr int ColumnNode(int j) {
 // comes first and is not among them. Each potential came from a row or
 // column found before it: that one is its node's parent (0 for row 1 and
 // for what the call did not reach), and the cost (cost times amount) of the
-// cells they came from is cost. When the call returns 0, cells holds bit
-// CellNo - 1 of every basic cell.
+// cells they came from is cost, in the wide encoding of a + bM (big_m.h). When the call returns 0,
+// cells holds bit CellNo - 1 of every basic cell.
 struct PotentialRecord {
     std::uint8_t count = 0;
     std::array<PotentialStep, MaxLines> steps{};

@@ -31,6 +31,8 @@ using Vector = std::array<std::int32_t, Slots>;
 using Matrix = std::array<Vector, Slots>;
 
 struct Problem {
+    // The cost entry takes M, a route that cannot be used (big_m.h).
+    bool BlockedRoutes = false;
     std::uint8_t Na = 0; // suppliers: table rows
     std::uint8_t Nb = 0; // consumers: table columns
     Vector A{};          // supplies
@@ -43,7 +45,8 @@ struct Problem {
     Vector Order{};      // columns of one row in the order they are served
     std::int32_t SumA = 0;
     std::int32_t SumB = 0;
-    // Products and sums in 64 bits: 9999 x 4999995 does not fit in 32.
+    // Products and sums in 64 bits: 9999 x 4999995 does not fit in 32. With
+    // blocked routes a + bM in the wide encoding (big_m.h).
     std::int64_t F = 0;
     // Counts tables past 255 too, so every title and objective line is true.
     std::uint32_t TableNo = 1;

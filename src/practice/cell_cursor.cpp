@@ -26,13 +26,19 @@ CellPlace AlongRows(const Problem& p, CellPlace from, int step, Pickable pickabl
     return from;
 }
 
-// The nearest cell that can be picked below (step 1) or above (step -1) in
-// the same column.
+// The nearest cell that can be picked below (step 1) or above (step -1): in
+// the nearest row that way that has one, the one nearest the cursor's
+// column, the left one of two as near; the cursor's own cell when there is
+// none.
 template <class Pickable>
-CellPlace AlongColumn(const Problem& p, CellPlace from, int step, Pickable pickable) {
+CellPlace AcrossRows(const Problem& p, CellPlace from, int step, Pickable pickable) {
     for (int row = from.row + step; row >= 1 && row <= p.Na; row += step) {
-        if (pickable(row, from.col)) {
-            return Cell(row, from.col);
+        for (int away = 0; away < p.Nb; ++away) {
+            for (const int col : {from.col - away, from.col + away}) {
+                if (col >= 1 && col <= p.Nb && pickable(row, col)) {
+                    return Cell(row, col);
+                }
+            }
         }
     }
     return from;
@@ -60,7 +66,8 @@ CellPlace Step(const Problem& p, CellPlace from, const PracticeKey& key) {
 }
 
 // Where a cursor key takes the cursor among the cells that can be picked:
-// Right and Left in row order, Down and Up within the column.
+// Right and Left in row order, Down and Up to the nearest row that way that
+// has one.
 template <class Pickable>
 CellPlace Moved(const Problem& p, CellPlace cursor, const PracticeKey& key, Pickable pickable) {
     if (key.IsScan(ScanRight)) {
@@ -70,10 +77,10 @@ CellPlace Moved(const Problem& p, CellPlace cursor, const PracticeKey& key, Pick
         return AlongRows(p, cursor, -1, pickable);
     }
     if (key.IsScan(ScanDown)) {
-        return AlongColumn(p, cursor, 1, pickable);
+        return AcrossRows(p, cursor, 1, pickable);
     }
     if (key.IsScan(ScanUp)) {
-        return AlongColumn(p, cursor, -1, pickable);
+        return AcrossRows(p, cursor, -1, pickable);
     }
     return cursor;
 }

@@ -21,7 +21,9 @@ enum class Pick : std::uint8_t { Cell, Claim, Help };
 // The entering cell, picked with the cursor on the lower line of an empty
 // cell, whose estimate is white while the cursor is on it. Right and Left go
 // to the next and the previous empty cell in row order, Down and Up to the
-// nearest empty cell below and above in the same column; Enter picks the cell
+// nearest row below or above that has an empty cell, and in it to the one
+// nearest the cursor's column (the left one of two as near), so that they
+// move whenever such a cell exists; Enter picks the cell
 // under the cursor, T claims the plan optimal, the help key asks for the
 // answer. cursor is an empty cell, where the cursor starts; it is left where
 // the cursor stood at the pick.
@@ -43,7 +45,8 @@ struct OpenCells {
 
 // A cell of the first plan, picked with the cursor on the first column of
 // its lower line: the arrows move it over the open cells (Right and Left in
-// row order, Down and Up within the column), Enter picks the cell. cursor is
+// row order, Down and Up to the nearest open cell of the nearest row that
+// way that has one, as for the entering cell), Enter picks the cell. cursor is
 // an open cell, where the cursor starts; it is left on the cell picked.
 // False for the help key.
 bool PickOpenCell(const Problem& p, Console& con, const OpenCells& open, CellPlace& cursor);
@@ -57,7 +60,7 @@ CellPlace FirstInRowOrder(const LeavingTie& tie);
 
 // The leaving cell among the tied ones, picked with the cursor on the place
 // of a cell's mark: Right and Left go to the next and the previous tied cell
-// in row order, Down and Up to the nearest one below and above in the same
-// column; Enter picks the cell. cursor is a tied cell, where it starts; it
+// in row order, Down and Up to the nearest one of the nearest row below or
+// above that has one; Enter picks the cell. cursor is a tied cell, where it starts; it
 // is left on the cell picked. False for the help key.
 bool PickTiedCell(const Problem& p, Console& con, const LeavingTie& tie, CellPlace& cursor);

@@ -74,16 +74,16 @@ std::string_view ReasonOf(FirstPlanRule rule) {
     return "zhol minimumi";
 }
 
-// What row 1 holds after "Komek", or without it.
-std::size_t RoomFor(bool help) {
-    return RowOneRoom - (help ? Help.size() : 0);
-}
-
-// An explanation stands alone on row 1, after "Komek" when it was asked
-// for, in the colour of what was given.
-void Explain(Console& con, bool help, const FormulaText& formula) {
+// An explanation stands alone on row 1, in the colour of what was given,
+// before the "(any key)" of its wait and a blank: after "Komek" when it was
+// asked for and that fits, else without it, else in its short form, when
+// it has one.
+void Explain(Console& con, bool help, const FormulaText& full, const FormulaText* brief = nullptr) {
+    const bool withHelp = help && Help.size() + full.Size() <= ExplanationRoom;
+    const FormulaText& formula =
+        brief != nullptr && !withHelp && full.Size() > ExplanationRoom ? *brief : full;
     StartRow(con, colour::Given);
-    if (help) {
+    if (withHelp) {
         con.screen.WriteText(Help);
     }
     con.screen.WriteText(formula.View());
@@ -186,29 +186,32 @@ void ExplainPlanAmount(Console& con, bool help, CellPlace cell, std::int32_t row
 void ExplainObjective(Console& con, bool help, const Problem& p) {
     FormulaText sum;
     WriteObjectiveSum(sum, p.TableNo, p, p.X, p.F, FormulaForm::Full);
-    if (sum.Size() <= RoomFor(help)) {
-        Explain(con, help, sum);
-        return;
-    }
     FormulaText value;
     WriteObjectiveSum(value, p.TableNo, p, p.X, p.F, FormulaForm::Short);
-    Explain(con, help, value);
+    Explain(con, help, sum, &value);
 }
 
+// Row 1's own form of the step is the worked solution's short one; the cost
+// alone where even that would not fit.
 void ExplainObjectiveAfterShift(Console& con, bool help, std::uint32_t table, std::int64_t before,
                                 std::int32_t theta, std::int32_t estimate) {
-    FormulaText formula;
-    WriteObjectiveAfterShift(formula, table, before, theta, estimate, FormulaForm::Short);
-    Explain(con, help, formula);
+    FormulaText step;
+    WriteObjectiveAfterShift(step, table, before, theta, estimate, FormulaForm::Short);
+    FormulaText value;
+    WriteObjectiveValue(value, table, before + theta * Widen(estimate));
+    Explain(con, help, step, &value);
 }
 
 void ExplainPotential(Console& con, bool help, const Problem& p, const PotentialStep& step) {
     const bool row = step.line == Line::Row;
-    FormulaText formula;
-    WritePotential(formula, step, p.C[step.row][step.col],
-                   row ? p.betta[step.col] : p.alfa[step.row],
-                   row ? p.alfa[step.row] : p.betta[step.col]);
-    Explain(con, help, formula);
+    const std::int32_t cost = p.C[step.row][step.col];
+    const std::int32_t known = row ? p.betta[step.col] : p.alfa[step.row];
+    const std::int32_t found = row ? p.alfa[step.row] : p.betta[step.col];
+    FormulaText full;
+    WritePotential(full, step, cost, known, found);
+    FormulaText brief;
+    WritePotential(brief, step, cost, known, found, FormulaForm::Short);
+    Explain(con, help, full, &brief);
 }
 
 void ExplainEstimate(Console& con, bool help, const Problem& p, int row, int col,
@@ -244,13 +247,18 @@ void ExplainTheta(Console& con, bool help, const Leaving& leaving) {
 
 void ExplainLeaving(Console& con, bool help, const Matrix& X, const Cycle& cycle,
                     const Leaving& leaving) {
-    FormulaText formula;
-    WriteLeavingTie(formula, X, cycle, leaving);
-    if (formula.Size() > RoomFor(help)) {
-        formula = FormulaText{};
-        WriteLeaving(formula, X, cycle, leaving, FormulaForm::Short);
-    }
-    Explain(con, help, formula);
+    FormulaText tie;
+    WriteLeavingTie(tie, X, cycle, leaving);
+    FormulaText brief;
+    WriteLeaving(brief, X, cycle, leaving, FormulaForm::Short);
+    Explain(con, help, tie, &brief);
+}
+
+void WriteAnyKey(Console& con) {
+    const int x = con.screen.CursorColumn();
+    const int y = con.screen.CursorRow();
+    WriteAt(con, place::PracticeWaitColumn, place::MessageRow, "(any key)", colour::Pause);
+    con.screen.MoveTo(x, y);
 }
 
 void WriteScore(Console& con, const Score& score) {

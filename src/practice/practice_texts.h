@@ -57,11 +57,19 @@ void WriteVerdict(Console& con, Verdict verdict);
 
 // Row 1 from the practice column to the right edge.
 inline constexpr std::size_t RowOneRoom = ScreenWidth - place::PracticeColumn + 1;
+// Row 1 from the practice column to the blank before a wait's "(any key)".
+inline constexpr std::size_t ExplanationRoom =
+    place::PracticeWaitColumn - 1 - place::PracticeColumn;
+
+// "(any key)" at the right end of row 1, for a wait that asks nothing; the
+// cursor stays where it was.
+void WriteAnyKey(Console& con);
 
 // How the right value is found, shown after the third wrong try, or after
 // "Komek" (help) when the student asked for it, in the program's one
-// notation (notation.h), in the short form where row 1 cannot hold the full
-// one after what stands before it.
+// notation (notation.h), before the "(any key)" of the wait that follows:
+// where it would not fit there after "Komek", without it, and where it
+// would not fit at all, in its short form.
 // "B[4] = SumA - SumB = 90 - 80 = 10", or "A[4] = SumB - SumA = ..."
 void ExplainFictitious(Console& con, bool help, const Problem& p, FictitiousParty party);
 // "X = (1,2): zhol minimumi": the cell the rule takes next, and why
@@ -72,10 +80,11 @@ void ExplainPlanAmount(Console& con, bool help, CellPlace cell, std::int32_t row
 // "F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260", or "F1 = 260" when the sum
 // does not fit: the cost of the table's plan.
 void ExplainObjective(Console& con, bool help, const Problem& p);
-// "F3 = 230 + 0 * (-1) = 230": the cost after the shift that led to table.
+// "F3 = 230 + 0 * (-1) = 230": the cost after the shift that led to table;
+// short "F3 = 230".
 void ExplainObjectiveAfterShift(Console& con, bool help, std::uint32_t table, std::int64_t before,
                                 std::int32_t theta, std::int32_t estimate);
-// "alfa[3] = C[3,2] - betta[2] = 2 - 1 = 1"
+// "alfa[3] = C[3,2] - betta[2] = 2 - 1 = 1", short "alfa[3] = C[3,2] - betta[2] = 1"
 void ExplainPotential(Console& con, bool help, const Problem& p, const PotentialStep& step);
 // "(1,3): 6 - 0 - 7 = -1"
 void ExplainEstimate(Console& con, bool help, const Problem& p, int row, int col,

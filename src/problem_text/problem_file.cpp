@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "big_m.h"
 #include "key_codes.h"
 #include "shown_text.h"
 
@@ -20,6 +21,7 @@ struct WordKind {
     int digits;
     std::int32_t low;
     std::int32_t high;
+    bool takesM = false; // the word M: a blocked route, whose cost is M
 };
 
 // Every value of so many digits can be typed.
@@ -35,7 +37,7 @@ constexpr WordKind Suppliers{"a number of suppliers", CountDigits, MinCount, Max
 constexpr WordKind Consumers{"a number of consumers", CountDigits, MinCount, MaxCount};
 constexpr WordKind Supply{"a supply", EntryAmountDigits, 0, LargestOf(EntryAmountDigits)};
 constexpr WordKind Demand{"a demand", EntryAmountDigits, 0, LargestOf(EntryAmountDigits)};
-constexpr WordKind Cost{"a cost", EntryCostDigits, 0, LargestOf(EntryCostDigits)};
+constexpr WordKind Cost{"a cost", EntryCostDigits, 0, LargestOf(EntryCostDigits), true};
 
 bool IsSeparator(std::uint8_t byte) {
     return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n';
@@ -122,7 +124,7 @@ class Words {
 
 std::string Range(const WordKind& kind) {
     return std::string(kind.name) + " of " + std::to_string(kind.low) + " to " +
-           std::to_string(kind.high);
+           std::to_string(kind.high) + (kind.takesM ? " or M" : "");
 }
 
 TextFault FaultAt(const Word& word, std::string expected) {
@@ -133,6 +135,10 @@ TextFault FaultAt(const Word& word, std::string expected) {
 // of too many digits is told by its value when that is out of range, since
 // that is what the user got wrong; leading zeros alone make it too long.
 bool ValueOf(const Word& word, const WordKind& kind, std::int32_t& value, TextFault& fault) {
+    if (kind.takesM && word.text == "M") {
+        value = BlockedCost;
+        return true;
+    }
     std::int32_t number = 0;
     for (const char ch : word.text) {
         if (ch < '0' || ch > '9') {

@@ -16,7 +16,9 @@
 // an LF, a CR LF or a CR alone. A UTF-8
 // byte-order mark may come first. A word is typed into the entry as it
 // stands, so it may take only as many digits as the entry does: 6 for a
-// count, a supply or a demand, 4 for a cost.
+// count, a supply or a demand, 4 for a cost. A cost may also be the word M:
+// a blocked route, typed as the key M, so a file that holds one is entered
+// as with blocked routes.
 
 // A count line would take more, but no longer count is in range.
 inline constexpr int CountDigits = 6;

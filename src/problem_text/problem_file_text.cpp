@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "big_m.h"
+
 namespace {
 
 constexpr std::string_view Heading =
@@ -20,13 +22,18 @@ class TextOut {
         size_ = static_cast<std::size_t>(
             std::to_chars(out_.data() + size_, out_.data() + out_.size(), value).ptr - out_.data());
     }
-    // The values at 1..n of a line, separated by blanks.
-    template <typename Values> void Line(const Values& values, int n) {
+    // The values at 1..n of a line, separated by blanks; a line of costs
+    // has the word M for a blocked route, as the file is read.
+    template <typename Values> void Line(const Values& values, int n, bool costs = false) {
         for (int k = 1; k <= n; ++k) {
             if (k > 1) {
                 Text(" ");
             }
-            Number(values[k]);
+            if (costs && IsBlocked(values[k])) {
+                Text("M");
+            } else {
+                Number(values[k]);
+            }
         }
         Text("\n");
     }
@@ -54,7 +61,7 @@ std::size_t ProblemFileText(const Problem& p, std::span<char, MaxProblemFileText
     text.Line(p.A, p.Na);
     text.Line(p.B, p.Nb);
     for (int i = 1; i <= p.Na; ++i) {
-        text.Line(p.C[i], p.Nb);
+        text.Line(p.C[i], p.Nb, true);
     }
     return text.Size();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "big_m.h"
 #include "count_line.h"
 #include "output.h"
 #include "table.h"
@@ -66,17 +67,29 @@ bool IsCount(std::int64_t n) {
     return n >= MinCount && n <= MaxCount;
 }
 
-} // namespace
-
-void ReadNumber(Console& con, std::int32_t& value, int limit) {
+// The field; where it takes M, the key M (or m) on an empty field stands for
+// M: it shows where the digits would start, takes no digit after it, and
+// Backspace clears it. A key without a character code comes as 0 and its
+// scan code, and the Right arrow's is the code of M: the code after a 0 is
+// never M.
+void ReadField(Console& con, std::int32_t& value, int limit, bool takesM) {
     char digits[KeptDigits];
     std::int32_t count = 0;
+    bool blocked = false;
+    bool scanCode = false;
     const int start = con.screen.CursorColumn();
     const int row = con.screen.CursorRow();
     con.screen.SetColour(colour::Typed);
     for (;;) {
         const std::uint8_t key = con.ReadKey();
-        if (IsDigit(key)) {
+        const bool isM = takesM && !scanCode && (key == 'M' || key == 'm');
+        scanCode = key == KeyExtended && !scanCode;
+        if (blocked) {
+            if (key == KeyBackspace) {
+                blocked = false;
+                EraseDigit(con, start, row);
+            }
+        } else if (IsDigit(key)) {
             if (count < KeptDigits) {
                 digits[count] = static_cast<char>(key);
             }
@@ -85,18 +98,35 @@ void ReadNumber(Console& con, std::int32_t& value, int limit) {
         } else if (key == KeyBackspace && count >= 1) {
             --count;
             EraseDigit(con, start + count, row);
+        } else if (isM && count == 0) {
+            blocked = true;
+            EchoDigit(con, start, row, 'M');
         }
         ShowLengthWarning(con, row, count, limit);
-        con.screen.MoveTo(std::min(start + count, ScreenWidth), row);
+        con.screen.MoveTo(std::min(start + count + (blocked ? 1 : 0), ScreenWidth), row);
         if (key == KeyEnter && count <= limit - 1) {
             break;
         }
+    }
+    if (blocked) {
+        value = BlockedCost;
+        return;
     }
     std::int32_t number = 0;
     for (int k = 0; k < count; ++k) {
         number = number * 10 + (digits[k] - '0');
     }
     value = number;
+}
+
+} // namespace
+
+void ReadNumber(Console& con, std::int32_t& value, int limit) {
+    ReadField(con, value, limit, false);
+}
+
+void ReadCost(Console& con, std::int32_t& value, bool takesM) {
+    ReadField(con, value, CostLimit, takesM);
 }
 
 void InputVector(Console& con, Vector& vector, int n, char letter) {
@@ -149,9 +179,8 @@ void EnterProblem(Problem& p, Console& con) {
             con.screen.WriteText(" - B");
             con.screen.WriteInteger(j);
             con.screen.WriteText("  ");
-            ReadNumber(con, p.C[i][j], CostLimit);
-            WriteNumberAt(con, place::CostColumn(j), place::UpperRow(i), 1, p.C[i][j],
-                          colour::Typed);
+            ReadCost(con, p.C[i][j], p.BlockedRoutes);
+            WriteCost(p, con, i, j);
         }
     }
     con.screen.MoveTo(place::TitleColumn, place::MessageRow);

@@ -11,6 +11,10 @@
 // the entry. Every other key is ignored; an empty entry gives 0.
 void ReadNumber(Console& con, std::int32_t& value, int limit);
 
+// A cost, 0 to 9999; where takesM, also M (BlockedCost): a blocked route,
+// typed as the key M or m on an empty field.
+void ReadCost(Console& con, std::int32_t& value, bool takesM);
+
 // Reads entries 1..n of a supply (letter A) or demand (letter B) vector with
 // their prompts at (32, 1), echoing each value right-aligned into the table.
 void InputVector(Console& con, Vector& vector, int n, char letter);

@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "balance.h"
+#include "big_m.h"
 #include "cycle.h"
 #include "first_plan.h"
+#include "m_text.h"
 #include "method_view.h"
 #include "potentials.h"
 #include "problem.h"
@@ -18,10 +20,21 @@
 // cannot hold that at the largest values it also has a short form.
 
 // A value that stands as an operand: a negative one in parentheses, so that
-// "1 - (-3)" is not read as "1 - -3".
+// "1 - (-3)" is not read as "1 - -3", and so is one of an M term and a
+// constant, so that "6 - (M-4)" takes away the whole of it.
 struct Operand {
-    std::int64_t value;
+    BigM value;
 };
+// The operands of the two encodings (big_m.h), and of a plain number.
+inline Operand OperandOf(std::int32_t v) {
+    return {DecodeM(v)};
+}
+inline Operand WideOperandOf(std::int64_t v) {
+    return {DecodeWideM(v)};
+}
+inline Operand PlainOperand(std::int64_t v) {
+    return {BigM{v, 0}};
+}
 
 // The names of the notation, from 1-based row and column.
 struct CellName { // (i,j)
@@ -37,6 +50,10 @@ struct CostName { // C[i,j]
     int col;
 };
 
+// Values that may hold M are written through MText (m_text.h): the costs,
+// potentials, estimates and penalties in the narrow encoding, the objective
+// and its products in the wide one. Without M each is its plain number.
+
 // One formula's text in a fixed buffer, so that writing one allocates
 // nothing. It is ASCII: its size is its width on the screen.
 class FormulaText {
@@ -47,6 +64,7 @@ class FormulaText {
 
     FormulaText& operator<<(std::string_view text);
     FormulaText& operator<<(std::int64_t value);
+    FormulaText& operator<<(const MText& value);
     FormulaText& operator<<(Operand operand);
     FormulaText& operator<<(CellName cell);
     FormulaText& operator<<(AmountName cell);
@@ -79,8 +97,10 @@ void WriteFictitiousParty(FormulaText& text, FictitiousParty party, int index, s
 void WriteFirstPlanRule(FormulaText& text, FirstPlanRule rule);
 // P(A1) = 3, P(B2) = 1, ...: the lines still open.
 void WritePenalties(FormulaText& text, const Penalties& penalties, int na, int nb);
-// X[1,2] = min(50, 40) = 40: what is left of the row's supply and of the
-// column's demand.
+// X[1,2] = min(50, 40): what is left of the row's supply and of the
+// column's demand, of which the cell takes the smaller.
+void WriteSmallerLeft(FormulaText& text, int row, int col, std::int32_t restA, std::int32_t restB);
+// X[1,2] = min(50, 40) = 40
 void WriteAllocation(FormulaText& text, int row, int col, std::int32_t restA, std::int32_t restB,
                      std::int32_t amount);
 // k = 4 < n+m-1 = 5: azgindalgan zhospar: a plan of basicCells basic cells
@@ -91,9 +111,12 @@ void WriteBasicZero(FormulaText& text, int row, int col);
 // alfa[1] = 0
 void WriteFirstPotential(FormulaText& text);
 // betta[2] = C[1,2] - alfa[1] = 1 - 0 = 1, or alfa[i] from betta[j]: known
-// is the potential it comes from, found the one it gives.
+// is the potential it comes from, found the one it gives; short: betta[2] =
+// C[1,2] - alfa[1] = 1.
 void WritePotential(FormulaText& text, const PotentialStep& step, std::int32_t cost,
-                    std::int32_t known, std::int32_t found);
+                    std::int32_t known, std::int32_t found, FormulaForm form = FormulaForm::Full);
+// F1 = 260: a table's cost alone.
+void WriteObjectiveValue(FormulaText& text, std::uint32_t table, std::int64_t objective);
 // F1 = 1*10 + 1*40 + 5*10 = 260 over the cells of plan X that carry an
 // amount; short: F1 = 260.
 void WriteObjectiveSum(FormulaText& text, std::uint32_t table, const Problem& p, const Matrix& X,
@@ -142,9 +165,24 @@ void WritePartyAmount(FormulaText& text, FictitiousParty party, int index, std::
 // min d = 1 >= 0
 void WriteLeastEstimate(FormulaText& text, std::int32_t least);
 // A*alfa + B*betta = 50*0 + 20*2 + 20*1 = 230 = F3: the potentials give the
-// plan's cost.
+// plan's cost. With M the total is 10M+230.
 void WriteCertificate(FormulaText& text, const Problem& p, const Vector& alfa, const Vector& betta,
                       std::uint32_t table);
+// The sum of the certificate as a + bM, in pairs: its terms reach 4999995 x
+// 49995 and its partial sums 5 x 10^11 with M parts near 5 x 10^7, beyond the
+// wide encoding's constant, though the whole sum is the objective's.
+BigM CertificateSum(const Problem& p, const Vector& alfa, const Vector& betta);
+// M: A*alfa + B*betta = 20*1 + 10*(-1) = 10 = X[2,3] + X[3,1]: the M part of
+// the certificate over the potentials that hold M, and the amounts on the
+// blocked routes of plan X. The M parts of the potentials price no route
+// above its own M part, so no plan puts less on the blocked routes.
+void WriteCertificateMPart(FormulaText& text, const Problem& p, const Matrix& X, const Vector& alfa,
+                           const Vector& betta);
+// Zhabik bagittar: C[1,3] = M, C[2,1] = M: the blocked routes of p; nothing
+// when it has none.
+void WriteBlockedRoutes(FormulaText& text, const Problem& p);
+// X[2,3] = 10, C[2,3] = M: a blocked route that carries an amount.
+void WriteBlockedAmount(FormulaText& text, int row, int col, std::int32_t amount);
 // (1,3): d = 0, an empty cell that could enter at no cost.
 void WriteZeroEstimate(FormulaText& text, int row, int col);
 // Theta = min(X[2,2], X[1,1]) = min(10, 10) = 10 > 0, or ... = 0: what the
@@ -173,8 +211,10 @@ void WriteEnteringRule(FormulaText& text, const Entering& entering);
 void WriteCycleRule(FormulaText& text, int row, int col);
 // (+) torkozderge Theta kosiladi, (-) torkozderden Theta alinadi
 void WriteShiftRule(FormulaText& text);
-// Barlik bagalaular >= 0: zhospar tiimdi
-void WriteOptimalRule(FormulaText& text);
+// Barlik bagalaular >= 0: zhospar tiimdi; when the optimum still ships on
+// a blocked route, Barlik bagalaular >= 0: zhabik bagitsiz zhospar zhok (no
+// plan does without them).
+void WriteOptimalRule(FormulaText& text, bool blockedNeeded);
 
 // A table of the answer key: "Tablica N2: F2 = 610; X[3,2] kiredi (-3), Theta
 // = 10, X[2,1] shigadi": its cost, the entering cell with its estimate,

@@ -82,8 +82,7 @@ void DrawFilledTable(Problem& p, Console& con) {
     DrawTable(p, con);
     for (int i = 1; i <= p.Na; ++i) {
         for (int j = 1; j <= p.Nb; ++j) {
-            WriteNumberAt(con, place::CostColumn(j), place::UpperRow(i), 1, p.C[i][j],
-                          colour::Typed);
+            WriteCost(p, con, i, j);
         }
     }
     for (int i = 1; i <= p.Na; ++i) {
@@ -94,6 +93,19 @@ void DrawFilledTable(Problem& p, Console& con) {
         WriteNumberAt(con, place::DemandStart(j, p.B[j]), place::DemandRow, 1, p.B[j],
                       colour::Value);
     }
+}
+
+void WriteValueAt(Console& con, int x, int y, int width, const MText& text, std::uint8_t colour) {
+    con.screen.SetColour(colour);
+    con.screen.MoveTo(x, y);
+    con.screen.WriteRepeated(U' ', width);
+    con.screen.MoveTo(x, y);
+    con.screen.WriteText(text.Text());
+}
+
+void WriteCost(const Problem& p, Console& con, int i, int j) {
+    WriteValueAt(con, place::CostColumn(j), place::UpperRow(i), 1, MTextOf(p.C[i][j]),
+                 colour::Typed);
 }
 
 void BlankLowerLine(Console& con, int i, int j) {

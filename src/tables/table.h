@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console.h"
+#include "m_text.h"
 #include "problem.h"
 
 // The frame of the table for Na x Nb. Geometry: consumer j owns columns
@@ -22,6 +23,11 @@ void DrawTable(Problem& p, Console& con);
 // The frame filled with the supplies, demands and costs as the entry echoes
 // them: the table as it stands once a problem has been entered.
 void DrawFilledTable(Problem& p, Console& con);
+
+// As WriteNumberAt, for a value a + bM in its one written form.
+void WriteValueAt(Console& con, int x, int y, int width, const MText& text, std::uint8_t colour);
+// The cost of route (i, j), M for a blocked one, where the entry echoes it.
+void WriteCost(const Problem& p, Console& con, int i, int j);
 
 inline constexpr char32_t Bar = U'│';
 

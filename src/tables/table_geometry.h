@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "decimal.h"
+#include "m_text.h"
 
 // Where everything stands on the screen. Consumer j owns the seven columns
 // 8j+2..8j+8 with a bar at 8j+9; supplier i owns two rows, 3i+3 (the cost and
@@ -109,22 +110,22 @@ constexpr int RightBorder(int alfaCol) {
 
 // --- The marks ---------------------------------------------------------------
 
-// A cost of four digits runs into columns 8j+3..8j+6, where "(+)" would
+// A cost of four characters runs into columns 8j+3..8j+6, where "(+)" would
 // start: its cell carries the sign alone in its last column instead, and
-// only that column is wiped afterwards.
-constexpr bool CostTakesMarkColumns(std::int32_t cost) {
-    return cost >= 1000;
+// only that column is wiped afterwards. M is one character.
+inline bool CostTakesMarkColumns(std::int32_t cost) {
+    return MTextOf(cost).Width() >= 4;
 }
-constexpr int MarkColumn(int j, std::int32_t cost) {
+inline int MarkColumn(int j, std::int32_t cost) {
     return CostTakesMarkColumns(cost) ? 8 * j + 8 : 8 * j + 6;
 }
-constexpr std::string_view MarkText(bool plus, std::int32_t cost) {
+inline std::string_view MarkText(bool plus, std::int32_t cost) {
     if (CostTakesMarkColumns(cost)) {
         return plus ? "+" : "-";
     }
     return plus ? "(+)" : "(-)";
 }
-constexpr std::string_view MarkWipe(std::int32_t cost) {
+inline std::string_view MarkWipe(std::int32_t cost) {
     return CostTakesMarkColumns(cost) ? " " : "   ";
 }
 
@@ -147,6 +148,7 @@ inline constexpr int CostPromptColumn = 29;   // "A1 - B2  "
 inline constexpr int VectorPromptColumn = 32; // "A1=  "
 inline constexpr int PauseColumn = 40;        // "press any key", "Sheshim tiimdi", "k > n+m-1"
 inline constexpr int WarningColumn = 60;      // "Kop emes ", "(any key)"
+inline constexpr int PracticeWaitColumn = 72; // the practice's "(any key)", to the right edge
 inline constexpr int ObjectiveColumn = 65;    // "F1=260"
 inline constexpr int FirstObjectiveRow = 3;
 

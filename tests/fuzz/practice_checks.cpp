@@ -15,6 +15,22 @@ namespace {
 
 constexpr int GivenColour = 13;
 constexpr std::string_view Help = "Komek  ";
+// Row 1 from column 20 to the blank before a wait's "(any key)" at 72.
+constexpr std::size_t ExplanationRoom = 51;
+constexpr int AnyKeyColumn = 72;
+constexpr int AnyKeyColour = 6;
+
+// An explanation as it stands before "(any key)": whole where it fits, else
+// in its brief form; after the help key with "Komek" before it where that
+// fits too.
+struct Fitted {
+    std::string plain;
+    std::string helped;
+};
+Fitted Fit(const std::string& full, const std::string& brief) {
+    const std::string plain = full.size() <= ExplanationRoom ? full : brief;
+    return {plain, full.size() + Help.size() <= ExplanationRoom ? std::string(Help) + full : plain};
+}
 
 std::string Potential(Line line, int index) {
     return (line == Line::Row ? "alfa[" : "betta[") + Text(index) + "]";
@@ -159,10 +175,10 @@ void PracticeChecker::Expect(const Problem& entered) {
             return entered.C[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
         };
         // Table 1's cost as the sum of its plan, when row 1 holds it; every
-        // later one from the step before.
+        // later one from the step before, or alone where that does not fit.
         const std::string objective = "F" + Text(t.table) + " = ";
-        std::string explained = objective + Text(t.objective);
-        std::string afterHelp = explained;
+        const std::string alone = objective + Text(t.objective);
+        std::string full;
         if (k == 0) {
             std::string sum;
             // Entries past the table are 0, and the fictitious party's costs too.
@@ -174,34 +190,28 @@ void PracticeChecker::Expect(const Problem& entered) {
                     }
                 }
             }
-            const std::string full =
-                objective + sum + (sum.empty() ? "" : " = ") + Text(t.objective);
-            if (full.size() <= 61) {
-                explained = full;
-            }
-            if (full.size() + Help.size() <= 61) {
-                afterHelp = full;
-            }
+            full = objective + sum + (sum.empty() ? "" : " = ") + Text(t.objective);
         } else {
             const TableAnswers& before = tables_[k - 1];
-            explained = objective + OperandText(before.objective) + " + " +
-                        OperandText(before.leaving.theta) + " * " +
-                        OperandText(before.enteringEstimate) + " = " + Text(t.objective);
-            afterHelp = explained;
+            full = objective + OperandText(before.objective) + " + " +
+                   OperandText(before.leaving.theta) + " * " +
+                   OperandText(before.enteringEstimate) + " = " + Text(t.objective);
         }
-        answers_.push_back({Step::Objective, k, objective + "?", {explained}, "", 0, {afterHelp}});
+        const Fitted told = Fit(full, alone);
+        answers_.push_back(
+            {Step::Objective, k, objective + "?", {told.plain}, "", 0, {told.helped}});
         for (const auto& [step, value] : t.potentials) {
             const bool row = step.line == Line::Row;
             const Line other = row ? Line::Column : Line::Row;
             const std::int32_t known = row ? t.betta[step.col] : t.alfa[step.row];
             const std::string name = Potential(step.line, row ? step.row : step.col);
-            answers_.push_back({Step::Potential,
-                                k,
-                                name + " = ?",
-                                {name + " = C[" + Text(step.row) + "," + Text(step.col) + "] - " +
-                                 Potential(other, row ? step.col : step.row) + " = " +
-                                 OperandText(cost(step.row, step.col)) + " - " +
-                                 OperandText(known) + " = " + Text(value)}});
+            const std::string formula = name + " = C[" + Text(step.row) + "," + Text(step.col) +
+                                        "] - " + Potential(other, row ? step.col : step.row);
+            const Fitted shown = Fit(formula + " = " + OperandText(cost(step.row, step.col)) +
+                                         " - " + OperandText(known) + " = " + Text(value),
+                                     formula + " = " + Text(value));
+            answers_.push_back(
+                {Step::Potential, k, name + " = ?", {shown.plain}, "", 0, {shown.helped}});
         }
         for (const auto& [cell, value] : t.estimates) {
             const std::string name = CellText(cell.row, cell.col);
@@ -250,15 +260,17 @@ void PracticeChecker::Expect(const Problem& entered) {
                            ("X[" + Text(cell.row) + "," + Text(cell.col) + "]");
                 }
             }
-            const std::string full = tie + " = " + Text(t.leaving.theta) + ": " + own + " shigadi";
-            const std::string brief = own + " shigadi";
-            answers_.push_back({Step::Leaving,
-                                k,
-                                "Shigatin torkoz ?",
-                                {full.size() <= 61 ? full : brief},
-                                "",
-                                0,
-                                {full.size() + Help.size() <= 61 ? full : brief}});
+            const Fitted shown = Fit(tie + " = " + Text(t.leaving.theta) + ": " + own + " shigadi",
+                                     own + " shigadi");
+            answers_.push_back(
+                {Step::Leaving, k, "Shigatin torkoz ?", {shown.plain}, "", 0, {shown.helped}});
+        }
+    }
+    for (Answer& a : answers_) {
+        if (a.afterHelp.empty()) {
+            for (const std::string& plain : a.explanations) {
+                a.afterHelp.push_back(Fit(plain, plain).helped);
+            }
         }
     }
 }
@@ -384,10 +396,21 @@ void PracticeChecker::CheckRow(const Problem& p, const ScreenModel& s,
     if (title.find_last_not_of(' ') + 1 != want.size() || !title.starts_with(want)) {
         faults.push_back("title '" + title + "', not '" + want + "'");
     }
-    const std::string row = RowFrom(s, layout::PracticeColumn);
+    std::string row = RowFrom(s, layout::PracticeColumn);
+    // A wait that asks nothing says so at the right end of row 1; the text
+    // before it ends a blank before it.
+    const std::size_t anyKey = AnyKeyColumn - layout::PracticeColumn;
+    const bool waits = row.size() == anyKey + 9 && row.substr(anyKey) == "(any key)" &&
+                       s.At(AnyKeyColumn, 1).colour == AnyKeyColour;
+    if (waits) {
+        row.erase(row.find_last_not_of(' ', anyKey - 1) + 1);
+        if (row.size() > ExplanationRoom) {
+            faults.push_back("'" + row + "' reaches the blank before '(any key)'");
+        }
+    }
     if (closed_ && !balanceSeen_) {
         // A closed problem says so and waits before the first question.
-        if (row != "Tuik esep" || s.At(layout::PracticeColumn, 1).colour != 7) {
+        if (row != "Tuik esep" || !waits || s.At(layout::PracticeColumn, 1).colour != 7) {
             faults.push_back("row 1 reads '" + row + "' where 'Tuik esep' is due");
         }
         balanceSeen_ = true;
@@ -434,17 +457,25 @@ void PracticeChecker::CheckRow(const Problem& p, const ScreenModel& s,
         CheckTable(p, s, true, faults);
         return;
     }
-    std::string_view given = row;
-    const bool helped = Consume(given, Help);
-    const auto& shown = helped && !due.afterHelp.empty() ? due.afterHelp : due.explanations;
-    if (std::find(shown.begin(), shown.end(), given) != shown.end()) {
+    const auto among = [&](const std::vector<std::string>& texts) {
+        return std::find(texts.begin(), texts.end(), row) != texts.end();
+    };
+    // After the help key at any try, or plain after the third wrong one;
+    // where "Komek" does not fit the two read the same.
+    const bool helped = among(due.afterHelp);
+    if (helped || among(due.explanations)) {
         if (!progress_.asked || progress_.closed) {
             faults.push_back("'" + row + "' before its question");
         }
         if (!helped && progress_.triesLeft != 1) {
             faults.push_back("'" + row + "' before the third wrong try");
         }
+        if (!waits) {
+            faults.push_back("'" + row + "' waits without '(any key)'");
+        }
         progress_.explained = true;
+    } else if (waits) {
+        faults.push_back("'" + row + "' waits for a key where a question is due");
     } else {
         CheckQuestion(p, row, faults);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "blocked_routes.h"
 #include "main_flow.h"
 #include "problem_file.h"
 #include "problem_file_text.h"
@@ -83,7 +84,7 @@ bool InLimits(const Problem& p) {
             return false;
         }
         for (int j = 1; j <= p.Nb; ++j) {
-            if (!within(p.C[i][j], 9999)) {
+            if (!within(p.C[i][j], 9999) && !IsBlocked(p.C[i][j])) {
                 return false;
             }
         }
@@ -130,6 +131,7 @@ std::string CheckProblemFile(std::span<const std::uint8_t> bytes) {
     ScriptKeys script(keys);
     Console con(script);
     Problem run;
+    run.BlockedRoutes = HoldsBlockedRoutes(file);
     EntryRecord entered;
     entered.script = &script;
     try {

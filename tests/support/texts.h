@@ -25,3 +25,9 @@ inline std::string OperandText(std::int64_t v) {
 inline bool IsBasic(const Problem& p, std::int64_t i, std::int64_t j) {
     return i >= 1 && i <= p.Na && j >= 1 && j <= p.Nb && p.X[i][j] >= 0;
 }
+
+// Row 1 from column 20 at a practice wait that asks nothing: the text, then
+// "(any key)" from column 72.
+inline std::string WaitingRow(const std::string& text) {
+    return text + std::string(text.size() < 52 ? 52 - text.size() : 0, ' ') + "(any key)";
+}

@@ -27,6 +27,22 @@ ScriptedRun PracticeAfter(std::span<const std::uint8_t> keys, FirstPlanRule firs
         keys);
 }
 
+// Whether row 1 of the pane asks a question or says that a key goes on:
+// "(any key)" on columns 72 to 80 in brown, the open problem's message,
+// "press any key" after a shift, or the end's "(any key)" beside the score.
+bool AsksOrSaysItWaits(const PaneScreen& pane) {
+    const std::string row = pane.Row(1);
+    std::u32string end;
+    for (int x = 72; x <= 80; ++x) {
+        end += pane.At(x, 1).ch;
+    }
+    const bool anyKey = end == U"(any key)" && pane.At(72, 1).colour == 6;
+    return anyKey || row.find('?') != std::string::npos ||
+           row.find("Theta = ") != std::string::npos || row.find("басыныз)") != std::string::npos ||
+           row.find("press any key") != std::string::npos ||
+           row.ends_with("Sheshim tiimdi      (any key)");
+}
+
 // Each key from the first wait after the entry, the screen of every wait
 // checked, to the final key and the terminal given back. A cursor key is
 // one key of the terminal, its two codes typed together.
@@ -36,6 +52,7 @@ void Practise(TmuxSession& session, const std::vector<std::uint8_t>& whole, std:
         const ScreenModel want = PracticeAfter(std::span(whole).first(typed), firstPlan).screen;
         const PaneScreen pane = session.WaitForModel(want);
         ASSERT_EQ(DiffPaneAndModel(pane, want), "") << "after " << typed << " keys";
+        EXPECT_TRUE(AsksOrSaysItWaits(pane)) << "after " << typed << " keys:\n" << pane.Text();
         if (typed + 1 == whole.size()) {
             EXPECT_EQ(pane.Row(1).substr(19), score + std::string(20 - score.size(), ' ') +
                                                   "Sheshim tiimdi      (any key)");
