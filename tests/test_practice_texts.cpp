@@ -143,13 +143,13 @@ TEST(PracticeTexts, TheLongestStandWholeOnRowOne) {
          [&](Console& con) {
              ExplainEnteringCell(con, true, Entering{6, 6, -49995, PivotRule::LowestCell});
          },
-         "Komek  X = (6,6): first d < 0 = -49995"},
+         "Komek  X = (6,6): birinshi d < 0 = -49995"},
         {"the entering cell with M",
          [&](Console& con) {
              ExplainEnteringCell(con, true,
                                  Entering{6, 6, EncodeM(-49995, -5), PivotRule::LowestCell});
          },
-         "Komek  X = (6,6): first d < 0 = -5M-49995"},
+         "Komek  X = (6,6): birinshi d < 0 = -5M-49995"},
         {"Theta of seven digits",
          [&](Console& con) {
              ExplainTheta(con, true, Leaving{6, 6, 4999995});

@@ -360,7 +360,13 @@ std::string UsageText() {
            "With --variants nothing is shown either: N problems are drawn from the seed,\n"
            "each solved to check that its run is what the options ask, and the new\n"
            "folder DIR gets them as problem files (nuska-01.txt, ...), the students'\n"
-           "sheet (nuskalar.md) and the answer key (zhauaptar.md).\n"
+           "sheet (nuskalar.md), the answer key with each table's F and step\n"
+           "(zhauaptar.md), and as pages to print the sheets, one for each student\n"
+           "(nuskalar.html), the key (zhauaptar.html) and every worked solution\n"
+           "(sheshimder.html); it lists what it wrote.\n"
+           "\n"
+           "To print a page (--format html, or the pages of --variants): open it in a\n"
+           "browser and print it; it is set for A4, or save it as PDF from the dialog.\n"
            "\n"
            "Options:\n" +
            list +

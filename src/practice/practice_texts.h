@@ -104,7 +104,7 @@ void ExplainPotential(Console& con, bool help, const Problem& p, const Potential
 // "(1,3): 6 - 0 - 7 = -1"
 void ExplainEstimate(Console& con, bool help, const Problem& p, int row, int col,
                      std::int32_t estimate);
-// "X = (1,3): min d = -1", or "X = (2,1): first d < 0 = -2"
+// "X = (1,3): min d = -1", or "X = (2,1): birinshi d < 0 = -2"
 void ExplainEnteringCell(Console& con, bool help, const Entering& entering);
 void ExplainOptimal(Console& con, bool help);                           // "T - Sheshim tiimdi"
 void ExplainCorner(Console& con, bool help, bool plus, CellPlace cell); // "(-) = (3,3)"

@@ -230,7 +230,7 @@ void PracticeChecker::Expect(const Problem& entered) {
              {t.optimal ? std::string("T - Sheshim tiimdi")
                         : "X = " + CellText(t.entering.row, t.entering.col) +
                               (t.rule == PivotRule::SteepestEstimate ? ": min d = "
-                                                                     : ": first d < 0 = ") +
+                                                                     : ": birinshi d < 0 = ") +
                               Text(t.enteringEstimate)}});
         if (t.optimal) {
             break;
