@@ -83,8 +83,8 @@ inline void KeyAsEmpty(const Problem& p, CellKeys& keys, int row, int col) {
 }
 
 // The smallest estimate of an empty cell (for the largest profit the
-// largest), the first in row order among equals, and its cell; 0 when no cell is empty (a plan the method never
-// builds). The keys are those of the plan, and its potentials are within
+// largest), the first in row order among equals, and its cell; 0 when no cell is empty (a plan the
+// method never builds). The keys are those of the plan, and its potentials are within
 // KeyedPotential, as those of a basic plan of keyed costs are.
 inline std::int32_t SteepestByKeys(const Problem& p, const CellKeys& keys, std::uint8_t& row,
                                    std::uint8_t& col);
