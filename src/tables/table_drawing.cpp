@@ -17,7 +17,8 @@ void WriteObjectiveLine(Console& con, int row, std::uint32_t table, std::int64_t
                         std::uint8_t valueColour) {
     WriteObjectiveLabel(con, row, table);
     con.screen.SetColour(valueColour);
-    con.screen.WriteInteger(value);
+    const MText text = WideMTextOf(value);
+    con.screen.WriteText(text.Within(place::ObjectiveValueColumns(con.screen.CursorColumn())));
 }
 
 void ShowEstimate(Console& con, int row, int col, std::int32_t estimate, std::uint8_t colour) {

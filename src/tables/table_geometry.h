@@ -140,6 +140,13 @@ inline int EnteringMarkColumn(int j, std::int32_t estimate) {
 
 // --- Outside the table -------------------------------------------------------
 
+// The objective line's value runs from after its "=" to the screen's right
+// edge: an F with M that is wider shows its M term and the sign of its
+// constant there.
+inline int ObjectiveValueColumns(int valueColumn) {
+    return 80 - valueColumn + 1;
+}
+
 inline constexpr int MessageRow = 1;
 inline constexpr int TitleColumn = 1;
 inline constexpr int BalanceColumn = 20;      // "Tuik esep", "Ashik esep"
@@ -165,8 +172,11 @@ inline constexpr int WidestPotential = 6;
 constexpr bool AlfaNeedsFirstColumn(int alfaCol, int width) {
     return alfaCol + width >= ObjectiveColumn - 1;
 }
-inline int AlfaValueColumn(int alfaCol, std::int64_t alfa) {
-    return AlfaNeedsFirstColumn(alfaCol, DecimalWidth(alfa)) ? alfaCol : alfaCol + 1;
+// A potential with M wider than that shows its M term and the sign of its
+// constant (PotentialText).
+inline int AlfaValueColumn(int alfaCol, std::int32_t alfa) {
+    const int width = static_cast<int>(MTextOf(alfa).Within(WidestPotential).size());
+    return AlfaNeedsFirstColumn(alfaCol, width) ? alfaCol : alfaCol + 1;
 }
 // Where the practice has an alfa typed: from the first column in every table
 // where some potential would stand there, so that the answer keeps off the
