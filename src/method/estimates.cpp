@@ -30,8 +30,12 @@ bool SteepestInLanes(const Problem& p, std::int32_t& estimate, std::uint8_t& row
         const Lanes openHigh = inHigh & (cells.planHigh < 0);
         seen |= (dLow & openLow) | (dHigh & openHigh);
         const Lanes rowPlace = place + i * 8;
-        const Lanes keyLow = ((dLow << KeyPlaceBits) + rowPlace) | (~openLow & Blocked);
-        const Lanes keyHigh = ((dHigh << KeyPlaceBits) + rowPlace + 4) | (~openHigh & Blocked);
+        // A cell that is no candidate takes the top key in place of its own,
+        // whose estimate (a basic cell's with potentials that hold M, or
+        // whatever lies past the table) may be out of range.
+        const Lanes keyLow = (((dLow << KeyPlaceBits) + rowPlace) & openLow) | (~openLow & Blocked);
+        const Lanes keyHigh =
+            (((dHigh << KeyPlaceBits) + rowPlace + 4) & openHigh) | (~openHigh & Blocked);
         least = Smaller(Smaller(keyLow, keyHigh), least);
     }
     // An estimate below -KeyBias sets the sign bit, one of KeyBias or more a
