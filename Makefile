@@ -106,7 +106,9 @@ test: build san fuzz-build web
 bench: bench-deps web
 	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRANSPORT_BENCH=ON -DTRANSPORT_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
-	bench/run.sh $(BENCH_BUILD) $(WEB_BUILD)/transport.html
+	$(EMSCRIPTEN_ENV) cmake -S . -B $(WEB_BUILD) -DTRANSPORT_BENCH=ON
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target minimal_page_html
+	bench/run.sh $(BENCH_BUILD) $(WEB_BUILD)/transport.html $(WEB_BUILD)/minimal_page.html
 
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 # Compiled by emscripten only, so not in the native build's compile commands.

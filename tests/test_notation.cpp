@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "big_m.h"
 #include "notation.h"
 #include "practice_texts.h"
+#include "support/problem_fixture.h"
 
 namespace {
 
@@ -210,7 +213,8 @@ TEST(Notation, ThePlanOfTheAnswerHasTheRealRoutes) {
 
 // Row 1 holds 51 columns from column 20 before a wait's "(any key)"; the
 // short forms are those that fit there at the largest values: F of 11
-// digits, amounts of 7 digits, potentials and estimates of 6 characters.
+// digits, amounts of 7 digits, potentials and estimates of 6 characters (-49995:
+// a value past 65535 is one with M).
 TEST(Notation, RowOnesFormsFitAtTheLargestValues) {
     FormulaText whole;
     WritePotential(whole, {Line::Row, 6, 5}, 9999, -39996, -49995);
@@ -219,18 +223,18 @@ TEST(Notation, RowOnesFormsFitAtTheLargestValues) {
     WritePotential(potential, {Line::Row, 6, 5}, 9999, -39996, -49995, FormulaForm::Short);
     EXPECT_EQ(Of(potential), "alfa[6] = C[6,5] - betta[5] = -49995");
     FormulaText estimate;
-    WriteEstimate(estimate, 5, 6, 9999, -49995, -49995, 99999);
+    WriteEstimate(estimate, 5, 6, 9999, -49995, -49995, 49995);
     FormulaText entering;
-    WriteEntering(entering, {5, 6, -99999, PivotRule::LowestCell});
+    WriteEntering(entering, {5, 6, -49995, PivotRule::LowestCell});
     FormulaText shift;
-    WriteObjectiveValue(shift, 255, 99999999999);
+    WriteObjectiveValue(shift, 255, 49994950005);
     FormulaText theta;
     WriteTheta(theta, {6, 5, 4999995});
     Problem p;
     p.Na = 6;
     p.Nb = 5;
     FormulaText objective;
-    WriteObjectiveSum(objective, 255, p, p.X, 99999999999, FormulaForm::Short);
+    WriteObjectiveSum(objective, 255, p, p.X, 49994950005, FormulaForm::Short);
     for (const FormulaText* formula :
          {&potential, &estimate, &entering, &shift, &theta, &objective}) {
         EXPECT_LE(formula->Size(), ExplanationRoom) << formula->View();
@@ -238,3 +242,141 @@ TEST(Notation, RowOnesFormsFitAtTheLargestValues) {
 }
 
 } // namespace
+
+namespace {
+
+constexpr std::int32_t M = BlockedCost;
+
+// A 2 x 3 problem with routes (1,3) and (2,1) blocked, with the plan
+// X[1,1] = 10, X[1,2] = 20, X[2,2] = 5, X[2,3] = 15 and its potentials
+// alfa = 0, -2; betta = 1, 5, 6.
+struct BlockedTable {
+    Problem p = MakeProblem({30, 20}, {10, 25, 15}, {{1, 5, M}, {M, 3, 4}});
+    BlockedTable() {
+        SetPlan(p, {{10, 20, E}, {E, 5, 15}});
+        p.alfa[1] = 0;
+        p.alfa[2] = EncodeM(-2, 0);
+        p.betta[1] = 1;
+        p.betta[2] = 5;
+        p.betta[3] = 6;
+    }
+};
+
+} // namespace
+
+// Every value in the one form: M in the costs, potentials and estimates with
+// M in parentheses as operands, the objective's M part as an amount.
+TEST(Notation, FormulasWithM) {
+    const BlockedTable t;
+    const std::int32_t mMinus4 = EncodeM(-4, 1);
+    const struct {
+        std::function<void(FormulaText&)> write;
+        const char* want;
+    } cases[] = {
+        {[&](FormulaText& f) { WriteBlockedRoutes(f, t.p); },
+         "Zhabik bagittar: C[1,3] = M, C[2,1] = M"},
+        {[&](FormulaText& f) {
+             WritePotential(f, {Line::Column, 1, 3}, M, 0, M);
+         },
+         "betta[3] = C[1,3] - alfa[1] = M - 0 = M"},
+        {[&](FormulaText& f) {
+             WritePotential(f, {Line::Row, 2, 3}, 4, mMinus4, EncodeM(8, -1));
+         },
+         "alfa[2] = C[2,3] - betta[3] = 4 - (M-4) = -M+8"},
+        {[&](FormulaText& f) {
+             WritePotential(f, {Line::Row, 2, 3}, 4, mMinus4, EncodeM(8, -1), FormulaForm::Short);
+         },
+         "alfa[2] = C[2,3] - betta[3] = -M+8"},
+        {[&](FormulaText& f) { WriteEstimate(f, 1, 3, 6, 0, mMinus4, EncodeM(10, -1)); },
+         "(1,3): 6 - 0 - (M-4) = -M+10"},
+        {[&](FormulaText& f) { WriteEstimate(f, 2, 1, M, EncodeM(0, -1), 1, EncodeM(-1, 2)); },
+         "(2,1): M - (-M) - 1 = 2M-1"},
+        {[&](FormulaText& f) { WriteEstimate(f, 2, 1, M, EncodeM(0, 2), 0, EncodeM(0, -1)); },
+         "(2,1): M - 2M - 0 = -M"},
+        {[&](FormulaText& f) {
+             WriteEntering(f, {1, 3, EncodeM(3, -1), PivotRule::SteepestEstimate});
+         },
+         "X = (1,3): min d = -M+3"},
+        {[&](FormulaText& f) {
+             Problem q = t.p;
+             SetPlan(q, {{10, 5, 15}, {E, 20, E}});
+             WriteObjectiveSum(f, 1, q, q.X, EncodeWideM(85, 15), FormulaForm::Full);
+         },
+         "F1 = 1*10 + 5*5 + M*15 + 3*20 = 15M+85"},
+        {[&](FormulaText& f) {
+             WriteObjectiveAfterShift(f, 2, EncodeWideM(85, 15), 15, EncodeM(3, -1),
+                                      FormulaForm::Full);
+         },
+         "F2 = F1 + Theta * estimate = (15M+85) + 15 * (-M+3) = 130"},
+        {[&](FormulaText& f) { WriteObjectiveValue(f, 4, EncodeWideM(-3, 10)); }, "F4 = 10M-3"},
+        {[&](FormulaText& f) { WriteLeastEstimate(f, EncodeM(0, 1)); }, "min d = M >= 0"},
+        {[&](FormulaText& f) { WriteBlockedAmount(f, 2, 3, 10); }, "X[2,3] = 10, C[2,3] = M"},
+        {[&](FormulaText& f) {
+             Penalties penalties;
+             penalties.row = {0, 4, EncodeM(-3, 1), Penalties::Closed};
+             penalties.col = {0, Penalties::Closed, 2, EncodeM(0, 1)};
+             WritePenalties(f, penalties, 2, 3);
+         },
+         "P(A1) = 4, P(A2) = M-3, P(B2) = 2, P(B3) = M"},
+        {[&](FormulaText& f) { WriteCertificate(f, t.p, t.p.alfa, t.p.betta, 2); },
+         "A*alfa + B*betta = 30*0 + 20*(-2) + 10*1 + 25*5 + 15*6 = 185 = F2"},
+    };
+    for (const auto& c : cases) {
+        FormulaText text;
+        c.write(text);
+        EXPECT_EQ(Of(text), c.want);
+    }
+}
+
+// An optimum that still ships on a blocked route: the certificate's total
+// has its M part, and the M parts of the potentials alone sum to the amount
+// on the blocked routes.
+TEST(Notation, TheCertificateOfAnOptimumThatNeedsABlockedRoute) {
+    // Supplier 2 has 20 and can reach only consumer 1, whose demand is 15:
+    // 5 must go on the blocked route (2,2).
+    Problem p = MakeProblem({5, 20}, {15, 10}, {{2, 3}, {1, M}});
+    SetPlan(p, {{E, 5}, {15, 5}});
+    p.alfa[1] = 0;
+    p.betta[2] = 3;
+    p.alfa[2] = EncodeM(-3, 1);
+    p.betta[1] = EncodeM(4, -1);
+    FormulaText certificate;
+    WriteCertificate(certificate, p, p.alfa, p.betta, 1);
+    EXPECT_EQ(Of(certificate), "A*alfa + B*betta = 5*0 + 20*(M-3) + 15*(-M+4) + 10*3 = 5M+30 = F1");
+    FormulaText mPart;
+    WriteCertificateMPart(mPart, p, p.X, p.alfa, p.betta);
+    EXPECT_EQ(Of(mPart), "M: A*alfa + B*betta = 20*1 + 15*(-1) = 5 = X[2,2]");
+}
+
+// The certificate's sum in pairs at its bounds: terms of 4999995 x 49995 and
+// partial sums near 5 x 10^11, past the wide encoding's constant, each
+// potential -5M-49995 or 5M+49995.
+TEST(Notation, TheCertificateIsExactAtItsBounds) {
+    Problem p;
+    p.Na = 6;
+    p.Nb = 5;
+    for (int i = 1; i <= 5; ++i) {
+        p.A[i] = 999999;
+        p.alfa[i] = EncodeM(-49995, -5);
+    }
+    p.A[6] = 4999995;
+    p.alfa[6] = EncodeM(-49995, -5);
+    for (int j = 1; j <= 5; ++j) {
+        p.B[j] = 999999;
+        p.betta[j] = EncodeM(49995, 5);
+    }
+    // A: 9999990 units at -5M-49995; B: 4999995 at 5M+49995.
+    const BigM sum = CertificateSum(p, p.alfa, p.betta);
+    EXPECT_EQ(sum, (BigM{-4999995LL * 49995, -4999995LL * 5}));
+    EXPECT_GT(9999990LL * 49995, MaxWideConstant);
+    FormulaText certificate;
+    WriteCertificate(certificate, p, p.alfa, p.betta, 99);
+    EXPECT_NE(certificate.View().find(" = -24999975M-249974750025 = F99"), std::string_view::npos)
+        << certificate.View();
+    EXPECT_LT(certificate.Size(), FormulaText::Capacity);
+    // Every term on one side: the partial sums at their largest.
+    for (int j = 1; j <= 5; ++j) {
+        p.betta[j] = EncodeM(-49995, -5);
+    }
+    EXPECT_EQ(CertificateSum(p, p.alfa, p.betta), (BigM{-14999985LL * 49995, -14999985LL * 5}));
+}

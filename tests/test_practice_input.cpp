@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "answer_field.h"
+#include "answer_widths.h"
+#include "big_m.h"
 #include "cell_cursor.h"
 #include "output.h"
 #include "support/problem_fixture.h"
@@ -17,6 +19,7 @@ using namespace std::string_view_literals;
 
 struct FieldRun {
     std::int64_t value = 0;
+    TypedAnswer answer;
     bool help = false;
     bool returned = false;
     std::size_t keysLeft = 0;
@@ -35,6 +38,7 @@ FieldRun Answer(std::string_view keys, AnswerPlace place) {
     WriteAt(sc.con, 20, 1, "Theta = ?", colour::Prompt);
     try {
         const TypedAnswer answer = ReadAnswer(sc.con, place);
+        run.answer = answer;
         run.value = answer.value;
         run.help = answer.help;
         run.returned = true;
@@ -147,6 +151,133 @@ TEST(ReadAnswer, OnRowOneTheQuestionMarkStandsWhileTheFieldIsEmpty) {
     EXPECT_EQ(RowOf(run.waits[4], 1), std::string(19, ' ') + "Theta = ?");
     EXPECT_EQ(run.waits[4].At(28, 1).colour, colour::Prompt);
     EXPECT_EQ(RowOf(run.last, 1), std::string(19, ' ') + "Theta = ?");
+}
+
+// A field for values with M: what each typing leaves in it, and whether it
+// is then the value asked for. Only the value's one written form is right
+// with M; a typing without M is a number as always.
+TEST(ReadAnswer, ExpressionsWithM) {
+    const struct {
+        std::string_view keys;
+        int characters;
+        BigM value;
+        std::string_view typed; // what the field holds at Enter
+        bool right;
+    } cases[] = {
+        {"M-3\r"sv, 9, {-3, 1}, "M-3", true},
+        {"-2M+17\r"sv, 9, {17, -2}, "-2M+17", true},
+        {"M\r"sv, 9, {0, 1}, "M", true},
+        {"-M\r"sv, 9, {0, -1}, "-M", true},
+        {"-5M+49995\r"sv, 9, {49995, -5}, "-5M+49995", true},
+        {"m-3\r"sv, 9, {-3, 1}, "M-3", true},
+        {"2M\r"sv, 9, {0, 2}, "2M", true},
+        {"17\r"sv, 9, {17, 0}, "17", true},
+        {"-4\r"sv, 9, {-4, 0}, "-4", true},
+        // Equal values, other forms: not the one form, so wrong.
+        {"1M\r"sv, 9, {0, 1}, "1M", false},
+        {"M+0\r"sv, 9, {0, 1}, "M+0", false},
+        {"M+05\r"sv, 9, {5, 1}, "M+05", false},
+        {"-1M+2\r"sv, 9, {2, -1}, "-1M+2", false},
+        {"0M+5\r"sv, 9, {5, 0}, "0M+5", false},
+        {"-0M\r"sv, 9, {0, 0}, "-0M", false},
+        // The plus waits for an M: "3+M" cannot be typed, and 3M is no M+3.
+        {"3+M\r"sv, 9, {3, 1}, "3M", false},
+        // Not exact: a number is no value with M, however large.
+        {"5\r"sv, 9, {5, 1}, "5", false},
+        {"131072\r"sv, 9, {0, 1}, "131072", false},
+        {"M-3\r"sv, 9, {-2, 1}, "M-3", false},
+        // A number as always: leading zeros, minus zero.
+        {"007\r"sv, 9, {7, 0}, "007", true},
+        {"-0\r"sv, 9, {0, 0}, "-0", true},
+        // What cannot go on is ignored: a second M, a digit right after M,
+        // a sign before a digit or after a sign, Enter after a sign.
+        {"MM-3\r"sv, 9, {-3, 1}, "M-3", true},
+        {"M5-3\r"sv, 9, {-3, 1}, "M-3", true},
+        {"M-+-\r3\r"sv, 9, {-3, 1}, "M-3", true},
+        {"4-2\r"sv, 9, {42, 0}, "42", true},
+        {"--M\r"sv, 9, {0, -1}, "-M", true},
+        {"+M\r"sv, 9, {0, 1}, "M", true},
+        // Backspace takes back an M too, after which digits go on.
+        {"M\b12\r"sv, 9, {12, 0}, "12", true},
+        // At most the field's characters.
+        {"-2M+1759\r"sv, 5, {1, -2}, "-2M+1", true},
+        // The Right arrow's scan code is 77, an M's code: it types nothing.
+        {"\0"
+         "M"
+         "3\r"sv,
+         9,
+         {3, 0},
+         "3",
+         true},
+    };
+    for (const auto& c : cases) {
+        AnswerPlace place = InTable(5);
+        place.characters = c.characters;
+        const FieldRun run = Answer(c.keys, place);
+        ASSERT_TRUE(run.returned) << c.keys;
+        EXPECT_EQ(run.keysLeft, 0u) << c.keys;
+        EXPECT_EQ(run.answer.Text(), c.typed) << c.keys;
+        EXPECT_EQ(TextAt(run.waits.back(), 30, 5, static_cast<int>(c.typed.size())), c.typed)
+            << c.keys;
+        EXPECT_EQ(IsTypedValue(run.answer, c.value), c.right) << c.keys;
+        // Erased once taken, the bar it covered drawn again.
+        EXPECT_EQ(TextAt(run.last, 30, 5, 15), "   │      stays") << c.keys;
+    }
+}
+
+// Without M the field takes no M and no plus, as it never has.
+TEST(ReadAnswer, WithoutMNeitherMNorPlus) {
+    const FieldRun run = Answer("M+3m\r"sv, InTable(5));
+    ASSERT_TRUE(run.returned);
+    EXPECT_EQ(run.answer.Text(), "3");
+    EXPECT_FALSE(run.answer.holdsM);
+    EXPECT_EQ(run.value, 3);
+}
+
+// A field of the objective's widest, 4999995M+49994950005, holds it whole,
+// and a number of its 21 digits stays a number no value is.
+TEST(ReadAnswer, TheObjectivesWidestExpression) {
+    AnswerPlace place;
+    place.column = 40;
+    place.row = 1;
+    place.characters = MostExpressionCharacters;
+    const FieldRun whole = Answer("4999995M+49994950005\r"sv, place);
+    ASSERT_TRUE(whole.returned);
+    EXPECT_TRUE(IsTypedValue(whole.answer, {49994950005, 4999995}));
+    const FieldRun digits = Answer("999999999999999999999\r"sv, place);
+    ASSERT_TRUE(digits.returned);
+    EXPECT_EQ(digits.answer.Text().size(), 21u);
+    EXPECT_FALSE(IsTypedValue(digits.answer, {0, 0}));
+}
+
+// Each field with M as wide as the widest value of its kind the problem
+// can produce; without M none is, and the fields take digits as always.
+TEST(AnswerWidths, TheWidestValueOfEachKind) {
+    constexpr int M = BlockedCost;
+    const struct {
+        const char* name;
+        Problem p;
+        int potential; // and estimate
+        int objective;
+    } cases[] = {
+        {"no blocked route",
+         MakeProblem({50, 20, 10}, {20, 40, 20}, {{1, 1, 6}, {5, 8, 8}, {8, 2, 8}}), 0, 0},
+        // -M-40 and 80M+640.
+        {"one blocked route",
+         MakeProblem({50, 20, 10}, {20, 40, 20}, {{1, 1, M}, {5, 8, 8}, {8, 2, 8}}), 5, 7},
+        // -2M-40.
+        {"two", MakeProblem({50, 20, 10}, {20, 40, 20}, {{1, 1, M}, {M, 8, 8}, {8, 2, 8}}), 6, 7},
+        // -5M-49995 and 1999998M+19997980002: 1999998 units at 9999.
+        {"six at the largest costs",
+         MakeProblem({999999, 999999}, {999999, 999999, 1, 1}, {{M, M, M, 9999}, {M, M, M, 9999}}),
+         9, 20},
+        // Every route blocked: -4M, and 20M.
+        {"every route", MakeProblem({10, 10}, {10, 10}, {{M, M}, {M, M}}), 3, 3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PotentialCharacters(c.p), c.potential) << c.name;
+        EXPECT_EQ(ObjectiveCharacters(c.p), c.objective) << c.name;
+    }
 }
 
 // A 3 x 3 plan whose empty cells are (1,2), (1,3), (2,1), (3,1) and (3,3),

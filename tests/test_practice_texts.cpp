@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "big_m.h"
 #include "output.h"
 #include "practice_texts.h"
 #include "support/problem_fixture.h"
@@ -51,8 +52,19 @@ Problem Widest() {
     return p;
 }
 
+// The same with blocked routes, each potential at its widest with M.
+Problem WidestWithM() {
+    Problem p = Widest();
+    p.C[6][6] = 9999;
+    p.betta[5] = EncodeM(-39996, -4);
+    p.betta[6] = EncodeM(49995, -5);
+    p.alfa[6] = EncodeM(49995, 4);
+    return p;
+}
+
 TEST(PracticeTexts, TheLongestStandWholeOnRowOne) {
     const Problem wide = Widest();
+    const Problem withM = WidestWithM();
     const CellPlace corner{6, 6};
     // Four cells of 1000 * 10: the sum fits alone, not after "Komek"; five
     // do not fit at all.
@@ -76,8 +88,23 @@ TEST(PracticeTexts, TheLongestStandWholeOnRowOne) {
              ExplainPotential(con, true, wide, PotentialStep{Line::Column, 1, 1});
          },
          "Komek  betta[1] = C[1,1] - alfa[1] = 9999 - 0 = 0"},
-        {"an estimate", [&](Console& con) { ExplainEstimate(con, true, wide, 6, 6, 99990); },
-         "Komek  (6,6): 0 - (-49995) - (-49995) = 99990"},
+        // The widest an estimate can be is -49995: 99999 would be an M.
+        {"an estimate", [&](Console& con) { ExplainEstimate(con, true, wide, 6, 6, -49995); },
+         "Komek  (6,6): 0 - (-49995) - (-49995) = -49995"},
+        {"an estimate with M, without Komek",
+         [&](Console& con) { ExplainEstimate(con, true, withM, 6, 6, EncodeM(49995, -5)); },
+         "(6,6): 9999 - (4M+49995) - (-5M+49995) = -5M+49995"},
+        {"a potential with M, short",
+         [&](Console& con) {
+             ExplainPotential(con, true, withM, PotentialStep{Line::Row, 6, 5});
+         },
+         "alfa[6] = C[6,5] - betta[5] = 4M+49995"},
+        {"F after a shift with M, its value alone where the step would not fit",
+         [&](Console& con) {
+             ExplainObjectiveAfterShift(con, true, 255, EncodeWideM(49994950005, 4999995), 999999,
+                                        EncodeM(-9999, -1));
+         },
+         "F255 = 3999996M+39995960004"},
         {"the fictitious supplier's amount",
          [&](Console& con) { ExplainFictitious(con, true, wide, FictitiousParty::Supplier); },
          "Komek  A[6] = SumB - SumA = 0 - 4999995 = 4999995"},
@@ -94,14 +121,22 @@ TEST(PracticeTexts, TheLongestStandWholeOnRowOne) {
          "F255 = 49994950005 + 999999 * (-9999) = 39995960004"},
         {"F after a shift of the widest Theta and estimate: the cost alone",
          [&](Console& con) {
-             ExplainObjectiveAfterShift(con, false, 255, 99999999999, 4999995, -99999);
+             // Each at its widest where F stays within its bounds: past them
+             // a value is one with M.
+             ExplainObjectiveAfterShift(con, false, 255, 49994950005, 4999995, -1000);
          },
-         "F255 = -399994500006"},
+         "F255 = 44994955005"},
         {"the entering cell under the guard",
          [&](Console& con) {
-             ExplainEnteringCell(con, true, Entering{6, 6, -99999, PivotRule::LowestCell});
+             ExplainEnteringCell(con, true, Entering{6, 6, -49995, PivotRule::LowestCell});
          },
-         "Komek  X = (6,6): first d < 0 = -99999"},
+         "Komek  X = (6,6): first d < 0 = -49995"},
+        {"the entering cell with M",
+         [&](Console& con) {
+             ExplainEnteringCell(con, true,
+                                 Entering{6, 6, EncodeM(-49995, -5), PivotRule::LowestCell});
+         },
+         "Komek  X = (6,6): first d < 0 = -5M-49995"},
         {"Theta of seven digits",
          [&](Console& con) {
              ExplainTheta(con, true, Leaving{6, 6, 4999995});

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
+#include "big_m.h"
 #include "console.h"
 
 // Where a typed answer stands and how long it may be.
@@ -15,6 +18,10 @@ struct AnswerPlace {
     // On row 1 in place of the question's "?", which stands again while the
     // field is empty; column is then where that "?" is.
     bool atQuestionMark = false;
+    // Above 0: the value may hold M, and the field takes an expression in
+    // the one form of a + bM (M, -2M+17) of at most that many characters,
+    // a plain number too, in place of digits.
+    int characters = 0;
 };
 
 // As many digits as the largest value of each kind has.
@@ -24,10 +31,19 @@ inline constexpr int ThetaDigits = 7;      // a fictitious party's amount
 inline constexpr int PotentialDigits = 5;  // five costs up and five down
 inline constexpr int EstimateDigits = 5;
 
-// What the student gave: a number, or the help key.
+// The most characters an expression takes: -4999995M+49994950005, an
+// objective's widest.
+inline constexpr int MostExpressionCharacters = 21;
+
+// What the student gave: a number, an expression with M, or the help key.
 struct TypedAnswer {
     bool help = false;
-    std::int64_t value = 0;
+    std::int64_t value = 0; // without M
+    bool holdsM = false;
+    char text[MostExpressionCharacters + 1]{}; // as typed, with M
+    std::size_t size = 0;
+
+    std::string_view Text() const { return {text, size}; }
 };
 
 // The number typed at the place: digits and one leading "-", Backspace to
@@ -35,4 +51,14 @@ struct TypedAnswer {
 // whatever was typed before it. A digit beyond the place's length and every
 // other key are ignored. What was typed is erased before it returns, so the
 // place shows what stood there before.
+// A place for expressions takes, up to its characters, what can go on to
+// an expression of the shape [-][digits][M][+ or -, digits]: "M" (or "m")
+// once, a sign after it, digits anywhere but right after it; Enter once the
+// text ends in a digit or M. "3+M" cannot be typed: the "+" waits for an M.
 TypedAnswer ReadAnswer(Console& con, const AnswerPlace& place);
+
+// Whether what was typed is the value a + bM: with M, the text must be the
+// value's one written form exactly ("1M", "M+0" and "M+05" are other texts,
+// so wrong, though they mean the same); without M it is read as a number
+// as always ("007" is 7, "-0" is 0), and is right when the value has no M.
+bool IsTypedValue(const TypedAnswer& answer, BigM value);

@@ -198,7 +198,7 @@ void ExplainObjectiveAfterShift(Console& con, bool help, std::uint32_t table, st
     FormulaText step;
     WriteObjectiveAfterShift(step, table, before, theta, estimate, FormulaForm::Short);
     FormulaText value;
-    WriteObjectiveValue(value, table, before + std::int64_t{theta} * estimate);
+    WriteObjectiveValue(value, table, before + theta * Widen(estimate));
     Explain(con, help, step, &value);
 }
 

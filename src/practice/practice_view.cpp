@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "answer_widths.h"
+#include "m_text.h"
 #include "output.h"
 #include "practice_keys.h"
 #include "table_drawing.h"
@@ -35,6 +37,16 @@ AnswerPlace FictitiousPlace(const Problem& p, FictitiousParty party) {
     return place;
 }
 
+// A value with M wider than the columns of its place is asked on row 1,
+// where the question's "?" stands.
+void MoveToRowOneUnlessItFits(AnswerPlace& place, int columns) {
+    if (!FitsItsPlace(place, columns)) {
+        place.row = place::MessageRow;
+        place.barColumn = 0;
+        place.atQuestionMark = true;
+    }
+}
+
 } // namespace
 
 template <class TryOnce>
@@ -64,6 +76,11 @@ PracticeView::Outcome PracticeView::Ask(const Question& q, TryOnce tryOnce) {
 
 PracticeView::Outcome PracticeView::AskNumber(const Question& q, const AnswerPlace& place,
                                               std::int64_t right) {
+    return AskValue(q, place, BigM{right, 0});
+}
+
+PracticeView::Outcome PracticeView::AskValue(const Question& q, const AnswerPlace& place,
+                                             BigM right) {
     return Ask(q, [&](int mark) {
         AnswerPlace at = place;
         if (at.atQuestionMark) {
@@ -73,7 +90,7 @@ PracticeView::Outcome PracticeView::AskNumber(const Question& q, const AnswerPla
         if (answer.help) {
             return Try::Help;
         }
-        return answer.value == right ? Try::Right : Try::Wrong;
+        return IsTypedValue(answer, right) ? Try::Right : Try::Wrong;
     });
 }
 
@@ -123,18 +140,21 @@ void PracticeView::PenaltiesFound(const Problem& p, const Penalties& penalties) 
         WriteAt(con_, p.AlfaCol, place::UpperRow(i), "    ", colour::Given);
         const std::int32_t penalty = penalties.row[i];
         if (penalty != Penalties::Closed) {
-            // Where alfa stands, but a four-digit penalty one column to the
-            // left, inside the frame.
-            const int x = std::min(place::AlfaValueColumn(p.AlfaCol, penalty),
-                                   place::RightBorder(p.AlfaCol) - place::DecimalWidth(penalty));
-            WriteNumberAt(con_, x, place::UpperRow(i), 1, penalty, colour::Given);
+            // Where alfa stands, but a four-character penalty one column to
+            // the left, inside the frame.
+            const MText written = MTextOf(penalty);
+            const int width = written.Width();
+            const int x =
+                std::min(place::AlfaNeedsFirstColumn(p.AlfaCol, width) ? p.AlfaCol : p.AlfaCol + 1,
+                         place::RightBorder(p.AlfaCol) - width);
+            WriteAt(con_, x, place::UpperRow(i), written.Text(), colour::Given);
         }
     }
     for (int j = 1; j <= p.Nb; ++j) {
         WriteAt(con_, place::BettaColumn(j), p.BettaRow, "      ", colour::Given);
         if (penalties.col[j] != Penalties::Closed) {
-            WriteNumberAt(con_, place::BettaColumn(j), p.BettaRow, 6, penalties.col[j],
-                          colour::Given);
+            WriteAt(con_, place::BettaColumn(j), p.BettaRow, MTextOf(penalties.col[j]).Text(),
+                    colour::Given);
         }
     }
     penaltiesGiven_ = true;
@@ -220,7 +240,10 @@ void PracticeView::ObjectiveFound(const Problem& p) {
     place.column = con_.screen.CursorColumn();
     place.row = row;
     place.digits = ObjectiveDigits;
-    const Outcome outcome = AskNumber(Question{Asked::Objective, p.TableNo}, place, p.F);
+    place.characters = ObjectiveCharacters(p);
+    MoveToRowOneUnlessItFits(place, ScreenWidth - place.column + 1);
+    const Outcome outcome =
+        AskValue(Question{Asked::Objective, p.TableNo}, place, DecodeWideM(p.F));
     WriteObjectiveLine(con_, row, p.TableNo, p.F,
                        outcome == Outcome::Right ? colour::Count : colour::Given);
     if (outcome != Outcome::Right) {
@@ -241,6 +264,7 @@ void PracticeView::PotentialFound(const Problem& p, const PotentialStep& step) {
     const bool alfa = step.line == Line::Row;
     AnswerPlace place;
     place.digits = PotentialDigits;
+    place.characters = PotentialCharacters(p);
     if (alfa) {
         place.column = place::AlfaAnswerColumn(p.AlfaCol);
         place.row = place::UpperRow(step.row);
@@ -249,8 +273,10 @@ void PracticeView::PotentialFound(const Problem& p, const PotentialStep& step) {
         place.column = place::BettaColumn(step.col);
         place.row = p.BettaRow;
     }
+    MoveToRowOneUnlessItFits(place, place::WidestPotential);
     const Question q{alfa ? Asked::Alfa : Asked::Betta, alfa ? step.row : step.col};
-    const Outcome outcome = AskNumber(q, place, alfa ? p.alfa[step.row] : p.betta[step.col]);
+    const Outcome outcome =
+        AskValue(q, place, DecodeM(alfa ? p.alfa[step.row] : p.betta[step.col]));
     const std::uint8_t shown = outcome == Outcome::Right ? colour::Value : colour::Given;
     if (alfa) {
         ShowAlfa(p, con_, step.row, shown);
@@ -274,9 +300,11 @@ void PracticeView::EstimateFound(const Problem& p, int row, int col, std::int32_
     place.column = place::EstimateColumn(col);
     place.row = place::LowerRow(row);
     place.digits = EstimateDigits;
+    place.characters = PotentialCharacters(p);
+    MoveToRowOneUnlessItFits(place, place::CellWidth);
     const Question q{
         Asked::Estimate, 0, {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)}};
-    const Outcome outcome = AskNumber(q, place, estimate);
+    const Outcome outcome = AskValue(q, place, DecodeM(estimate));
     const std::uint8_t shown = outcome == Outcome::Right ? colour::Pause : colour::Given;
     shown_.value[row][col] = estimate;
     shown_.colour[row][col] = shown;

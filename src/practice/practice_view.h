@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "answer_field.h"
+#include "big_m.h"
 #include "cell_cursor.h"
 #include "console.h"
 #include "first_plan.h"
@@ -68,6 +69,8 @@ class PracticeView : public ScreenView {
     // help; scores the answer and tells how it ended.
     template <class TryOnce> Outcome Ask(const Question& q, TryOnce tryOnce);
     Outcome AskNumber(const Question& q, const AnswerPlace& place, std::int64_t right);
+    // A value that may hold M: right only as exact as IsTypedValue says.
+    Outcome AskValue(const Question& q, const AnswerPlace& place, BigM right);
     // Row 1 says how the value is found, write given whether help was
     // asked for; then a key goes on.
     template <class Write> void Explain(Outcome outcome, Write write);

@@ -1,6 +1,7 @@
 #include "table_cells.h"
 
 #include "decimal.h"
+#include "m_text.h"
 #include "notation.h"
 
 namespace {
@@ -11,6 +12,11 @@ void Cell(TableCellSink& sink, Role role, std::string_view text) {
 
 void NumberCell(TableCellSink& sink, Role role, std::int64_t value) {
     Cell(sink, role, Decimal(value).Text());
+}
+
+// A potential, which may hold M.
+void ExactCell(TableCellSink& sink, Role role, std::int32_t value) {
+    Cell(sink, role, MTextOf(value).Text());
 }
 
 void LabelCell(TableCellSink& sink, std::string_view letter, int number) {
@@ -32,11 +38,12 @@ std::string_view MarkOf(const Cycle& cycle, int i, int j) {
 
 // The cost, and on the cycle its mark after it, where the screen has the
 // mark: from the cost's fourth column, one blank after a cost of four digits.
+// A blocked route's M is one character.
 void CostCell(TableCellSink& sink, std::int32_t cost, std::string_view mark) {
-    const Decimal digits(cost);
-    const std::size_t width = digits.Text().size();
+    const MText written = MTextOf(cost);
+    const std::size_t width = written.Text().size();
     const std::size_t blanks = mark.empty() ? 0 : width >= 4 ? 1 : 3 - width;
-    sink.Cell({{Role::Cost, digits.Text()},
+    sink.Cell({{Role::Cost, written.Text()},
                std::string_view("   ").substr(0, blanks),
                {Role::Mark, mark}});
 }
@@ -53,9 +60,17 @@ bool IsAddedZero(const TableRecord& record, int i, int j) {
 
 // The amount of a basic cell; for an empty one, when the step shows, its
 // estimate and the "X" of the entering cell.
-void AmountCell(TableCellSink& sink, const TableRecord& record, bool showsStep, int i, int j) {
+// The last table of an optimum that still ships on a blocked route shows
+// those amounts in the end's colour, as the screen does.
+void AmountCell(TableCellSink& sink, const Problem& p, const TableRecord& record, bool showsStep,
+                int i, int j) {
     if (record.X[i][j] >= 0) {
-        NumberCell(sink, IsAddedZero(record, i, j) ? Role::BasicZero : Role::Amount,
+        const bool needed =
+            record.optimal && !showsStep && IsBlocked(p.C[i][j]) && record.X[i][j] > 0;
+        NumberCell(sink,
+                   needed                      ? Role::End
+                   : IsAddedZero(record, i, j) ? Role::BasicZero
+                                               : Role::Amount,
                    record.X[i][j]);
         return;
     }
@@ -64,7 +79,7 @@ void AmountCell(TableCellSink& sink, const TableRecord& record, bool showsStep, 
         for (int k = 0; k < record.estimateCount; ++k) {
             const TableRecord::EstimateLine& e = record.estimates[static_cast<std::size_t>(k)];
             if (e.row == i && e.col == j) {
-                estimate << "(" << e.d << ")";
+                estimate << "(" << MTextOf(e.d) << ")";
             }
         }
     }
@@ -101,12 +116,12 @@ void WalkTableCells(const Problem& p, const TableRecord& record, bool showsStep,
         for (int j = 1; j <= p.Nb; ++j) {
             CostCell(sink, p.C[i][j], MarkOf(cycle, i, j));
         }
-        NumberCell(sink, Role::Potential, record.alfa[i]);
+        ExactCell(sink, Role::Potential, record.alfa[i]);
         sink.LineEnds(TableLine::Costs);
         sink.LineStarts(TableLine::Amounts);
         NumberCell(sink, Role::Amount, p.A[i]);
         for (int j = 1; j <= p.Nb; ++j) {
-            AmountCell(sink, record, showsStep, i, j);
+            AmountCell(sink, p, record, showsStep, i, j);
         }
         Cell(sink, Role::Text, "");
         sink.LineEnds(TableLine::Amounts);
@@ -114,7 +129,7 @@ void WalkTableCells(const Problem& p, const TableRecord& record, bool showsStep,
     sink.LineStarts(TableLine::Betta);
     Cell(sink, Role::Label, "betta");
     for (int j = 1; j <= p.Nb; ++j) {
-        NumberCell(sink, Role::Potential, record.betta[j]);
+        ExactCell(sink, Role::Potential, record.betta[j]);
     }
     Cell(sink, Role::Text, "");
     sink.LineEnds(TableLine::Betta);

@@ -13,6 +13,18 @@
 
 namespace {
 
+// TODO(core): the method's own test, once it is there.
+bool BlockedRouteNeeded(const Problem& p) {
+    for (int i = 1; i <= p.Na; ++i) {
+        for (int j = 1; j <= p.Nb; ++j) {
+            if (IsBlocked(p.C[i][j]) && p.X[i][j] > 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 std::string_view BalanceText(FictitiousParty party) {
     return party == FictitiousParty::None ? "Tuik esep" : "Ashik esep";
 }
@@ -48,6 +60,11 @@ void WorkedSolution::WriteRule() {
 
 void WorkedSolution::BalanceChecked(const Problem& p, FictitiousParty party) {
     party_ = party;
+    FormulaText blocked;
+    WriteBlockedRoutes(blocked, p);
+    if (blocked.Size() > 0) {
+        WriteFormula(blocked);
+    }
     FormulaText sumA;
     WriteSum(sumA, "SumA", p.A, p.Na, p.SumA);
     WriteFormula(sumA);
@@ -284,11 +301,26 @@ void WorkedSolution::WriteStep() {
 
 // "Sheshim tiimdi", the plan and F, and what shows that the plan is
 // optimal: no estimate negative, and the potentials give the same total as
-// the plan.
+// the plan. When the optimum still ships on a blocked route, "Zhabik bagit
+// kerek" instead, each such route with its amount, and the M part of the
+// certificate, which shows that no plan puts less on them; another plan of
+// the same cost would need them as much, so nothing is said of one.
 void WorkedSolution::WriteEnd() {
-    WriteTitle(Role::End, "Sheshim tiimdi");
+    Problem shown = run_;
+    shown.X = record_.X;
+    const bool needed = BlockedRouteNeeded(shown);
+    WriteTitle(Role::End, needed ? "Zhabik bagit kerek" : "Sheshim tiimdi");
     EndTitle();
     WriteAnswerPlan(out_, format_, run_, record_.X, party_);
+    for (int i = 1; needed && i <= run_.Na; ++i) {
+        for (int j = 1; j <= run_.Nb; ++j) {
+            if (IsBlocked(run_.C[i][j]) && record_.X[i][j] > 0) {
+                FormulaText route;
+                WriteBlockedAmount(route, i, j, record_.X[i][j]);
+                WriteFormula(route);
+            }
+        }
+    }
     FormulaText objective;
     WriteObjectiveSum(objective, record_.table, run_, record_.X, record_.F, FormulaForm::Short);
     WriteFormula(objective);
@@ -303,6 +335,12 @@ void WorkedSolution::WriteEnd() {
     FormulaText certificate;
     WriteCertificate(certificate, run_, record_.alfa, record_.betta, record_.table);
     WriteFormula(certificate);
+    if (needed) {
+        FormulaText mPart;
+        WriteCertificateMPart(mPart, run_, record_.X, record_.alfa, record_.betta);
+        WriteFormula(mPart);
+        return;
+    }
     for (int k = 0; k < record_.estimateCount; ++k) {
         if (record_.estimates[static_cast<std::size_t>(k)].d == 0) {
             WriteOtherOptimum(record_.estimates[static_cast<std::size_t>(k)]);

@@ -21,11 +21,17 @@ FormulaText& FormulaText::operator<<(std::int64_t value) {
     return *this << Decimal(value).Text();
 }
 
+FormulaText& FormulaText::operator<<(const MText& value) {
+    return *this << value.Text();
+}
+
 FormulaText& FormulaText::operator<<(Operand operand) {
-    if (operand.value < 0) {
-        return *this << "(" << operand.value << ")";
+    const BigM v = operand.value;
+    const MText written(v);
+    if (v.b < 0 || (v.b == 0 && v.a < 0) || (v.b != 0 && v.a != 0)) {
+        return *this << "(" << written << ")";
     }
-    return *this << operand.value;
+    return *this << written;
 }
 
 FormulaText& FormulaText::operator<<(CellName cell) {
@@ -74,14 +80,14 @@ void WritePenalties(FormulaText& text, const Penalties& penalties, int na, int n
     for (int i = 1; i <= na; ++i) {
         const std::int32_t penalty = penalties.row[static_cast<std::size_t>(i)];
         if (penalty != Penalties::Closed) {
-            text << gap << "P(A" << i << ") = " << penalty;
+            text << gap << "P(A" << i << ") = " << MTextOf(penalty);
             gap = ", ";
         }
     }
     for (int j = 1; j <= nb; ++j) {
         const std::int32_t penalty = penalties.col[static_cast<std::size_t>(j)];
         if (penalty != Penalties::Closed) {
-            text << gap << "P(B" << j << ") = " << penalty;
+            text << gap << "P(B" << j << ") = " << MTextOf(penalty);
             gap = ", ";
         }
     }
@@ -119,9 +125,9 @@ void WritePotential(FormulaText& text, const PotentialStep& step, std::int32_t c
         text << "alfa[" << i << "] = " << CostName{i, j} << " - betta[" << j << "]";
     }
     if (form == FormulaForm::Full) {
-        text << " = " << cost << " - " << Operand{known};
+        text << " = " << MTextOf(cost) << " - " << OperandOf(known);
     }
-    text << " = " << found;
+    text << " = " << MTextOf(found);
 }
 
 namespace {
@@ -133,7 +139,7 @@ void WriteCostSum(FormulaText& text, const Problem& p, const Matrix& X) {
     for (int i = 1; i <= p.Na; ++i) {
         for (int j = 1; j <= p.Nb; ++j) {
             if (X[i][j] > 0) {
-                text << gap << p.C[i][j] << "*" << X[i][j];
+                text << gap << MTextOf(p.C[i][j]) << "*" << X[i][j];
                 gap = " + ";
             }
         }
@@ -146,7 +152,7 @@ void WriteCostSum(FormulaText& text, const Problem& p, const Matrix& X) {
 } // namespace
 
 void WriteObjectiveValue(FormulaText& text, std::uint32_t table, std::int64_t objective) {
-    text << "F" << table << " = " << objective;
+    text << "F" << table << " = " << WideMTextOf(objective);
 }
 
 void WriteObjectiveSum(FormulaText& text, std::uint32_t table, const Problem& p, const Matrix& X,
@@ -157,19 +163,19 @@ void WriteObjectiveSum(FormulaText& text, std::uint32_t table, const Problem& p,
     }
     text << "F" << table << " = ";
     WriteCostSum(text, p, X);
-    text << objective;
+    text << WideMTextOf(objective);
 }
 
 void WriteEstimate(FormulaText& text, int row, int col, std::int32_t cost, std::int32_t alfa,
                    std::int32_t betta, std::int32_t estimate) {
-    text << CellName{row, col} << ": " << cost << " - " << Operand{alfa} << " - " << Operand{betta}
-         << " = " << estimate;
+    text << CellName{row, col} << ": " << MTextOf(cost) << " - " << OperandOf(alfa) << " - "
+         << OperandOf(betta) << " = " << MTextOf(estimate);
 }
 
 void WriteEntering(FormulaText& text, const Entering& entering) {
     text << "X = " << CellName{entering.row, entering.col} << ": "
          << (entering.rule == PivotRule::SteepestEstimate ? "min d = " : "first d < 0 = ")
-         << entering.estimate;
+         << MTextOf(entering.estimate);
 }
 
 void WriteCycle(FormulaText& text, const Cycle& cycle) {
@@ -252,8 +258,8 @@ void WriteObjectiveAfterShift(FormulaText& text, std::uint32_t table, std::int64
     if (form == FormulaForm::Full) {
         text << "F" << table - 1 << " + Theta * estimate = ";
     }
-    text << Operand{before} << " + " << Operand{theta} << " * " << Operand{estimate} << " = "
-         << before + std::int64_t{theta} * estimate;
+    text << WideOperandOf(before) << " + " << PlainOperand(theta) << " * " << OperandOf(estimate)
+         << " = " << WideMTextOf(before + theta * Widen(estimate));
 }
 
 void WritePlan(FormulaText& text, const Problem& p, const Matrix& X, FictitiousParty party) {
@@ -287,22 +293,86 @@ void WritePartyAmount(FormulaText& text, FictitiousParty party, int index, std::
 }
 
 void WriteLeastEstimate(FormulaText& text, std::int32_t least) {
-    text << "min d = " << least << " >= 0";
+    text << "min d = " << MTextOf(least) << " >= 0";
 }
 
 void WriteCertificate(FormulaText& text, const Problem& p, const Vector& alfa, const Vector& betta,
                       std::uint32_t table) {
     text << "A*alfa + B*betta = ";
-    std::int64_t total = 0;
     for (int i = 1; i <= p.Na; ++i) {
-        text << (i > 1 ? " + " : "") << p.A[i] << "*" << Operand{alfa[i]};
-        total += std::int64_t{p.A[i]} * alfa[i];
+        text << (i > 1 ? " + " : "") << p.A[i] << "*" << OperandOf(alfa[i]);
     }
     for (int j = 1; j <= p.Nb; ++j) {
-        text << " + " << p.B[j] << "*" << Operand{betta[j]};
-        total += std::int64_t{p.B[j]} * betta[j];
+        text << " + " << p.B[j] << "*" << OperandOf(betta[j]);
     }
-    text << " = " << total << " = F" << table;
+    text << " = " << MText(CertificateSum(p, alfa, betta)) << " = F" << table;
+}
+
+BigM CertificateSum(const Problem& p, const Vector& alfa, const Vector& betta) {
+    BigM total;
+    const auto add = [&total](std::int64_t amount, std::int32_t potential) {
+        const BigM m = DecodeM(potential);
+        total.a += amount * m.a;
+        total.b += amount * m.b;
+    };
+    for (int i = 1; i <= p.Na; ++i) {
+        add(p.A[i], alfa[i]);
+    }
+    for (int j = 1; j <= p.Nb; ++j) {
+        add(p.B[j], betta[j]);
+    }
+    return total;
+}
+
+void WriteCertificateMPart(FormulaText& text, const Problem& p, const Matrix& X, const Vector& alfa,
+                           const Vector& betta) {
+    text << "M: A*alfa + B*betta = ";
+    std::string_view gap;
+    std::int64_t total = 0;
+    const auto term = [&](std::int32_t amount, std::int32_t potential) {
+        const std::int64_t b = DecodeM(potential).b;
+        if (b != 0) {
+            text << gap << amount << "*" << PlainOperand(b);
+            gap = " + ";
+            total += amount * b;
+        }
+    };
+    for (int i = 1; i <= p.Na; ++i) {
+        term(p.A[i], alfa[i]);
+    }
+    for (int j = 1; j <= p.Nb; ++j) {
+        term(p.B[j], betta[j]);
+    }
+    if (!gap.empty()) {
+        text << " = ";
+    }
+    text << total << " = ";
+    gap = {};
+    for (int i = 1; i <= p.Na; ++i) {
+        for (int j = 1; j <= p.Nb; ++j) {
+            if (IsBlocked(p.C[i][j]) && X[i][j] > 0) {
+                text << gap << AmountName{i, j};
+                gap = " + ";
+            }
+        }
+    }
+}
+
+void WriteBlockedRoutes(FormulaText& text, const Problem& p) {
+    std::string_view gap = "Zhabik bagittar: ";
+    for (int i = 1; i <= p.Na; ++i) {
+        for (int j = 1; j <= p.Nb; ++j) {
+            if (IsBlocked(p.C[i][j])) {
+                text << gap << CostName{i, j} << " = " << MTextOf(p.C[i][j]);
+                gap = ", ";
+            }
+        }
+    }
+}
+
+void WriteBlockedAmount(FormulaText& text, int row, int col, std::int32_t amount) {
+    text << AmountName{row, col} << " = " << amount << ", " << CostName{row, col} << " = "
+         << MTextOf(BlockedCost);
 }
 
 void WriteZeroEstimate(FormulaText& text, int row, int col) {
@@ -325,5 +395,5 @@ void WriteOtherObjective(FormulaText& text, const Problem& p, const Matrix& X,
                          std::int64_t objective, std::uint32_t table) {
     text << "F = ";
     WriteCostSum(text, p, X);
-    text << objective << " = F" << table;
+    text << WideMTextOf(objective) << " = F" << table;
 }

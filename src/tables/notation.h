@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "balance.h"
+#include "big_m.h"
 #include "cycle.h"
 #include "first_plan.h"
+#include "m_text.h"
 #include "method_view.h"
 #include "potentials.h"
 #include "problem.h"
@@ -18,10 +20,21 @@
 // cannot hold that at the largest values it also has a short form.
 
 // A value that stands as an operand: a negative one in parentheses, so that
-// "1 - (-3)" is not read as "1 - -3".
+// "1 - (-3)" is not read as "1 - -3", and so is one of an M term and a
+// constant, so that "6 - (M-4)" takes away the whole of it.
 struct Operand {
-    std::int64_t value;
+    BigM value;
 };
+// The operands of the two encodings (big_m.h), and of a plain number.
+inline Operand OperandOf(std::int32_t v) {
+    return {DecodeM(v)};
+}
+inline Operand WideOperandOf(std::int64_t v) {
+    return {DecodeWideM(v)};
+}
+inline Operand PlainOperand(std::int64_t v) {
+    return {BigM{v, 0}};
+}
 
 // The names of the notation, from 1-based row and column.
 struct CellName { // (i,j)
@@ -37,6 +50,10 @@ struct CostName { // C[i,j]
     int col;
 };
 
+// Values that may hold M are written through MText (m_text.h): the costs,
+// potentials, estimates and penalties in the narrow encoding, the objective
+// and its products in the wide one. Without M each is its plain number.
+
 // One formula's text in a fixed buffer, so that writing one allocates
 // nothing. It is ASCII: its size is its width on the screen.
 class FormulaText {
@@ -47,6 +64,7 @@ class FormulaText {
 
     FormulaText& operator<<(std::string_view text);
     FormulaText& operator<<(std::int64_t value);
+    FormulaText& operator<<(const MText& value);
     FormulaText& operator<<(Operand operand);
     FormulaText& operator<<(CellName cell);
     FormulaText& operator<<(AmountName cell);
@@ -147,9 +165,24 @@ void WritePartyAmount(FormulaText& text, FictitiousParty party, int index, std::
 // min d = 1 >= 0
 void WriteLeastEstimate(FormulaText& text, std::int32_t least);
 // A*alfa + B*betta = 50*0 + 20*2 + 20*1 = 230 = F3: the potentials give the
-// plan's cost.
+// plan's cost. With M the total is 10M+230.
 void WriteCertificate(FormulaText& text, const Problem& p, const Vector& alfa, const Vector& betta,
                       std::uint32_t table);
+// The sum of the certificate as a + bM, in pairs: its terms reach 4999995 x
+// 49995 and its partial sums 5 x 10^11 with M parts near 5 x 10^7, beyond the
+// wide encoding's constant, though the whole sum is the objective's.
+BigM CertificateSum(const Problem& p, const Vector& alfa, const Vector& betta);
+// M: A*alfa + B*betta = 20*1 + 10*(-1) = 10 = X[2,3] + X[3,1]: the M part of
+// the certificate over the potentials that hold M, and the amounts on the
+// blocked routes of plan X. The M parts of the potentials price no route
+// above its own M part, so no plan puts less on the blocked routes.
+void WriteCertificateMPart(FormulaText& text, const Problem& p, const Matrix& X, const Vector& alfa,
+                           const Vector& betta);
+// Zhabik bagittar: C[1,3] = M, C[2,1] = M: the blocked routes of p; nothing
+// when it has none.
+void WriteBlockedRoutes(FormulaText& text, const Problem& p);
+// X[2,3] = 10, C[2,3] = M: a blocked route that carries an amount.
+void WriteBlockedAmount(FormulaText& text, int row, int col, std::int32_t amount);
 // (1,3): d = 0, an empty cell that could enter at no cost.
 void WriteZeroEstimate(FormulaText& text, int row, int col);
 // Theta = min(X[2,2], X[1,1]) = min(10, 10) = 10 > 0, or ... = 0: what the
