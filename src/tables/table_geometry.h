@@ -97,12 +97,18 @@ constexpr int CostColumn(int j) {
 // The estimate of an empty cell, "(" d ")", fills the lower line from its
 // first column. One of -10000 and below would need eight columns with its
 // parentheses and cover the bar: it stands without them, six characters
-// from the same column, so that every estimate stays within its cell.
+// from the same column, so that every estimate stays within its cell. With
+// M an estimate without them takes up to the cell's seven characters, the
+// entering cell's, which its X follows, up to six; a wider one shows its M
+// term and the sign of its constant (-5M+).
 constexpr int EstimateColumn(int j) {
     return CellLeft(j);
 }
-inline bool EstimateInParentheses(std::int32_t estimate) {
-    return DecimalWidth(estimate) + 2 <= CellWidth;
+inline std::string_view EstimateShown(const MText& estimate, bool entering) {
+    return estimate.Within(entering ? CellWidth - 1 : CellWidth);
+}
+inline bool EstimateInParentheses(std::int32_t estimate, bool entering = false) {
+    return static_cast<int>(EstimateShown(MTextOf(estimate), entering).size()) + 2 <= CellWidth;
 }
 constexpr int BettaColumn(int j) {
     return 8 * j + 3;
@@ -138,8 +144,9 @@ inline std::string_view MarkWipe(std::int32_t cost) {
 // stands right after its last digit, in place of the closing parenthesis,
 // on the cell's last column.
 inline int EnteringMarkColumn(int j, std::int32_t estimate) {
-    const int opening = EstimateInParentheses(estimate) ? 1 : 0;
-    const int closing = EstimateColumn(j) + opening + DecimalWidth(estimate);
+    const int opening = EstimateInParentheses(estimate, true) ? 1 : 0;
+    const int closing = EstimateColumn(j) + opening +
+                        static_cast<int>(EstimateShown(MTextOf(estimate), true).size());
     const int usual = AmountAnchor(j);
     return closing > usual ? closing : usual;
 }
