@@ -65,7 +65,7 @@ web-test: web build
 	  $(WEB_BUILD)/transport.html
 
 web-picture: web
-	node tests/web/take_picture.mjs $(WEB_BUILD)/transport.html doc/page.png
+	node tests/web/take_picture.mjs $(WEB_BUILD)/transport.html doc/page.png doc/page-phone.png
 
 san: deps
 	cmake -S . -B $(SAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTRANSPORT_SANITIZE=ON
