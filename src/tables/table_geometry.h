@@ -186,7 +186,7 @@ constexpr bool AlfaNeedsFirstColumn(int alfaCol, int width) {
     return alfaCol + width >= ObjectiveColumn - 1;
 }
 // A potential with M wider than that shows its M term and the sign of its
-// constant (PotentialText).
+// constant, as ShowAlfa writes it.
 inline int AlfaValueColumn(int alfaCol, std::int32_t alfa) {
     const int width = static_cast<int>(MTextOf(alfa).Within(WidestPotential).size());
     return AlfaNeedsFirstColumn(alfaCol, width) ? alfaCol : alfaCol + 1;
