@@ -15,6 +15,7 @@
 #include "first_plan_names.h"
 #include "key_queue.h"
 #include "key_source.h"
+#include "page_facts.h"
 #include "page_flow.h"
 #include "page_keys.h"
 #include "problem_file.h"
@@ -107,7 +108,7 @@ PageKeys keys;
 // Where the page writes the name of a key, as UTF-8 ended by a 0: the key
 // is handed over while the program sleeps, when nothing may be taken from
 // its stack.
-char keyName[64];
+char keyName[KeyNameRoom];
 
 // Where the page puts a problem file's bytes, one more than a problem file
 // may hold so that a larger one is told, and the file's name.

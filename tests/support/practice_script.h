@@ -6,6 +6,7 @@
 
 #include "support/practice_answers.h"
 #include "support/run.h"
+#include "support/texts.h"
 
 // The keys that take a practice run from the balancing to the final key,
 // built from the answers before the run: each answer right at the first try
@@ -135,10 +136,16 @@ class PracticeScript {
         }
     }
 
+    // The right value as typed: potentials, estimates and objectives in
+    // the form the screen writes them, with M where they hold it.
     void Number(std::string& keys, std::uint32_t table, Step step, std::size_t index,
                 std::int64_t right) const {
+        const std::string typed = step == Step::Objective ? WideMValueText(right)
+                                  : step == Step::Potential || step == Step::Estimate
+                                      ? MValueText(right)
+                                      : std::to_string(right);
         Tries(keys, table, step, index, [&](std::string& out, const Try* t) {
-            out += (t != nullptr ? t->typed : std::to_string(right)) + "\r";
+            out += (t != nullptr ? t->typed : typed) + "\r";
         });
     }
 

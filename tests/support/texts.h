@@ -31,3 +31,20 @@ inline bool IsBasic(const Problem& p, std::int64_t i, std::int64_t j) {
 inline std::string WaitingRow(const std::string& text) {
     return text + std::string(text.size() < 52 ? 52 - text.size() : 0, ' ') + "(any key)";
 }
+
+// a + bM as the screen writes it, from a value kept as a + b * base (base
+// 2^17 for costs, potentials and estimates, 2^37 for objectives): M, -M,
+// 2M+5, M-3; without M the plain number.
+inline std::string MValueText(std::int64_t v, int baseBits = 17) {
+    const std::int64_t base = std::int64_t{1} << baseBits;
+    const std::int64_t b = (v + base / 2) >> baseBits;
+    const std::int64_t a = v - b * base;
+    if (b == 0) {
+        return Text(a);
+    }
+    const std::string m = b == 1 ? "M" : b == -1 ? "-M" : Text(b) + "M";
+    return m + (a > 0 ? "+" + Text(a) : a < 0 ? Text(a) : "");
+}
+inline std::string WideMValueText(std::int64_t v) {
+    return MValueText(v, 37);
+}
