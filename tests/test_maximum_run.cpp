@@ -29,10 +29,10 @@ const std::string OpenKeys = "2\r3\r30\r25\r10\r20\r15\r4\r7\r2\r9\r3\r6\r";
 // Every wait of the run from wait first on, as its number, its rows and the
 // colours of its non-blank cells, and the cursor's place.
 std::string RecordOf(const std::string& keys, FirstPlanRule rule, std::size_t first) {
-    const RunRecord probe = RunWithKeys(keys + std::string(200, 'x'), RunProgram, rule, true);
+    const RunRecord probe = RunWithKeys(keys + std::string(200, 'x'), RunProgram, rule, false, true);
     const std::size_t waits = probe.waits.size();
     const RunRecord run =
-        RunWithKeys(keys + std::string(waits - keys.size(), 'x'), RunProgram, rule, true);
+        RunWithKeys(keys + std::string(waits - keys.size(), 'x'), RunProgram, rule, false, true);
     std::string text;
     if (run.status != 0) {
         return "the run did not end after its final key\n";
@@ -106,7 +106,7 @@ TEST(MaximumRun, EveryWaitAsRecorded) {
 TEST(MaximumRun, TheLeastCostKeepsItsHeadingAndRowTwo) {
     const RunRecord least = RunWithKeys(ClosedKeys + std::string(20, 'x'));
     const RunRecord most =
-        RunWithKeys(ClosedKeys + std::string(20, 'x'), RunProgram, FirstPlanRule::RowMaximum, true);
+        RunWithKeys(ClosedKeys + std::string(20, 'x'), RunProgram, FirstPlanRule::RowMaximum, false, true);
     EXPECT_NE(WaitWith(least, "Onim kunin engiz"), nullptr);
     EXPECT_EQ(WaitWith(least, "Onim paidasin engiz"), nullptr);
     EXPECT_NE(WaitWith(most, "Onim paidasin engiz"), nullptr);

@@ -861,9 +861,8 @@ TEST(PracticeRun, MistakesWithBlockedRoutesAreNamedWithM) {
             BlockedCost;
         Problem entered = EnteredProblem(typed);
         entered.BlockedRoutes = true;
-        std::string entry = EntryKeys(typed);
-        entry.replace(entry.find(std::to_string(BlockedCost) + "\r"),
-                      std::to_string(BlockedCost).size(), "M");
+        // The keys type the blocked route as the key M.
+        const std::string entry = EntryKeys(typed);
         const std::vector<TableAnswers> answers = AnswersOf(entered);
         const std::vector<QuestionMistakes> all = MistakesOf(answers, entered);
         std::size_t most = 1;
