@@ -174,7 +174,7 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
          "       transport --solution [--format text|markdown|html] [--first-plan RULE] FILE\n"
          "       transport --variants N [--seed S] [--size NAxNB] [--kind KIND]\n"
          "                 [--tables MIN..MAX] [--first-plan RULE] [--costs LO..HI]\n"
-         "                 [--amounts LO..HI] --out DIR\n"
+         "                 [--amounts LO..HI] --out DIR [--blocked-routes]\n"
          "       transport --help\n"
          "       transport --version\n"},
         {{"--version"}, "transport 1.0\n"},

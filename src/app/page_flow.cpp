@@ -14,6 +14,7 @@ void RunPageRuns(KeySource& keys, const PageOptions& options) {
             options.listener->RunStarts();
         }
         Problem p;
+        p.BlockedRoutes = options.blockedRoutes;
         if (options.practice) {
             RunPractice(p, con, options.listener, options.firstPlan);
         } else {

@@ -4,6 +4,7 @@
 
 #include "answer_key_view.h"
 #include "first_plan_names.h"
+#include "m_text.h"
 
 namespace {
 
@@ -13,7 +14,8 @@ void Heading(OutputBuffer& out, int number) {
     out.Text("\n\n");
 }
 
-// | A1 | 3 | 5 | 40 |: a row of the table, or the demands' row.
+// | A1 | 3 | M | 40 |: a row of the table, its costs M where a route is
+// blocked, or the demands' row (row 0).
 void TableRow(OutputBuffer& out, std::string_view label, int row, const Vector& values, int nb,
               const std::int32_t* last) {
     out.Text("| ");
@@ -23,7 +25,12 @@ void TableRow(OutputBuffer& out, std::string_view label, int row, const Vector& 
     }
     for (int j = 1; j <= nb; ++j) {
         out.Text(" | ");
-        out.Integer(values[static_cast<std::size_t>(j)]);
+        const std::int32_t value = values[static_cast<std::size_t>(j)];
+        if (row > 0) {
+            out.Text(MTextOf(value).Text());
+        } else {
+            out.Integer(value);
+        }
     }
     out.Text(" | ");
     if (last != nullptr) {

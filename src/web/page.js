@@ -14,6 +14,7 @@
     const saveProblem = document.getElementById('save-problem');
     const firstPlan = document.getElementById('first-plan');
     const practice = document.getElementById('practice');
+    const blockedRoutes = document.getElementById('blocked-routes');
     const downloadSolution = document.getElementById('download-solution');
     const solutionFormat = document.getElementById('solution-format');
     const newProblem = document.getElementById('new-problem');
@@ -293,6 +294,9 @@
         if (practice.checked) {
             args.push('--practice');
         }
+        if (blockedRoutes.checked) {
+            args.push('--blocked-routes');
+        }
         if (fileName !== null) {
             args.push('--', fileName);
         }
@@ -360,7 +364,7 @@
     }
 
     function enableControls() {
-        for (const control of [openFile, firstPlan, practice, solutionFormat, newProblem]) {
+        for (const control of [openFile, firstPlan, practice, blockedRoutes, solutionFormat, newProblem]) {
             control.disabled = false;
         }
     }
@@ -382,6 +386,11 @@
         const line = program.UTF8ToString(program._transport_check_file(putFile(program, chosen.name, bytes)));
         fault.textContent = line;
         if (line === '') {
+            // A file with blocked routes runs as with them, and says so.
+            if (program._transport_file_blocks_routes() !== 0 && !blockedRoutes.checked) {
+                blockedRoutes.checked = true;
+                showBlockedRouteKeys();
+            }
             start({ name: chosen.name, bytes });
         }
         backToScreen();
@@ -415,7 +424,18 @@
     };
     firstPlan.addEventListener('change', startAgain);
     practice.addEventListener('change', startAgain);
+    blockedRoutes.addEventListener('change', () => {
+        showBlockedRouteKeys();
+        startAgain();
+    });
     newProblem.addEventListener('click', startAgain);
+
+    // The keys that type M and the sign after it, only where a cost can be M.
+    function showBlockedRouteKeys() {
+        for (const key of keyPad.querySelectorAll('.blocked-route-key')) {
+            key.hidden = !blockedRoutes.checked;
+        }
+    }
 
     // The key pad: on a touch screen from the start, elsewhere on request.
     function showKeyPad(shown) {
@@ -437,7 +457,7 @@
     // A tap on the key pad leaves the focus where it is.
     keyPad.addEventListener('pointerdown', (event) => event.preventDefault());
 
-    for (const control of [openFile, firstPlan, practice, solutionFormat, newProblem]) {
+    for (const control of [openFile, firstPlan, practice, blockedRoutes, solutionFormat, newProblem]) {
         control.disabled = true;
     }
     start();

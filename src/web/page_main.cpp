@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "blocked_routes.h"
 #include "changed_cells.h"
 #include "command_line.h"
 #include "first_plan_names.h"
@@ -99,6 +100,7 @@ char fileName[1024];
 int fileSize = 0;
 // The one line of what is wrong with a file, ended by a 0.
 std::string fileFault;
+bool fileBlocksRoutes = false;
 
 // The download's bytes go to the page as they come.
 class PageDownload final : public ByteSink {
@@ -181,7 +183,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* transport_check_file(int size) {
     fileSize = size;
     const FileRead read = ProblemOfBytes(fileName, FileGiven());
     fileFault = read.ok ? std::string() : read.failure;
+    fileBlocksRoutes = read.ok && HoldsBlockedRoutes(read.text.problem);
     return fileFault.c_str();
+}
+
+// Whether the file last checked is a problem with blocked routes, which
+// runs as with --blocked-routes: 1 or 0.
+extern "C" EMSCRIPTEN_KEEPALIVE int transport_file_blocks_routes() {
+    return fileBlocksRoutes ? 1 : 0;
 }
 
 // The worked solution of the problem file put there, as --solution writes
@@ -203,7 +212,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int transport_solution(int size, int format, int
 }
 
 // The page starts the program as the command line would: --first-plan
-// RULE, --practice, and FILE, whose bytes and name the page has put in
+// RULE, --practice, --blocked-routes, and FILE, whose bytes and name the page has put in
 // place (transport_file_bytes) and told the size of (transport_check_file).
 int main(int argc, char** argv) {
     const std::size_t given = argc > 1 ? static_cast<std::size_t>(argc - 1) : 0;
@@ -212,6 +221,7 @@ int main(int argc, char** argv) {
     PageOptions options;
     options.firstPlan = line.firstPlan;
     options.practice = line.practice;
+    options.blockedRoutes = line.blockedRoutes;
     options.listener = &run;
     ProblemText typed;
     if (line.problem != nullptr) {
@@ -219,6 +229,7 @@ int main(int argc, char** argv) {
         if (read.ok) {
             typed = read.text;
             options.typed = typed.keys.Keys();
+            options.blockedRoutes = options.blockedRoutes || HoldsBlockedRoutes(typed.problem);
         }
     }
     RunPageRuns(keys, options);

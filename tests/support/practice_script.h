@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "m_text.h"
 #include "support/practice_answers.h"
 #include "support/run.h"
 
@@ -135,10 +136,23 @@ class PracticeScript {
         }
     }
 
+    // The right value as typed: the objective in the wide encoding, a
+    // potential or an estimate in the narrow one, each in its one written
+    // form (the plain number without M); anything else a plain number.
+    static std::string Typing(Step step, std::int64_t right) {
+        if (step == Step::Objective) {
+            return std::string(WideMTextOf(right).Text());
+        }
+        if (step == Step::Potential || step == Step::Estimate) {
+            return std::string(MTextOf(static_cast<std::int32_t>(right)).Text());
+        }
+        return std::to_string(right);
+    }
+
     void Number(std::string& keys, std::uint32_t table, Step step, std::size_t index,
                 std::int64_t right) const {
         Tries(keys, table, step, index, [&](std::string& out, const Try* t) {
-            out += (t != nullptr ? t->typed : std::to_string(right)) + "\r";
+            out += (t != nullptr ? t->typed : Typing(step, right)) + "\r";
         });
     }
 

@@ -26,10 +26,10 @@ export async function launch() {
 // The screen model at every key wait of the page's runs on these keys
 // (page_screens.cpp says what fill and after do).
 // The options as the page's controls give them: file (a problem file's
-// path), practice, firstPlan (the rule's word), answerPractice, save (where
-// the entered problem goes as --save writes it).
-export function modelScreens(keys, { fill, after = [], file, practice, firstPlan, answerPractice,
-    save } = {}) {
+// path), practice, firstPlan (the rule's word), blockedRoutes,
+// answerPractice, save (where the entered problem goes as --save writes it).
+export function modelScreens(keys, { fill, after = [], file, practice, firstPlan, blockedRoutes,
+    answerPractice, save } = {}) {
     const args = [...keys];
     if (fill !== undefined) {
         args.push('--fill', fill);
@@ -39,6 +39,9 @@ export function modelScreens(keys, { fill, after = [], file, practice, firstPlan
     }
     if (practice) {
         args.push('--practice');
+    }
+    if (blockedRoutes) {
+        args.push('--blocked-routes');
     }
     if (answerPractice) {
         args.push('--answer-practice');
