@@ -65,7 +65,7 @@ web-test: web build
 	  $(WEB_BUILD)/transport.html
 
 web-picture: web
-	node tests/web/take_picture.mjs $(WEB_BUILD)/transport.html doc/page.png
+	node tests/web/take_picture.mjs $(WEB_BUILD)/transport.html doc/page.png doc/page-phone.png
 
 san: deps
 	cmake -S . -B $(SAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTRANSPORT_SANITIZE=ON
@@ -106,7 +106,9 @@ test: build san fuzz-build web
 bench: bench-deps web
 	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRANSPORT_BENCH=ON -DTRANSPORT_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
-	bench/run.sh $(BENCH_BUILD) $(WEB_BUILD)/transport.html
+	$(EMSCRIPTEN_ENV) cmake -S . -B $(WEB_BUILD) -DTRANSPORT_BENCH=ON
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target minimal_page_html
+	bench/run.sh $(BENCH_BUILD) $(WEB_BUILD)/transport.html $(WEB_BUILD)/minimal_page.html
 
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 # Compiled by emscripten only, so not in the native build's compile commands.

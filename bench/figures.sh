@@ -52,6 +52,10 @@ function field(line, name,    n, parts, k, kv) {
   sets[++setCount] = $0
   next
 }
+/^growth / {
+  growth[++growthCount] = $0
+  next
+}
 /^floor-instructions / {
   floorIr[$2] = $3
   next
@@ -65,18 +69,35 @@ function field(line, name,    n, parts, k, kv) {
   next
 }
 /^  ratio: .*x the floor/ { v = $2; sub(/x$/, "", v); got["startup-ratio"] = v; next }
-/with the C\+\+ runtime linked in: .*x the floor/ {
+/with the C\+\+ runtime shared: .*x the floor/ {
   v = $0
   sub(/.*\(/, "", v)
   sub(/x the floor\).*/, "", v)
-  got["startup-static"] = v
+  got["startup-shared"] = v
   next
 }
-/goal, at most 1.5x the floor: / { got["startup-goal"] = goalText(); next }
-/\/bench\/minimal_curses +median/ { got["wall-minimal"] = $3; next }
-/\/transport_static_runtime +median/ { got["wall-static"] = $3; next }
-/\/transport +median/ { got["wall-program"] = $3; next }
-/^  transport_static_runtime +[0-9]+ +[0-9]+$/ { got["size-static"] = $3; next }
+/goal, at most 1.3x the floor: / { got["startup-goal"] = goalText(); next }
+# The start-up wall times: to the echo of the key typed at the prompt.
+function echoed(    v) {
+  v = $0
+  sub(/.*key echoed at +/, "", v)
+  sub(/ ms.*/, "", v)
+  return v
+}
+/\/bench\/minimal_curses +median.*key echoed at/ { got["wall-minimal"] = echoed(); next }
+/\/transport_shared_runtime +median.*key echoed at/ { got["wall-shared"] = echoed(); next }
+/\/transport +median.*key echoed at/ { got["wall-program"] = echoed(); next }
+/^  ratio to the key.s echo: / { v = $6; sub(/x$/, "", v); got["wall-ratio"] = v; next }
+/goal, within 1.25x of the floor: / { got["wall-goal"] = goalText(); next }
+/^  transport_shared_runtime +[0-9]+ +[0-9]+$/ { got["size-shared"] = $3; next }
+# The program as a command: each block names what it compares.
+/^--solution three-by-three.txt / { command = "solution3"; next }
+/^--solution five-by-five.txt / { command = "solution5"; next }
+/^--variants 30 / { command = "variants"; next }
+/^  the reference +median / { got[command "-reference"] = $3; next }
+/^  the program +median / { got[command "-program"] = $3; next }
+/^  ratio: .*x the reference$/ { v = $2; sub(/x$/, "", v); got[command "-ratio"] = v; next }
+/goal, within 1.15x of the reference: / { got[command "-goal"] = goalText(); next }
 /^  minimal_curses +[0-9]+ +[0-9]+$/ { got["size-minimal"] = $3; next }
 /^  transport +[0-9]+ +[0-9]+$/ { got["size-program"] = $3; next }
 /^after the keys .* bytes per changed cell$/ { got["bytes"] = $(NF - 4); next }
@@ -97,6 +118,13 @@ function field(line, name,    n, parts, k, kv) {
   got["open-goal"] = goalText()
   next
 }
+/^page first prompt beside the minimal emscripten page: / {
+  got["open-program"] = $10; got["open-minimal"] = $14; got["open-minimal-times"] = $16
+  sub(/;$/, "", got["open-minimal-times"])
+  got["open-minimal-goal"] = goalText()
+  next
+}
+/^minimal emscripten page size: / { got["minimal-size"] = $5; next }
 /^page key to paint: / {
   got["key-page"] = $6; got["key-empty"] = $10; got["key-times"] = $12
   sub(/;$/, "", got["key-times"])
@@ -170,10 +198,6 @@ END {
 
   sizeProgram = need("size-program", "stripped size of the program")
   sizeMinimal = need("size-minimal", "stripped size of the minimal program")
-  wallProgram = need("wall-program", "start-up wall time of the program")
-  wallMinimal = need("wall-minimal", "start-up wall time of the minimal program")
-  # A user feels no difference below a few milliseconds at start-up.
-  wallGoal = wallProgram - wallMinimal < 10 ? "met" : "not met"
   everySet = setCount == 1 ? "the one set" : "all " setCount " sets"
   print "| figure | goal | result |"
   print "|---|---|---|"
@@ -188,13 +212,24 @@ END {
     (glpkLow >= 100 ? "met" : "not met"), range(glpkLow, glpkHigh, 1)
   printf "| heap allocations, first prompt to final key (screen model and real terminal) | none | %s: %s |\n", \
     verdict(need("alloc-goal", "allocation goal")), need("alloc", "allocation count")
-  printf "| start-up wall time against a minimal curses program (median) | no difference a user could feel | %s: %s ms against %s ms (%s ms with the C++ runtime linked in) |\n", \
-    wallGoal, wallProgram, wallMinimal, need("wall-static", "start-up wall time linked in")
-  printf "| start-up instructions against the same (callgrind) | at most 1.5x | %s: %sx, the C++ runtime being shared (%sx linked in) |\n", \
+  printf "| start-up wall time to the first prompt, a key typed there echoed, against a minimal curses program (median) | within 1.25x | %s: %s ms against %s ms, %sx (%s ms with the C++ runtime shared) |\n", \
+    verdict(need("wall-goal", "start-up wall goal")), need("wall-program", "start-up wall time of the program"), \
+    need("wall-minimal", "start-up wall time of the minimal program"), need("wall-ratio", "start-up wall ratio"), \
+    need("wall-shared", "start-up wall time shared")
+  printf "| start-up instructions against the same (callgrind) | at most 1.3x | %s: %sx, the C++ runtime linked in (%sx shared) |\n", \
     verdict(need("startup-goal", "start-up goal")), need("startup-ratio", "start-up ratio"), \
-    need("startup-static", "start-up ratio linked in")
-  printf "| size of the stripped binary | | %s bytes, %.1fx the minimal program (%s with the C++ runtime linked in) |\n", \
-    thousands(sizeProgram), sizeProgram / sizeMinimal, thousands(need("size-static", "size linked in"))
+    need("startup-shared", "start-up ratio shared")
+  printf "| size of the stripped binary | | %s bytes, %.1fx the minimal program (%s with the C++ runtime shared) |\n", \
+    thousands(sizeProgram), sizeProgram / sizeMinimal, thousands(need("size-shared", "size shared"))
+  printf "| `--solution` of the README'"'"'s 3 x 3 (text) to a file, beside `cat` of the same output (median) | within 1.15x | %s: %s ms against %s ms, %sx |\n", \
+    verdict(need("solution3-goal", "3 x 3 solution goal")), need("solution3-program", "3 x 3 solution time"), \
+    need("solution3-reference", "3 x 3 cat time"), need("solution3-ratio", "3 x 3 solution ratio")
+  printf "| `--solution` of a 5 x 5 (text) to a file, beside `cat` of the same output (median) | within 1.15x | %s: %s ms against %s ms, %sx |\n", \
+    verdict(need("solution5-goal", "5 x 5 solution goal")), need("solution5-program", "5 x 5 solution time"), \
+    need("solution5-reference", "5 x 5 cat time"), need("solution5-ratio", "5 x 5 solution ratio")
+  printf "| `--variants 30` to a folder, beside `cp` of the same files and `sync -f` (median) | within 1.15x | %s: %s ms against %s ms, %sx |\n", \
+    verdict(need("variants-goal", "variants command goal")), need("variants-program", "variants command time"), \
+    need("variants-reference", "cp and sync time"), need("variants-ratio", "variants command ratio")
   printf "| bytes sent per changed screen cell over a 3 x 3 run (tmux) | at most 4 | %s: %s |\n", \
     verdict(need("bytes-goal", "bytes goal")), need("bytes", "bytes per changed cell")
   printf "| full repaint where only part of the screen changed | none | %s |\n", \
@@ -219,8 +254,26 @@ END {
   printf "| the page opened to its first prompt painted, beside an empty page (headless Chromium, median) | within 2x | %s: %s ms against %s ms, %s |\n", \
     verdict(need("open-goal", "page opening goal")), need("open-page", "page opening"), \
     need("open-empty", "empty page opening"), need("open-times", "page opening ratio")
+  printf "| the page opened to its first prompt painted, beside a minimal emscripten page of the same compiler and flags (%s bytes; median) | within 1.5x | %s: %s ms against %s ms, %s |\n", \
+    thousands(need("minimal-size", "minimal page size")), \
+    verdict(need("open-minimal-goal", "page opening goal beside the minimal page")), \
+    need("open-program", "page opening beside the minimal page"), \
+    need("open-minimal", "minimal page opening"), need("open-minimal-times", "page opening ratio beside the minimal page")
   printf "| a key to its changed cells painted on the page, beside an empty page'"'"'s echo (median) | within one frame (16 ms) | %s: %s ms against %s ms, %s |\n", \
     verdict(need("key-goal", "key paint goal")), need("key-page", "key paint"), \
     need("key-empty", "empty page key paint"), need("key-times", "key paint ratio")
+  if (growthCount == 0) fail("growth lines of the solver benchmark")
+  print ""
+  print "The cost growth: time per problem in microseconds (median of interleaved"
+  print "repetitions), by size and by the number of tables the program takes, for the"
+  print "program, its same-tables floor and the best LEMON solver of the size'"'"'s set."
+  print ""
+  print "| size | tables | problems | program | floor | LEMON |"
+  print "|---|---|---|---|---|---|"
+  for (g = 1; g <= growthCount; ++g) {
+    split(growth[g], parts, " ")
+    printf "| %s | %s | %s | %.3f | %.3f | %.3f |\n", parts[2], parts[3], parts[4], \
+      field(growth[g], "program"), field(growth[g], "floor"), field(growth[g], "lemon")
+  }
 }
 ' "$log"

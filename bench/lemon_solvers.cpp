@@ -131,9 +131,10 @@ using Scaling = lemon::CostScaling<Graph, int, int>;
 // price refinement can write past the end of its buckets (a node's rank is
 // a sum of steps that are each checked, but not the sum), which crashed it
 // with the default factor (16) on ordinary small problems and, with PUSH
-// and factor 4, gave a wrong optimum on one of the degenerate set. Each
-// method runs with a factor at which it made no invalid access on any
-// problem of the six sets under valgrind's memcheck.
+// and factor 4, gave a wrong optimum on one of the degenerate set; AUGMENT
+// and PARTIAL_AUGMENT with factor 4 crashed on the sets of one size (2 x 2
+// to 4 x 5). Each method runs with a factor at which it made no invalid
+// access on any problem of the sets under valgrind's memcheck.
 class LemonCostScaling : public TimedSolver {
   public:
     LemonCostScaling(Scaling::Method method, const char* methodName, int factor)
@@ -202,9 +203,9 @@ Solvers LemonSolvers() {
         }
     }
     solvers.push_back(std::make_unique<LemonCostScaling>(Scaling::PUSH, "PUSH", 2));
-    solvers.push_back(std::make_unique<LemonCostScaling>(Scaling::AUGMENT, "AUGMENT", 4));
+    solvers.push_back(std::make_unique<LemonCostScaling>(Scaling::AUGMENT, "AUGMENT", 2));
     solvers.push_back(
-        std::make_unique<LemonCostScaling>(Scaling::PARTIAL_AUGMENT, "PARTIAL_AUGMENT", 4));
+        std::make_unique<LemonCostScaling>(Scaling::PARTIAL_AUGMENT, "PARTIAL_AUGMENT", 2));
     solvers.push_back(std::make_unique<LemonCapacityScaling>(4));
     solvers.push_back(std::make_unique<LemonCapacityScaling>(1));
     return solvers;

@@ -1,6 +1,7 @@
-// The floor for the start-up count: a curses program that does nothing but
+// The floor for the start-up figures: a curses program that does nothing but
 // set up the terminal, write the program's first prompt in its colour (light
-// green, where there are 16 colours) and wait for a key.
+// green, where there are 16 colours), echo the first key typed at it, as the
+// program echoes a count, and wait for another.
 
 #include <clocale>
 
@@ -18,6 +19,11 @@ int main() {
     }
     mvaddstr(0, 0, "Tasimaldaushi sanin engiz (2<=Na<=5)   ");
     refresh();
+    const int key = getch();
+    if (key >= ' ' && key < 127) {
+        addch(static_cast<chtype>(key));
+        refresh();
+    }
     getch();
     endwin();
     return 0;

@@ -254,5 +254,28 @@ std::vector<ProblemSet> UserProblemSets() {
                                Costs(r, t, 1, 9999);
                                return t;
                            }));
+    // Most problems of the course are of these sizes: each its own set, so
+    // that a cost that small tables pay is seen.
+    struct Size {
+        const char* name;
+        const char* description;
+        int rows;
+        int cols;
+    };
+    constexpr Size sizes[] = {
+        {"2x2", "2 x 2, closed or either way open", 2, 2},
+        {"3x3", "3 x 3, closed or either way open", 3, 3},
+        {"3x4", "3 x 4, closed or either way open", 3, 4},
+        {"4x4", "4 x 4, closed or either way open", 4, 4},
+        {"4x5", "4 x 5, closed or either way open", 4, 5},
+    };
+    std::uint32_t seed = 20240507;
+    for (const Size& size : sizes) {
+        sets.push_back(MakeSet(size.name, size.description, seed++, [&size](Random& r) {
+            Typed t = SmallAmounts(r, size.rows, size.cols, AnyBalance(r), 10, 200, 100, 1, 1);
+            Costs(r, t, 1, 99);
+            return t;
+        }));
+    }
     return sets;
 }

@@ -32,9 +32,11 @@ struct ProblemSet {
 
 inline constexpr int ProblemsPerSet = 400;
 
-// The six sets, each from its own fixed seed: 5 x 5 closed; 5 x 5 with more
+// The sets, each from its own fixed seed: 5 x 5 closed; 5 x 5 with more
 // demand (6 x 5 once balanced); 5 x 5 with more supply (5 x 6); mixed sizes
-// 2..5, open and closed; ties, zeros and degenerate plans; large values.
+// 2..5, open and closed; ties, zeros and degenerate plans; large values; then
+// one set for each of the sizes 2 x 2, 3 x 3, 3 x 4, 4 x 4 and 4 x 5, open
+// and closed.
 std::vector<ProblemSet> UserProblemSets();
 
 // The same problem in balanced form.

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -234,6 +235,66 @@ void PinToOneProcessor() {
     }
 }
 
+// The cost growth: the problems of each set of one size, grouped by the
+// number of tables the program takes, each group timed with the program, the
+// same-tables floor and the set's best LEMON solver in interleaved
+// repetitions. One line per group of at least 20 problems:
+//
+//   growth SIZE TABLES PROBLEMS program=US floor=US lemon=US
+//
+// each the median time per problem in microseconds.
+void PrintGrowth(const std::vector<ProblemSet>& sets, Solvers& solvers,
+                 const std::vector<std::size_t>& bestLemon, std::size_t floor, int repetitions) {
+    constexpr std::size_t MostTables = 6; // and more, in the last group
+    constexpr std::size_t LeastGroup = 20;
+    for (std::size_t s = 0; s < sets.size(); ++s) {
+        const ProblemSet& set = sets[s];
+        const bool oneSize = set.name.size() == 3 && set.name[1] == 'x' &&
+                             set.entered.front().Na == set.name[0] - '0' &&
+                             set.entered.front().Nb == set.name[2] - '0';
+        if (!oneSize) {
+            continue;
+        }
+        std::vector<ProblemSet> groups(MostTables + 1);
+        for (std::size_t k = 0; k < set.entered.size(); ++k) {
+            Problem p = set.entered[k];
+            SolveWithProgram(p);
+            ProblemSet& group = groups[std::min<std::size_t>(p.TableNo, MostTables)];
+            group.entered.push_back(set.entered[k]);
+            group.balanced.push_back(set.balanced[k]);
+            group.keys.push_back(set.keys[k]);
+        }
+        TimedSolver* timed[] = {solvers[0].get(), solvers[floor].get(),
+                                solvers[bestLemon[s]].get()};
+        for (std::size_t tables = 1; tables <= MostTables; ++tables) {
+            const ProblemSet& group = groups[tables];
+            if (group.entered.size() < LeastGroup) {
+                continue;
+            }
+            std::vector<std::int64_t> optimum(group.entered.size());
+            std::vector<std::vector<double>> seconds(3);
+            for (TimedSolver* solver : timed) {
+                solver->SolveAll(group, optimum.data()); // not timed: caches
+            }
+            for (int r = 0; r < repetitions; ++r) {
+                for (std::size_t k = 0; k < 3; ++k) {
+                    TimedSolver* solver = timed[(static_cast<std::size_t>(r) + k) % 3];
+                    const auto start = std::chrono::steady_clock::now();
+                    solver->SolveAll(group, optimum.data());
+                    const auto end = std::chrono::steady_clock::now();
+                    seconds[(static_cast<std::size_t>(r) + k) % 3].push_back(
+                        std::chrono::duration<double>(end - start).count() /
+                        static_cast<double>(group.entered.size()));
+                }
+            }
+            std::printf("growth %s %s%zu %zu program=%.3f floor=%.3f lemon=%.3f\n",
+                        set.name.c_str(), tables == MostTables ? ">=" : "", tables,
+                        group.entered.size(), Median(seconds[0]) * 1e6, Median(seconds[1]) * 1e6,
+                        Median(seconds[2]) * 1e6);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -287,6 +348,8 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> summary;
     std::vector<std::string> floorLines;
+    std::vector<std::size_t> bestLemon;
+    std::size_t floorSolver = 0;
     for (std::size_t s = 0; s < sets.size(); ++s) {
         const Figures f = FiguresOf(seconds[s]);
         std::printf("\nset %s (%s): %zu problems, %.2f tables per problem in the program\n",
@@ -306,6 +369,8 @@ int main(int argc, char** argv) {
         const std::size_t glpk = BestOf(solvers, f, "glpk");
         const std::size_t floor = BestOf(solvers, f, "floor");
         const std::size_t freeFloor = BestOf(solvers, f, "free-floor");
+        bestLemon.push_back(lemon);
+        floorSolver = floor;
         std::printf("  best LEMON: %s, %.2fx the program's time; best GLPK: %s, %.2fx\n",
                     solvers[lemon]->Name().c_str(), f.ratio[lemon], solvers[glpk]->Name().c_str(),
                     f.ratio[glpk]);
@@ -333,5 +398,10 @@ int main(int argc, char** argv) {
     for (const std::string& line : floorLines) {
         std::printf("%s\n", line.c_str());
     }
+    std::printf("\nThe cost growth, by size and by the tables the program takes: the median time "
+                "per problem in microseconds over %d interleaved repetitions of the program, the "
+                "same-tables floor and the best LEMON solver of the set.\n",
+                repetitions);
+    PrintGrowth(sets, solvers, bestLemon, floorSolver, repetitions);
     return 0;
 }

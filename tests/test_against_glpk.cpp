@@ -231,7 +231,7 @@ void CheckTableOnScreen(const Problem& p, const ScreenModel& s, Watch& w,
                 w.Fault(where + ": cell " + Cell(i, j) + " shows '" +
                         TextAt(s, layout::CellStart(j), layout::LowerLine(i), 7) + "'");
             }
-            // An estimate of the last shift may have covered the bar.
+            // No estimate of the last shift, nor its X, covers the bar.
             if (TextAt(s, layout::BarAfter(j), layout::LowerLine(i), 1) != "│") {
                 w.Fault(where + ": the bar right of " + Cell(i, j) + " shows '" +
                         TextAt(s, layout::BarAfter(j), layout::LowerLine(i), 1) + "'");
@@ -336,11 +336,16 @@ void OnShift(const Problem& p, const ScreenModel& s, Watch& w) {
             if (d < 0 && firstNegative == 0) {
                 firstNegative = n;
             }
-            std::string want = "(" + std::to_string(d) + ")";
+            // In parentheses where they fit the cell, else (-10000 and
+            // below) alone.
+            const std::string digits = std::to_string(d);
+            const bool enclosed = digits.size() + 2 <= 7;
+            std::string want = enclosed ? "(" + digits + ")" : digits;
             if (i == er && j == ec) {
-                // On column 8j + 7, or in place of the parenthesis when a
+                // On column 8j + 7, or right after the last digit when a
                 // digit of the estimate stands there.
-                const std::size_t x = std::max<std::size_t>(5, want.size() - 1);
+                const std::size_t x =
+                    std::max<std::size_t>(5, enclosed ? want.size() - 1 : want.size());
                 want.resize(std::max<std::size_t>(want.size(), 6), ' ');
                 want[x] = 'X';
             }

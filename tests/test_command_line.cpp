@@ -4,10 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "support/child_on_pty.h"
 #include "support/temp_folder.h"
@@ -548,6 +558,96 @@ TEST(Variants, TheSetGoesToANewOrEmptyFolderAndNothingElse) {
         RunOnPty(Binary, {"--solution", "new/nuska-02.txt"}, {.folder = folder.Path()});
     EXPECT_EQ(solution.status, 0);
     EXPECT_NE(solution.terminal.find("Sheshim tiimdi"), std::string::npos);
+}
+
+// Started as from a shell at a terminal, every ending signal at its
+// default action and none held back, in folder; with its output dropped.
+pid_t StartProgram(const std::string& folder, const std::vector<std::string>& arguments,
+                   const std::vector<std::string>& environment) {
+    std::vector<std::string> words = {Binary};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid != 0) {
+        return pid;
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    for (int signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE}) {
+        std::signal(signal, SIG_DFL);
+    }
+    // No core of a quit in the folder.
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    for (const std::string& variable : environment) {
+        putenv(strdup(variable.c_str()));
+    }
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    if (chdir(folder.c_str()) == 0) {
+        execv(Binary.c_str(), argv.data());
+    }
+    _exit(127);
+}
+
+// The signal that ended the process, 0 if it ended otherwise.
+int EndingSignalOf(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+}
+
+bool HoldsTemporaryFolder(const TempFolder& folder) {
+    const std::vector<std::string> names = folder.Names();
+    return std::any_of(names.begin(), names.end(),
+                       [](const std::string& name) { return name.starts_with(".transport-"); });
+}
+
+// Whichever signal that ends the program comes while a set is searched for
+// or written, the hidden folder goes with what it holds, and the signal then
+// ends the program, as it would any other: DIR is as it was.
+TEST(Variants, AnEndingSignalDuringTheSearchOrTheWritingLeavesNothing) {
+    // The shim goes in before the sanitizers' runtime, which it leaves alone.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string asanOptions = "ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") +
+                                    (asan != nullptr ? ":" : "") + "verify_asan_link_order=0";
+    const int signals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE};
+    for (int signal : signals) {
+        SCOPED_TRACE(strsignal(signal));
+        {
+            SCOPED_TRACE("during a search of many candidates");
+            TempFolder folder;
+            const pid_t pid = StartProgram(
+                folder.Path(),
+                {"--variants", "999", "--size", "5x5", "--tables", "9..9", "--out", "set"}, {});
+            for (int k = 0; k < 1000 && !HoldsTemporaryFolder(folder); ++k) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            ASSERT_TRUE(HoldsTemporaryFolder(folder));
+            kill(pid, signal);
+            EXPECT_EQ(EndingSignalOf(pid), signal);
+            EXPECT_EQ(folder.Names(), std::vector<std::string>{});
+        }
+        // The shim raises it right after the program opens the file.
+        for (const char* file : {"nuska-02.txt", "zhauaptar.md"}) {
+            SCOPED_TRACE(std::string("as ") + file + " is written");
+            TempFolder folder;
+            fs::create_directory(folder.Path("set"));
+            const pid_t pid = StartProgram(folder.Path(), {"--variants", "3", "--out", "set"},
+                                           {"LD_PRELOAD=" + std::string(RAISE_SHIM),
+                                            "RAISE_SHIM_SIGNAL=" + std::to_string(signal),
+                                            "RAISE_SHIM_OPENED=" + std::string(file), asanOptions});
+            EXPECT_EQ(EndingSignalOf(pid), signal);
+            EXPECT_EQ(folder.Names(), std::vector<std::string>{"set"});
+            EXPECT_TRUE(fs::is_empty(folder.Path("set")));
+        }
+    }
 }
 
 } // namespace

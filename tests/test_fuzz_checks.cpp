@@ -18,6 +18,11 @@ const std::string Example =
     ProblemKeys({50, 20, 10}, {20, 40, 20}, {{1, 1, 6}, {5, 8, 8}, {8, 2, 8}}) +
     std::string(20, 'x');
 
+// Costs of four digits: estimates of -10000 and below.
+const std::string WideEstimates =
+    ProblemKeys({70, 80, 30}, {50, 20, 110}, {{2, 5000, 7000}, {8000, 5, 7000}, {6000, 9, 9000}}) +
+    std::string(20, 'x');
+
 std::string Joined(const std::vector<std::string>& faults) {
     std::string all;
     for (const auto& f : faults) {
@@ -165,6 +170,20 @@ TEST(FuzzChecks, CatchEveryKindOfWrongState) {
              s.WriteText("(9)");
          },
          "lower line of (1,3) shows '(9)"},
+        // In the first shift of WideEstimates (2,2) shows -12993 and the
+        // entering (3,2) -14989X, each within its cell.
+        {"wide estimate in parentheses over the bar", WaitKind::Shift,
+         [](Problem&, ScreenModel& s) {
+             s.MoveTo(18, 10);
+             s.WriteText("(-12993)");
+         },
+         "the bar right of the lower line of (2,2) shows ')'", -1, WideEstimates},
+        {"entering X of a wide estimate on the usual column", WaitKind::Shift,
+         [](Problem&, ScreenModel& s) {
+             s.MoveTo(18, 13);
+             s.WriteText("-1498X ");
+         },
+         "lower line of (3,2) shows '-1498X '", -1, WideEstimates},
         {"entering cell without its X", WaitKind::Shift,
          [](Problem&, ScreenModel& s) { Blank(s, 23, 13, 1); }, "lower line of (3,2)"},
         {"cost shown wrong", WaitKind::Table,

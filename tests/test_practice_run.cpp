@@ -108,6 +108,10 @@ const TypedProblem OpenConsumer{{10, 25}, {15, 15}, {{3, 1}, {2, 4}}};
 // Under Vogel's rule both rows have the largest penalty, 2: (1,1) is the
 // program's first cell, (2,1) ranks equal.
 const TypedProblem VogelTie{{10, 10}, {10, 10}, {{1, 3}, {2, 4}}};
+// Costs of four digits: the first table's estimates are (1,3) = 7998,
+// (2,2) = -12993, (3,1) = -4000 and (3,2) = -14989, the entering cell.
+const TypedProblem WideEstimates{
+    {70, 80, 30}, {50, 20, 110}, {{2, 5000, 7000}, {8000, 5, 7000}, {6000, 9, 9000}}};
 
 constexpr auto NorthWest = FirstPlanRule::NorthWest;
 constexpr auto LeastCost = FirstPlanRule::LeastCost;
@@ -248,6 +252,30 @@ const PracticeCase Cases[] = {
      "Upai 53+0/54",
      {{WaitingRow("(+) = (1,1)"), 14, 6, "(+)", 13},
       {WaitingRow("(+) = (1,1)"), 22, 6, "(-)", 12}}},
+    // An estimate of -10000 or below stands without parentheses within its
+    // cell: typed right in brown, given in light magenta, under the cursor
+    // in white, the X of the entering cell right after its last digit, and
+    // the bar beside it never covered.
+    {"five-digit estimates typed, given and picked within their cells",
+     WideEstimates,
+     [](PracticeScript& s) {
+         s.Wrong(1, Step::Estimate, 3, {Typed("-1498"), Typed("14989"), Typed("-14988")});
+         s.Wrong(1, Step::Entering, 0, {Picked(2, 2)});
+     },
+     {"Duris  (3,1) = ?", WaitingRow("(3,2): 9 - 9998 - 5000 = -14989"),
+      "Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi", "Duris  (-) ?"},
+     "",
+     {{"Duris  (3,1) = ?", 18, 10, "-12993 │", 6},
+      {WaitingRow("(3,2): 9 - 9998 - 5000 = -14989"), 18, 13, "-14989 │", 13},
+      {WaitingRow("(3,2): 9 - 9998 - 5000 = -14989"), 10, 13, "(-4000)│", 6},
+      {"Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi", 18, 10, "-12993 │", 15},
+      {"Duris  (-) ?", 18, 10, "-12993 │", 6},
+      {"Duris  (-) ?", 18, 13, "-14989X│", 13},
+      {"Duris  (-) ?", 24, 13, "X│", 12},
+      {"Duris  (-) ?", 25, 13, "│", 1}},
+     FirstPlanRule::RowMinimum,
+     2,
+     1},
     {"the corners the other way round",
      Example,
      [](PracticeScript& s) { s.AgainstTheCycle(1).AgainstTheCycle(2); },

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -60,6 +61,42 @@ TEST(SavedProblem, AFileSavedOverKeepsItsPermissions) {
     saved.Entered(TwoByTwo());
     EXPECT_EQ(folder.Read("old.txt"), TwoByTwoText);
     EXPECT_EQ(ModeOf(path), 0604u);
+}
+
+// Replacing by rename makes a new file: it is given the old one's owner and
+// group, which only a program run as root may give away.
+TEST(SavedProblem, AFileSavedOverKeepsItsOwnerAndGroup) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root may give a file to another user, and these tests do not run "
+                        "as root";
+    }
+    struct Owner {
+        const char* what;
+        uid_t user;
+        gid_t group;
+    };
+    const Owner owners[] = {
+        {"another user and group", 65534, 65534},
+        {"another group, the same user", 0, 65534},
+        {"another user, the same group", 65534, 0},
+    };
+    for (const Owner& owner : owners) {
+        SCOPED_TRACE(owner.what);
+        TempFolder folder;
+        const std::string path = folder.Write("theirs.txt", "old");
+        ASSERT_EQ(chown(path.c_str(), owner.user, owner.group), 0);
+        chmod(path.c_str(), 04640);
+        SavedProblem saved;
+        ASSERT_TRUE(saved.Prepare(path.c_str()));
+        saved.Entered(TwoByTwo());
+        EXPECT_FALSE(saved.Failed()) << saved.Failure();
+        EXPECT_EQ(folder.Read("theirs.txt"), TwoByTwoText);
+        struct stat st {};
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, owner.user);
+        EXPECT_EQ(st.st_gid, owner.group);
+        EXPECT_EQ(st.st_mode & 07777, 04640u);
+    }
 }
 
 TEST(SavedProblem, SavedThroughALinkTheFileItPointsToIsReplaced) {

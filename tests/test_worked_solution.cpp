@@ -186,6 +186,31 @@ TEST(WorkedSolution, TheWordsOfTheNamedCases) {
     }
 }
 
+// An estimate of -10000 or below: as text the table is the screen's, the
+// estimate without parentheses within its cell and the X right after it;
+// Markdown and HTML have room for the parentheses and keep them.
+TEST(WorkedSolution, AFiveDigitEstimateIsWrittenAsEachFormatHasRoomForIt) {
+    const Problem wide = MakeProblem({70, 80, 30}, {50, 20, 110},
+                                     {{2, 5000, 7000}, {8000, 5, 7000}, {6000, 9, 9000}});
+    const struct {
+        SolutionFormat format;
+        std::vector<std::string> written;
+    } cases[] = {
+        {SolutionFormat::Text,
+         {"│    80 │     0 │-12993 │    80 │    │", "│    30 │(-4000)│-14989X│    30 │    │"}},
+        {SolutionFormat::Markdown, {"| 80 | 0 | (-12993) | 80 |  |", "| (-4000) | (-14989) X |"}},
+        {SolutionFormat::Html,
+         {"<span class=\"estimate\">(-12993)</span>", "<span class=\"estimate\">(-14989)</span>"}},
+    };
+    for (const auto& c : cases) {
+        const std::string text = WrittenSolution(wide, c.format).text;
+        for (const std::string& written : c.written) {
+            EXPECT_NE(text.find(written), std::string::npos) << written << " not in\n" << text;
+        }
+        EXPECT_EQ(text.find("(-12993)│"), std::string::npos);
+    }
+}
+
 // The steps no run of today's rules shows: Vogel's penalties, and the
 // entering cell under the guard against plans that come back. Told to the
 // view directly, in both formats.

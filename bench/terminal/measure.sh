@@ -12,14 +12,15 @@ fi
 work="$build/bench/terminal-work"
 echo
 "$here/startup.sh" "$build/transport" "$build/bench/minimal_curses" "$work/startup" \
-  "$build/bench/transport_static_runtime"
+  "$build/bench/transport_shared_runtime"
 echo
-echo "start-up, wall time from starting the program on a new 80 x 25 terminal to its first prompt:"
-"$build/bench/startup_wall" 51 "$build/bench/minimal_curses" "$build/transport" \
-  "$build/bench/transport_static_runtime"
+echo "start-up, wall time from starting the program on a new 80 x 25 terminal to its first prompt,"
+echo "and to the echo of a key typed the moment the prompt is in:"
+"$build/bench/startup_wall" 101 "$build/bench/minimal_curses" "$build/transport" \
+  "$build/bench/transport_shared_runtime"
 echo
 echo "size of the executable (bytes): as make install installs it, and stripped:"
-for binary in "$build/transport" "$build/bench/transport_static_runtime" \
+for binary in "$build/transport" "$build/bench/transport_shared_runtime" \
   "$build/bench/minimal_curses"; do
   strip -o "$work/stripped" "$binary"
   printf "  %-40s %9d %9d\n" "$(basename "$binary")" "$(stat -c %s "$binary")" \

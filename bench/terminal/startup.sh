@@ -10,10 +10,11 @@
 # is the figure. Ctrl+C then ends the process; what it runs after the dump is
 # not counted.
 #
-# With STATIC_RUNTIME, the program built with the C++ runtime linked in is
-# counted too.
+# The program is built with the C++ runtime linked in; with SHARED_RUNTIME,
+# the same program built with the runtime shared is counted too, as the
+# reason for linking it in.
 #
-# usage: startup.sh PROGRAM MINIMAL_CURSES WORKDIR [STATIC_RUNTIME]
+# usage: startup.sh PROGRAM MINIMAL_CURSES WORKDIR [SHARED_RUNTIME]
 set -euo pipefail
 program=$(realpath "$1")
 minimal=$(realpath "$2")
@@ -72,12 +73,12 @@ by_object "$work/program.cg.1"
 ratio=$(awk -v a="$ours" -v b="$floor" 'BEGIN { printf "%.2f", a / b }')
 echo "  ratio: ${ratio}x the floor"
 if [ -n "$linked" ]; then
-  theirs=$(count_to_prompt linked "$linked")
-  printf "  the program with the C++ runtime linked in: %12d Ir (%sx the floor)\n" "$theirs" \
+  theirs=$(count_to_prompt shared "$linked")
+  printf "  the program with the C++ runtime shared: %12d Ir (%sx the floor)\n" "$theirs" \
     "$(awk -v a="$theirs" -v b="$floor" 'BEGIN { printf "%.2f", a / b }')"
 fi
-if awk -v r="$ratio" 'BEGIN { exit !(r <= 1.5) }'; then
-  echo "  goal, at most 1.5x the floor: met"
+if awk -v r="$ratio" 'BEGIN { exit !(r <= 1.3) }'; then
+  echo "  goal, at most 1.3x the floor: met"
 else
-  echo "  goal, at most 1.5x the floor: NOT met"
+  echo "  goal, at most 1.3x the floor: NOT met"
 fi

@@ -1,10 +1,11 @@
 // The page in headless Chromium beside an empty page (empty_page.html:
-// opened, one line drawn, one key echoed): the size of each file, the time
-// from opening it to its first prompt painted, and from a key event to the
-// changed cells painted, in interleaved repetitions, each page's screen
-// checked before it is timed.
+// opened, one line drawn, one key echoed) and a minimal emscripten page
+// (minimal_page.cpp: the same, as a program of the page's compiler, flags
+// and loading): the size of each file, the time from opening it to its first
+// prompt painted, and from a key event to the changed cells painted, in
+// interleaved repetitions, each page's screen checked before it is timed.
 //
-//   node bench/web/page_bench.mjs PAGE [--repetitions N]
+//   node bench/web/page_bench.mjs PAGE MINIMAL_PAGE [--repetitions N]
 //
 // Prints one line per figure, with the medians, their ratio and the goal.
 import { statSync } from 'node:fs';
@@ -17,10 +18,12 @@ const args = process.argv.slice(2);
 const pagePath = resolve(args[0] ?? 'build-web/transport.html');
 const at = args.indexOf('--repetitions');
 const repetitions = at >= 0 ? Number(args[at + 1]) : 30;
+const minimalPath = resolve(args[1] ?? 'build-web/minimal_page.html');
 const emptyPath = resolve(import.meta.dirname, 'empty_page.html');
 const pages = [
     { name: 'page', path: pagePath, url: pathToFileURL(pagePath).href },
     { name: 'empty page', path: emptyPath, url: pathToFileURL(emptyPath).href },
+    { name: 'minimal page', path: minimalPath, url: pathToFileURL(minimalPath).href },
 ];
 const FirstPrompt = 'Tasimaldaushi sanin engiz (2<=Na<=5)';
 
@@ -98,12 +101,12 @@ async function keyToPaint(tab, key, expected) {
 }
 
 const browser = await launch();
-const opened = { page: [], 'empty page': [] };
-const keyed = { page: [], 'empty page': [] };
+const opened = { page: [], 'empty page': [], 'minimal page': [] };
+const keyed = { page: [], 'empty page': [], 'minimal page': [] };
 try {
     for (let r = 0; r < repetitions; ++r) {
-        // Interleaved, in turn first.
-        const order = r % 2 === 0 ? pages : [...pages].reverse();
+        // Interleaved, each in turn first.
+        const order = pages.map((_, k) => pages[(r + k) % pages.length]);
         for (const page of order) {
             const { tab, firstPaint } = await open(browser, page);
             opened[page.name].push(firstPaint);
@@ -129,6 +132,14 @@ console.log(`page size: ${size.page} bytes, empty page ${size['empty page']} byt
     `${(size.page / size['empty page']).toFixed(1)}x`);
 line('first prompt', opened, 'ms', 1, (page, empty) =>
     `goal, within 2x of the empty page: ${page <= 2 * empty ? 'met' : 'NOT met'}`);
+{
+    const page = median(opened.page);
+    const minimal = median(opened['minimal page']);
+    console.log(`page first prompt beside the minimal emscripten page: median ${page.toFixed(1)} ms, ` +
+        `minimal page ${minimal.toFixed(1)} ms: ${(page / minimal).toFixed(2)}x; goal, within 1.5x ` +
+        `of the minimal emscripten page: ${page <= 1.5 * minimal ? 'met' : 'NOT met'}`);
+    console.log(`minimal emscripten page size: ${size['minimal page']} bytes`);
+}
 line('key to paint', keyed, 'ms', 2, (page) =>
     `goal, within one frame (16 ms) at the median: ${page <= 16 ? 'met' : 'NOT met'}`);
 console.log(`page repetitions: ${repetitions} openings and ${keyed.page.length} keys of each page`);

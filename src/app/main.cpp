@@ -2,6 +2,7 @@
 
 #include "blocked_routes.h"
 #include "command_line.h"
+#include "ending_signals.h"
 #include "main_flow.h"
 #include "practice_flow.h"
 #include "problem_file.h"
@@ -53,6 +54,11 @@ int main(int argc, char** argv) {
         }
         typed = read.text;
     }
+    // From the moment the temporary file of a save is there until it is
+    // renamed or removed, only the terminal's handlers may see an ending
+    // signal: before they are set and once they are given back, one that
+    // comes waits until the file is gone, and then ends the program.
+    EndingSignalsHeld held;
     SavedProblem saved;
     if (line.save != nullptr && !saved.Prepare(line.save)) {
         std::fprintf(stderr, "%s\n", saved.Failure().c_str());
@@ -61,9 +67,11 @@ int main(int argc, char** argv) {
 
     Terminal terminal;
     if (!terminal.Open()) {
+        saved.Discard();
         std::fprintf(stderr, "transport: %s\n", terminal.Failure());
         return StatusRefused;
     }
+    held.LetThrough();
     Console con(terminal);
     TypedAhead ahead(typed.keys.Keys(), con);
     Problem p;
@@ -79,6 +87,7 @@ int main(int argc, char** argv) {
     } catch (const InputEnded& ended) {
         status = ended.status;
     }
+    held.Hold();
     terminal.Close();
     saved.Discard();
     const bool saveFailed = saved.Failed();

@@ -10,11 +10,11 @@ void RunPageRuns(KeySource& keys, const PageOptions& options) {
     // cppcheck-suppress unreadVariable
     TypedAhead ahead(options.typed, con);
     for (;;) {
-        if (options.listener != nullptr) {
-            options.listener->RunStarts();
-        }
         Problem p;
         p.BlockedRoutes = options.blockedRoutes;
+        if (options.listener != nullptr) {
+            options.listener->RunStarts(p);
+        }
         if (options.practice) {
             RunPractice(p, con, options.listener, options.firstPlan);
         } else {

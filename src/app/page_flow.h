@@ -7,11 +7,12 @@
 #include "key_source.h"
 #include "main_flow.h"
 
-// Told at the start of every run on the page, then once its problem is
-// entered.
+// Told at the start of every run on the page, with the problem the run
+// works on (which the listener may look at until the next run starts), then
+// once its problem is entered.
 class PageRunListener : public EntryListener {
   public:
-    virtual void RunStarts() = 0;
+    virtual void RunStarts(const Problem& p) = 0;
 
   protected:
     ~PageRunListener() = default;

@@ -51,6 +51,15 @@ void SyncFolder(const std::string& folder) {
     }
 }
 
+// The owner and group of the file replaced: both where the program may
+// (run as root), else the group alone where the user is in it, else those
+// of the user; the save goes on either way.
+void KeepOwner(int fd, const struct stat& old) {
+    if (fchown(fd, old.st_uid, old.st_gid) != 0) {
+        [[maybe_unused]] const int group = fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    }
+}
+
 } // namespace
 
 bool SavedProblem::Prepare(const char* path) {
@@ -67,11 +76,13 @@ bool SavedProblem::Prepare(const char* path) {
         target_ = resolved;
         std::free(resolved);
     }
-    // A file saved over keeps its permissions; a new one gets those of any
-    // file the user makes.
+    // A file saved over keeps its permissions, and its owner and group
+    // where the program may give them; a new one gets those of any file the
+    // user makes.
     mode_t mode = 0;
     struct stat existing {};
-    if (stat(target_.c_str(), &existing) == 0) {
+    const bool replaces = stat(target_.c_str(), &existing) == 0;
+    if (replaces) {
         if (S_ISDIR(existing.st_mode)) {
             error_ = EISDIR;
             return false;
@@ -97,6 +108,10 @@ bool SavedProblem::Prepare(const char* path) {
         return false;
     }
     pending_ = true;
+    if (replaces) {
+        KeepOwner(fd_, existing);
+    }
+    // After the owner: a change of owner takes the set-user-ID bits away.
     if (fchmod(fd_, mode) != 0) {
         error_ = errno;
         Discard();

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "set_folder.h"
 #include "shown_text.h"
 #include "variant_files.h"
 #include "variant_search.h"
@@ -61,20 +62,6 @@ int NotUsable(const std::string& path) {
     return error;
 }
 
-// The temporary folder and what is in it, gone.
-void RemoveFolder(const std::string& path) {
-    if (DIR* folder = opendir(path.c_str())) {
-        while (const dirent* entry = readdir(folder)) {
-            const std::string_view name = entry->d_name;
-            if (name != "." && name != "..") {
-                unlinkat(dirfd(folder), entry->d_name, 0);
-            }
-        }
-        closedir(folder);
-    }
-    rmdir(path.c_str());
-}
-
 int Failure(const char* dir, int error) {
     std::fprintf(stderr, "%s: cannot write the variants: %s\n", ShownName(dir).c_str(),
                  std::strerror(error));
@@ -91,30 +78,23 @@ int WriteVariantsFolder(const VariantOptions& options, const char* dir) {
     // Made before the search, so that a place where nothing can be written
     // is refused at once.
     const std::string parent = FolderOf(target);
-    std::string temp = (parent == "/" ? "" : parent) + "/.transport-XXXXXX";
-    if (mkdtemp(temp.data()) == nullptr) {
-        return Failure(dir, errno);
-    }
-    const mode_t mask = umask(0);
-    umask(mask);
-    if (chmod(temp.c_str(), 0777 & ~mask) != 0) {
-        const int error = errno;
-        RemoveFolder(temp);
+    SetFolder temp;
+    if (const int error = temp.Make(parent, options.count)) {
         return Failure(dir, error);
     }
 
     const VariantSet set = FindVariants(options);
     if (set.variants.size() < static_cast<std::size_t>(options.count)) {
-        RemoveFolder(temp);
+        temp.Remove();
         std::fprintf(stderr, "transport: %s\n", ShortfallLine(options, set).c_str());
         return StatusFailed;
     }
-    int error = WriteSet(temp, options, set);
-    if (error == 0 && rename(temp.c_str(), target.c_str()) != 0) {
-        error = errno;
+    int error = WriteSet(temp.Path(), options, set);
+    if (error == 0) {
+        error = temp.Rename(target);
     }
     if (error != 0) {
-        RemoveFolder(temp);
+        temp.Remove();
         return Failure(dir, error);
     }
     if (const int fd = open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {

@@ -113,17 +113,6 @@ void BlankLowerLine(Console& con, int i, int j) {
     const int y = place::LowerRow(i);
     con.screen.MoveTo(x, y);
     con.screen.WriteRepeated(U' ', place::CellWidth);
-    // Only an estimate of eight characters, or the "X" after one, reaches
-    // the bar: where the bar still stands, or no frame was ever drawn,
-    // nothing is drawn.
-    const char32_t separator = con.screen.At(place::SeparatorAfter(j), y).ch;
-    if (separator == Bar || separator == U' ') {
-        return;
-    }
-    const std::uint8_t colour = con.screen.Colour();
-    con.screen.SetColour(colour::Frame);
-    con.screen.WriteChar(Bar);
-    con.screen.SetColour(colour);
 }
 
 void WriteTableTitle(Console& con, std::uint32_t table) {

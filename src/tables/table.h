@@ -38,7 +38,6 @@ inline constexpr std::string_view TableTitle = "Tablica N";
 // rest of the row as it stands.
 void WriteTableTitle(Console& con, std::uint32_t table);
 
-// Blanks the lower line of cell (i, j) in the current colour and draws the
-// bar right of it again: a wide estimate may have covered that bar. The
-// colour stays as it was.
+// Blanks the lower line of cell (i, j) in the current colour: the seven
+// columns that hold an amount or any estimate with its "X".
 void BlankLowerLine(Console& con, int i, int j);

@@ -23,9 +23,14 @@ void WriteObjectiveLine(Console& con, int row, std::uint32_t table, std::int64_t
 void ShowEstimate(Console& con, int row, int col, std::int32_t estimate, std::uint8_t colour) {
     con.screen.SetColour(colour);
     con.screen.MoveTo(place::EstimateColumn(col), place::LowerRow(row));
-    con.screen.WriteChar(U'(');
+    const bool enclosed = place::EstimateInParentheses(estimate);
+    if (enclosed) {
+        con.screen.WriteChar(U'(');
+    }
     con.screen.WriteInteger(estimate);
-    con.screen.WriteChar(U')');
+    if (enclosed) {
+        con.screen.WriteChar(U')');
+    }
 }
 
 void ShowEnteringMark(Console& con, const Entering& entering, std::uint8_t colour) {

@@ -67,7 +67,8 @@ void WriteObjectiveLabel(Console& con, int row, std::uint32_t table);
 // The whole objective line, its value in the colour given.
 void WriteObjectiveLine(Console& con, int row, std::uint32_t table, std::int64_t value,
                         std::uint8_t valueColour);
-// "(", the estimate, ")" on the lower line of empty cell (row, col).
+// "(", the estimate, ")" on the lower line of empty cell (row, col); the
+// estimate alone where its parentheses would not fit the cell.
 void ShowEstimate(Console& con, int row, int col, std::int32_t estimate, std::uint8_t colour);
 // The "X" of the entering cell.
 void ShowEnteringMark(Console& con, const Entering& entering, std::uint8_t colour);

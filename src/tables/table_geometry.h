@@ -95,10 +95,14 @@ constexpr int CostColumn(int j) {
     return 8 * j + 3;
 }
 // The estimate of an empty cell, "(" d ")", fills the lower line from its
-// first column; at -10000 and below it is eight characters long and covers
-// the bar, which is drawn again whenever the lower lines are blanked.
+// first column. One of -10000 and below would need eight columns with its
+// parentheses and cover the bar: it stands without them, six characters
+// from the same column, so that every estimate stays within its cell.
 constexpr int EstimateColumn(int j) {
     return CellLeft(j);
+}
+inline bool EstimateInParentheses(std::int32_t estimate) {
+    return DecimalWidth(estimate) + 2 <= CellWidth;
 }
 constexpr int BettaColumn(int j) {
     return 8 * j + 3;
@@ -130,10 +134,12 @@ inline std::string_view MarkWipe(std::int32_t cost) {
 }
 
 // The "X" of the entering cell stands where an amount's last digit would,
-// 8j+7. An estimate of -1000 or below has a digit there: the "X" then takes
-// the place of its closing parenthesis, right after the last digit.
+// 8j+7. An estimate of -1000 or below has a digit there: the "X" then
+// stands right after its last digit, in place of the closing parenthesis,
+// on the cell's last column.
 inline int EnteringMarkColumn(int j, std::int32_t estimate) {
-    const int closing = EstimateColumn(j) + 1 + DecimalWidth(estimate);
+    const int opening = EstimateInParentheses(estimate) ? 1 : 0;
+    const int closing = EstimateColumn(j) + opening + DecimalWidth(estimate);
     const int usual = AmountAnchor(j);
     return closing > usual ? closing : usual;
 }

@@ -1,5 +1,6 @@
 #include "signal_pipe.h"
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 
@@ -7,6 +8,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "ending_signals.h"
 #include "key_source.h"
 
 namespace {
@@ -23,12 +25,18 @@ struct Handled {
     bool unless_ignored;
 };
 // Every signal that would end the program by default is taken, so that the
-// terminal is given back whichever of them comes: Ctrl+\ sends SIGQUIT.
-constexpr Handled HandledSignals[] = {
-    {SIGINT, true},  {SIGQUIT, true},   {SIGTERM, true},  {SIGHUP, true},
-    {SIGUSR1, true}, {SIGUSR2, true},   {SIGALRM, true},  {SIGPIPE, true},
-    {SIGTSTP, true}, {SIGWINCH, false}, {SIGCONT, false},
-};
+// terminal is given back whichever of them comes; and those of a stop, a
+// continue and a resize.
+constexpr std::array<Handled, EndingSignalCount + 3> HandledSignals = [] {
+    std::array<Handled, EndingSignalCount + 3> all{};
+    for (std::size_t k = 0; k < EndingSignalCount; ++k) {
+        all[k] = {EndingSignals[k], true};
+    }
+    all[EndingSignalCount] = {SIGTSTP, true};
+    all[EndingSignalCount + 1] = {SIGWINCH, false};
+    all[EndingSignalCount + 2] = {SIGCONT, false};
+    return all;
+}();
 
 extern "C" void OnSignal(int signal) {
     const int saved = errno;
@@ -41,7 +49,7 @@ extern "C" void OnSignal(int signal) {
 } // namespace
 
 bool SignalPipe::Install() {
-    static_assert(sizeof HandledSignals / sizeof HandledSignals[0] == HandledCount);
+    static_assert(HandledSignals.size() == HandledCount);
     if (write_end.load() >= 0 || pipe(fds_) != 0) {
         return false;
     }
@@ -57,9 +65,8 @@ bool SignalPipe::Install() {
     // restarted, so the wait still wakes up.
     action.sa_flags = SA_RESTART;
     for (int k = 0; k < HandledCount; ++k) {
-        struct sigaction current {};
-        sigaction(HandledSignals[k].signal, nullptr, &current);
-        installed_[k] = !(HandledSignals[k].unless_ignored && current.sa_handler == SIG_IGN);
+        installed_[k] =
+            !(HandledSignals[k].unless_ignored && IgnoredAtStart(HandledSignals[k].signal));
         if (installed_[k]) {
             sigaction(HandledSignals[k].signal, &action, &previous_[k]);
         }
@@ -156,16 +163,4 @@ int SignalPipe::WaitForForeground() const {
             StopBy(SIGTSTP);
         }
     }
-}
-
-void SignalPipe::EndBy(int signal) {
-    struct sigaction fatal {};
-    fatal.sa_handler = SIG_DFL;
-    sigemptyset(&fatal.sa_mask);
-    sigaction(signal, &fatal, nullptr);
-    sigset_t only{};
-    sigemptyset(&only);
-    sigaddset(&only, signal);
-    sigprocmask(SIG_UNBLOCK, &only, nullptr);
-    raise(signal);
 }

@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+#include "ending_signals.h"
+
 // The exit status of a run that a signal ends: 128 + the signal's number, as
 // a shell shows it.
 inline constexpr int ExitOnSignal = 128;
@@ -48,13 +50,9 @@ class SignalPipe {
     // terminal has gone.
     int WaitForForeground() const;
 
-    // Ends the program by the signal's default action, as if no handler had
-    // taken it, so that whoever started the program sees that signal end it.
-    // Returns only if the signal does not end the program.
-    static void EndBy(int signal);
-
   private:
-    static constexpr int HandledCount = 11;
+    // The ending signals and those of a stop, a continue and a resize.
+    static constexpr int HandledCount = static_cast<int>(EndingSignalCount) + 3;
 
     int fds_[2] = {-1, -1};
     struct sigaction previous_[HandledCount] = {};

@@ -210,7 +210,7 @@ void Terminal::Close() {
 
 void Terminal::PassOnEndingSignal() const {
     if (!open_ && ending_signal_ != 0) {
-        SignalPipe::EndBy(ending_signal_);
+        ::EndBySignal(ending_signal_);
     }
 }
 

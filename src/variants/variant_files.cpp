@@ -1,8 +1,9 @@
 #include "variant_files.h"
 
-#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <string>
+#include <string_view>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,13 +13,6 @@
 #include "variant_documents.h"
 
 namespace {
-
-// "nuska-07.txt": as many digits as the count has, at least two.
-std::string VariantFileName(int number, int count) {
-    std::string digits = std::to_string(number);
-    const std::size_t width = std::max<std::size_t>(2, std::to_string(count).size());
-    return "nuska-" + std::string(width - digits.size(), '0') + digits + ".txt";
-}
 
 // 0, or the errno of what failed.
 template <class Write> int WriteFile(const std::string& path, Write write) {
@@ -37,12 +31,37 @@ template <class Write> int WriteFile(const std::string& path, Write write) {
 
 } // namespace
 
+void VariantFileName(int number, int count, std::span<char, VariantNameRoom> name) {
+    int width = 2;
+    for (int rest = count / 100; rest > 0; rest /= 10) {
+        ++width;
+    }
+    constexpr std::string_view Start = "nuska-";
+    constexpr std::string_view End = ".txt";
+    std::size_t at = 0;
+    for (char c : Start) {
+        name[at++] = c;
+    }
+    int divisor = 1;
+    for (int k = 1; k < width; ++k) {
+        divisor *= 10;
+    }
+    for (; divisor > 0; divisor /= 10) {
+        name[at++] = static_cast<char>('0' + number / divisor % 10);
+    }
+    for (char c : End) {
+        name[at++] = c;
+    }
+    name[at] = '\0';
+}
+
 int WriteSet(const std::string& folder, const VariantOptions& options, const VariantSet& set) {
     const std::string made = OptionsText(options);
     for (std::size_t k = 0; k < set.variants.size(); ++k) {
         const int number = static_cast<int>(k + 1);
-        const int error = WriteFile(
-            folder + "/" + VariantFileName(number, options.count), [&](OutputBuffer& out) {
+        std::array<char, VariantNameRoom> name{};
+        VariantFileName(number, options.count, name);
+        const int error = WriteFile(folder + "/" + name.data(), [&](OutputBuffer& out) {
                 out.Text("# Nuska ");
                 out.Integer(number);
                 out.Text(": transport ");
@@ -55,12 +74,12 @@ int WriteSet(const std::string& folder, const VariantOptions& options, const Var
             return error;
         }
     }
-    if (const int error = WriteFile(folder + "/nuskalar.md", [&](OutputBuffer& out) {
+    if (const int error = WriteFile(folder + "/" + SheetFileName, [&](OutputBuffer& out) {
             WriteVariantSheet(options, set.variants, out);
         })) {
         return error;
     }
-    if (const int error = WriteFile(folder + "/zhauaptar.md", [&](OutputBuffer& out) {
+    if (const int error = WriteFile(folder + "/" + KeyFileName, [&](OutputBuffer& out) {
             WriteAnswerKey(options, set.variants, out);
         })) {
         return error;

@@ -1,9 +1,22 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 
 #include "variant_options.h"
 #include "variant_search.h"
+
+// The room for a variant's file name, "nuska-999.txt" and its end.
+inline constexpr std::size_t VariantNameRoom = 16;
+
+// The name of variant number of a set of count, "nuska-07.txt": as many
+// digits as the count has, at least two. Only what a signal handler may
+// call: the handler that removes a set's files names them with it.
+void VariantFileName(int number, int count, std::span<char, VariantNameRoom> name);
+
+inline constexpr const char* SheetFileName = "nuskalar.md";
+inline constexpr const char* KeyFileName = "zhauaptar.md";
 
 // Every file of the set in folder: each variant as a problem file
 // ("nuska-07.txt", as many digits as the count has, at least two), the

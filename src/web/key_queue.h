@@ -16,7 +16,7 @@ class KeyQueue {
     // Keeps the key's codes together, or none of them when there is no room
     // for all; returns whether it kept them.
     bool Put(const PageKey& key) {
-        if (Capacity - count_ < key.count) {
+        if (!HasRoom(key)) {
             return false;
         }
         for (std::size_t k = 0; k < key.count; ++k) {
@@ -25,6 +25,8 @@ class KeyQueue {
         }
         return true;
     }
+
+    bool HasRoom(const PageKey& key) const { return Capacity - count_ >= key.count; }
 
     bool Empty() const { return count_ == 0; }
 

@@ -20,6 +20,13 @@
     const newProblem = document.getElementById('new-problem');
     const keyPad = document.getElementById('key-pad');
     const keyPadToggle = document.getElementById('key-pad-toggle');
+    const editProblem = document.getElementById('edit-problem');
+    const form = document.getElementById('problem-form');
+    const formFields = document.getElementById('form-fields');
+    const formFault = document.getElementById('form-fault');
+    const formCancel = document.getElementById('form-cancel');
+    const tables = document.getElementById('tables');
+    const backToLive = document.getElementById('back-to-live');
     const Columns = 80;
     const Rows = 25;
 
@@ -53,20 +60,24 @@
 
     const escaped = (ch) => escapes[ch] ?? ch;
 
-    function rowHtml(y) {
+    // The live screen, or a screen kept from an earlier wait.
+    const live = { characters, colours, get cursor() { return cursor; } };
+
+    function rowHtml(y, shown = live) {
         let html = '';
         const end = (y + 1) * Columns;
+        const at = shown.cursor;
         for (let index = y * Columns; index < end;) {
-            const colour = colours[index];
-            if (index === cursor) {
-                html += `<span class="c${colour} cursor">${escaped(characters[index])}</span>`;
+            const colour = shown.colours[index];
+            if (index === at) {
+                html += `<span class="c${colour} cursor">${escaped(shown.characters[index])}</span>`;
                 ++index;
                 continue;
             }
             let text = '';
             do {
-                text += escaped(characters[index++]);
-            } while (index < end && index !== cursor && colours[index] === colour);
+                text += escaped(shown.characters[index++]);
+            } while (index < end && index !== at && shown.colours[index] === colour);
             html += `<span class="c${colour}">${text}</span>`;
         }
         return html;
@@ -87,10 +98,10 @@
 
     // A run's first wait hands over every cell: the screen made whole at
     // once, so that the browser lays it out once, with the first prompt.
-    function drawAll() {
+    function drawAll(shown = live) {
         const html = [];
         for (let y = 0; y < Rows; ++y) {
-            html.push(`<span>${rowHtml(y)}</span>`);
+            html.push(`<span>${rowHtml(y, shown)}</span>`);
         }
         screen.innerHTML = html.join('\n');
         changedRows.fill(0);
@@ -120,52 +131,125 @@
     // its memory: keep no other reference to one.
     let program = null;
     let wake = null;
-    const pending = [];
+    // The keys for the program that it has no room for yet, in order (or,
+    // while a run is starting, no program): a long paste is handed over as
+    // the program reads, none lost.
+    let pending = [];
+    let nextPending = 0;
 
     // The modifiers as the program takes them (page_keys.h): with Ctrl, Alt
     // or Meta a key is the browser's, unless it is AltGr.
     const BrowsersOwn = 2 | 4 | 8;
     const AltGraph = 16;
+    // What transport_key answers.
+    const NotTheProgramsKey = 0;
+    const NoRoomYet = 2;
 
     function modifiersOf(event) {
         return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
             (event.metaKey ? 8 : 0) | (event.getModifierState('AltGraph') ? 16 : 0);
     }
 
-    function handOver(name, modifiers) {
-        // Not by ccall: while the program sleeps at a wait, ccall would
-        // answer with a promise instead of the answer.
-        program.stringToUTF8(name, program._transport_key_name(), 64);
-        const taken = program._transport_key(modifiers) !== 0;
-        if (taken && wake !== null) {
+    // Not by ccall: while the program sleeps at a wait, ccall would answer
+    // with a promise instead of the answer.
+    function name(key) {
+        program.stringToUTF8(key, program._transport_key_name(), 64);
+    }
+
+    function isProgramsKey(key, modifiers) {
+        if (program === null) {
+            return (modifiers & BrowsersOwn) === 0 || (modifiers & AltGraph) !== 0;
+        }
+        name(key);
+        return program._transport_key_is_programs(modifiers) !== 0;
+    }
+
+    function wakeProgram() {
+        if (wake !== null) {
             const resume = wake;
             wake = null;
             resume();
         }
-        return taken;
     }
 
-    // A key for the program, now or, while a run is starting, once it has.
-    function press(name, modifiers) {
-        if (program === null) {
-            if ((modifiers & BrowsersOwn) === 0 || (modifiers & AltGraph) !== 0) {
-                pending.push([name, modifiers]);
-                return true;
+    // The keys held, in order, as far as the program has room for them.
+    function handPending() {
+        let handed = false;
+        while (program !== null && nextPending < pending.length) {
+            const [key, modifiers] = pending[nextPending];
+            name(key);
+            if (program._transport_key(modifiers) === NoRoomYet) {
+                break;
             }
+            handed = true;
+            ++nextPending;
+        }
+        if (nextPending === pending.length) {
+            pending = [];
+            nextPending = 0;
+        }
+        if (handed) {
+            wakeProgram();
+        }
+    }
+
+    // A key for the program: now, or after those held.
+    function press(key, modifiers) {
+        if (program === null || nextPending < pending.length) {
+            if (!isProgramsKey(key, modifiers)) {
+                return false;
+            }
+            pending.push([key, modifiers]);
+            return true;
+        }
+        name(key);
+        const answer = program._transport_key(modifiers);
+        if (answer === NotTheProgramsKey) {
             return false;
         }
-        return handOver(name, modifiers);
+        if (answer === NoRoomYet) {
+            pending.push([key, modifiers]);
+        }
+        wakeProgram();
+        return true;
+    }
+
+    // A key the page takes in the program's stead: while an earlier table is
+    // shown, any key of the program's returns to the live screen.
+    function takenByPage(key, modifiers) {
+        if (viewing !== null && isProgramsKey(key, modifiers)) {
+            showLive();
+            return true;
+        }
+        return false;
+    }
+
+    // A key from the keyboard, the key pad or the on-screen keyboard.
+    function keyFor(key, modifiers) {
+        if (formOpen) {
+            return false;
+        }
+        return takenByPage(key, modifiers) || press(key, modifiers);
     }
 
     document.addEventListener('keydown', (event) => {
         if (event.isComposing) {
             return;
         }
+        if (event.key === 'Escape' && (formOpen || viewing !== null)) {
+            if (formOpen) {
+                closeForm();
+            } else {
+                showLive();
+            }
+            event.preventDefault();
+            return;
+        }
         // A control with the focus takes its keys as controls do.
         if (event.target instanceof Element && event.target.closest('button, input, select')) {
             return;
         }
-        if (press(event.key, modifiersOf(event))) {
+        if (keyFor(event.key, modifiersOf(event))) {
             event.preventDefault();
         }
     });
@@ -180,15 +264,17 @@
         pointer = event.pointerType;
     });
     document.addEventListener('click', (event) => {
-        // Not a tap on the controls or the key pad, which type for themselves.
-        const own = event.target instanceof Element && event.target.closest('#controls, #key-pad');
+        // Not a tap on the controls, the key pad or the form, which type
+        // for themselves.
+        const own = event.target instanceof Element &&
+            event.target.closest('#controls, #key-pad, #problem-form');
         if (pointer === 'touch' && !own && document.getSelection().isCollapsed) {
             typing.focus();
         }
     });
     function typeText(text) {
         for (const ch of text) {
-            press(ch === '\n' || ch === '\r' ? 'Enter' : ch, 0);
+            keyFor(ch === '\n' || ch === '\r' ? 'Enter' : ch, 0);
         }
     }
     typing.addEventListener('beforeinput', (event) => {
@@ -196,11 +282,11 @@
             return; // a word still being composed: taken when it is done
         }
         if (event.inputType === 'deleteContentBackward') {
-            press('Backspace', 0);
+            keyFor('Backspace', 0);
         } else if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph') {
-            press('Enter', 0);
+            keyFor('Enter', 0);
         } else {
-            typeText(event.data ?? '');
+            typeText(event.data ?? event.dataTransfer?.getData('text/plain') ?? '');
         }
         event.preventDefault();
     });
@@ -209,10 +295,64 @@
         typing.value = '';
     });
 
+    // The screen at the last wait of each table of the run so far (the
+    // program tells which table each wait belongs to), and the one shown
+    // in place of the live screen, if any.
+    const tableScreens = new Map();
+    let liveTable = 0;
+    let viewing = null;
+
+    function forgetTables() {
+        showLive();
+        tableScreens.clear();
+        liveTable = 0;
+        while (tables.options.length > 1) {
+            tables.remove(1);
+        }
+        tables.disabled = true;
+    }
+
+    function keepTable(table) {
+        if (table !== liveTable) {
+            if (table === 0) {
+                forgetTables(); // a new run's entry
+            } else if (liveTable !== 0) {
+                tables.add(new Option(`Tablica N${liveTable}`, String(liveTable)));
+                tables.disabled = false;
+            }
+            liveTable = table;
+        }
+        if (table !== 0) {
+            tableScreens.set(table, { characters: characters.slice(), colours: colours.slice(), cursor });
+        }
+    }
+
+    function showTable(table) {
+        viewing = table;
+        drawAll(tableScreens.get(table));
+        screen.dataset.table = String(table);
+        tables.value = String(table);
+        backToLive.hidden = false;
+    }
+
+    function showLive() {
+        if (viewing === null) {
+            return;
+        }
+        viewing = null;
+        drawAll();
+        delete screen.dataset.table;
+        tables.value = '';
+        backToLive.hidden = true;
+    }
+
     // The problem last entered, as --save writes it, and the name of its
     // file: offered for saving and for its worked solution until the entry
     // of another run begins.
     let offered = null;
+    // The problem last entered whole or opened: a choice that starts a run
+    // starts it with this one, as transport FILE would with that choice.
+    let lastProblem = null;
 
     function offer(problem) {
         offered = problem;
@@ -239,10 +379,13 @@
         return {
             // The cells that changed since the last wait, as words: place,
             // character, colour.
-            show(words, cursorX, cursorY) {
+            show(words, cursorX, cursorY, table) {
                 take(words);
                 moveCursor(cursorX, cursorY);
-                if (words.length === 3 * Columns * Rows) {
+                keepTable(table);
+                if (viewing !== null) {
+                    // Drawn whole on the way back.
+                } else if (words.length === 3 * Columns * Rows) {
                     drawAll();
                 } else {
                     drawChangedRows();
@@ -252,6 +395,10 @@
             },
             keyArrives() {
                 screen.dataset.waiting = 'true';
+                if (nextPending < pending.length) {
+                    // Once the program sleeps.
+                    Promise.resolve().then(handPending);
+                }
                 return new Promise((resolve) => {
                     wake = () => {
                         screen.dataset.waiting = 'false';
@@ -264,6 +411,7 @@
             },
             entered(bytes) {
                 offer({ bytes, name: run.fileName ?? 'esep.txt' });
+                lastProblem = offered;
             },
             downloadBytes(bytes) {
                 downloading.push(bytes);
@@ -309,6 +457,7 @@
         const run = { number: ++runs, fileName: file?.name ?? null };
         program = null;
         wake = null;
+        forgetTables();
         screen.dataset.waiting = 'false';
         const page = pageFor(run);
         createTransport({
@@ -323,6 +472,12 @@
                 }
                 if (file !== null) {
                     this._transport_check_file(putFile(this, file.name, file.bytes));
+                    // A problem with blocked routes, opened or from the
+                    // form, runs as with them, and says so.
+                    if (this._transport_file_blocks_routes() !== 0) {
+                        blockedRoutes.checked = true;
+                        showBlockedRouteKeys();
+                    }
                 }
                 keyWaits = 0;
                 screen.dataset.runs = String(run.number);
@@ -331,9 +486,7 @@
                 }
                 this.callMain(argumentsOf(run.fileName));
                 program = this;
-                for (const [name, modifiers] of pending.splice(0)) {
-                    handOver(name, modifiers);
-                }
+                handPending();
                 enableControls();
                 // The focus once the first screen and the controls are in
                 // place (keys pressed before it are kept all the same), and
@@ -364,7 +517,7 @@
     }
 
     function enableControls() {
-        for (const control of [openFile, firstPlan, practice, blockedRoutes, solutionFormat, newProblem]) {
+        for (const control of [openFile, editProblem, firstPlan, practice, blockedRoutes, solutionFormat, newProblem]) {
             control.disabled = false;
         }
     }
@@ -375,6 +528,7 @@
     }
 
     openFile.addEventListener('click', () => fileInput.click());
+    fileInput.addEventListener('cancel', backToScreen);
     fileInput.addEventListener('change', async () => {
         const chosen = fileInput.files[0];
         fileInput.value = '';
@@ -386,11 +540,6 @@
         const line = program.UTF8ToString(program._transport_check_file(putFile(program, chosen.name, bytes)));
         fault.textContent = line;
         if (line === '') {
-            // A file with blocked routes runs as with them, and says so.
-            if (program._transport_file_blocks_routes() !== 0 && !blockedRoutes.checked) {
-                blockedRoutes.checked = true;
-                showBlockedRouteKeys();
-            }
             start({ name: chosen.name, bytes });
         }
         backToScreen();
@@ -417,9 +566,13 @@
         backToScreen();
     });
 
+    solutionFormat.addEventListener('change', backToScreen);
+
+    // A choice starts a run with the problem last entered or opened; a new
+    // problem starts one typed.
     const startAgain = () => {
         fault.textContent = '';
-        start();
+        start(lastProblem);
         backToScreen();
     };
     firstPlan.addEventListener('change', startAgain);
@@ -428,7 +581,143 @@
         showBlockedRouteKeys();
         startAgain();
     });
-    newProblem.addEventListener('click', startAgain);
+    newProblem.addEventListener('click', () => {
+        lastProblem = null;
+        startAgain();
+    });
+
+    tables.addEventListener('change', () => {
+        if (tables.value === '') {
+            showLive();
+        } else {
+            showTable(Number(tables.value));
+        }
+        backToScreen();
+    });
+    backToLive.addEventListener('click', () => {
+        showLive();
+        backToScreen();
+    });
+
+    // The form of the problem: its fields as the program describes them,
+    // filled with the values the program gives of the problem last entered
+    // or opened, and read back by the program as a file is. What a field
+    // holds and what is wrong with one is the program's to say.
+    let formOpen = false;
+
+    // Puts text where the program reads a file's bytes; returns its size.
+    function putText(instance, text) {
+        const bytes = new TextEncoder().encode(text).subarray(0, instance._transport_file_room());
+        instance.HEAPU8.set(bytes, instance._transport_file_bytes());
+        return bytes.length;
+    }
+
+    const formControls = () => [...formFields.querySelectorAll('input, select')];
+    const formText = (values) => values.map((value) => `${value}\n`).join('');
+
+    // The fields for the values given, each with the value valueOf gives
+    // for its label and place.
+    function buildFields(values, valueOf) {
+        const fields = JSON.parse(program.UTF8ToString(
+            program._transport_form_fields(putText(program, formText(values)))));
+        formFields.replaceChildren(...fields.map((field, k) => {
+            const id = `form-field-${k}`;
+            const label = document.createElement('label');
+            label.htmlFor = id;
+            label.textContent = field.label;
+            let control;
+            if (field.choices !== undefined) {
+                control = document.createElement('select');
+                for (const choice of field.choices) {
+                    control.add(new Option(choice, choice));
+                }
+                control.addEventListener('change', regrowFields);
+            } else {
+                control = document.createElement('input');
+                control.type = 'text';
+                control.inputMode = field.inputmode;
+                control.autocomplete = 'off';
+                control.spellcheck = false;
+                control.size = 6;
+            }
+            control.id = id;
+            control.name = field.label;
+            const value = valueOf(field.label, k);
+            if (value !== undefined) {
+                control.value = value;
+            }
+            const wrap = document.createElement('div');
+            wrap.className = 'form-field';
+            wrap.append(label, control);
+            return wrap;
+        }));
+    }
+
+    // A count changed: the fields the new counts have, with the values that
+    // still have a place.
+    function regrowFields(event) {
+        const byLabel = new Map(formControls().map((control) => [control.name, control.value]));
+        buildFields(formControls().map((control) => control.value), (label) => byLabel.get(label));
+        formFields.querySelector(`[name="${event.target.name}"]`)?.focus();
+    }
+
+    function openForm() {
+        if (program === null) {
+            return;
+        }
+        let values = [];
+        if (lastProblem !== null) {
+            const size = putFile(program, lastProblem.name, lastProblem.bytes);
+            values = program.UTF8ToString(program._transport_form_values(size)).split('\n');
+            values.pop();
+        }
+        buildFields(values, (label, k) => values[k]);
+        formFault.textContent = '';
+        form.hidden = false;
+        formOpen = true;
+        editProblem.setAttribute('aria-expanded', 'true');
+        formControls()[0].focus();
+    }
+
+    function closeForm() {
+        form.hidden = true;
+        formOpen = false;
+        editProblem.setAttribute('aria-expanded', 'false');
+        backToScreen();
+    }
+
+    // Sheshu: the program reads the fields; a good problem starts the run,
+    // a fault is named and the form stays.
+    function solveForm() {
+        const size = putText(program, formText(formControls().map((control) => control.value)));
+        const written = program._transport_form_check(size);
+        if (written === 0) {
+            const named = program.UTF8ToString(program._transport_form_fault());
+            formFault.textContent = named;
+            const label = named.slice(0, named.indexOf(':'));
+            formFields.querySelector(`[name="${label}"]`)?.focus();
+            return;
+        }
+        const at = program._transport_file_bytes();
+        const bytes = program.HEAPU8.slice(at, at + written);
+        const name = lastProblem?.name ?? 'esep.txt';
+        closeForm();
+        fault.textContent = '';
+        start({ name, bytes });
+    }
+
+    editProblem.addEventListener('click', () => {
+        if (formOpen) {
+            formControls()[0].focus();
+        } else {
+            openForm();
+        }
+    });
+    form.addEventListener('submit', (event) => {
+        event.preventDefault();
+        solveForm();
+    });
+    formCancel.addEventListener('click', closeForm);
 
     // The keys that type M and the sign after it, only where a cost can be M.
     function showBlockedRouteKeys() {
@@ -451,13 +740,13 @@
     keyPad.addEventListener('click', (event) => {
         const button = event.target.closest('button[data-key]');
         if (button !== null) {
-            press(button.dataset.key, 0);
+            keyFor(button.dataset.key, 0);
         }
     });
     // A tap on the key pad leaves the focus where it is.
     keyPad.addEventListener('pointerdown', (event) => event.preventDefault());
 
-    for (const control of [openFile, firstPlan, practice, blockedRoutes, solutionFormat, newProblem]) {
+    for (const control of [openFile, editProblem, firstPlan, practice, blockedRoutes, solutionFormat, newProblem]) {
         control.disabled = true;
     }
     start();

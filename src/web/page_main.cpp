@@ -4,8 +4,11 @@
 // the problem once entered, and the downloads made of it.
 #include <emscripten.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "blocked_routes.h"
 #include "changed_cells.h"
@@ -17,16 +20,19 @@
 #include "page_keys.h"
 #include "problem_file.h"
 #include "problem_file_text.h"
+#include "problem_form.h"
 #include "solution_format_names.h"
 #include "worked_solution.h"
 
 namespace {
 
-// The page's script (page.js) draws the cells and the cursor, and counts
-// the wait.
-EM_JS(void, ShowOnPage, (const CellChange* changes, int count, int cursorX, int cursorY), {
-    Module.page.show(HEAPU32.subarray(changes >> 2, (changes >> 2) + 3 * count), cursorX, cursorY);
-});
+// The page's script (page.js) draws the cells and the cursor, counts the
+// wait and keeps the screen as the last of its table (0: no table yet).
+EM_JS(void, ShowOnPage, (const CellChange* changes, int count, int cursorX, int cursorY, int table),
+      {
+          Module.page.show(HEAPU32.subarray(changes >> 2, (changes >> 2) + 3 * count), cursorX,
+                           cursorY, table);
+      });
 
 // Returns once a key has come: the program sleeps (Asyncify) and the page
 // goes on with its events in the meantime.
@@ -41,12 +47,18 @@ EM_JS(void, TakeDownloadBytes, (const char* bytes, int size),
       { Module.page.downloadBytes(HEAPU8.slice(bytes, bytes + size)); });
 
 // What the page knows of a run: when it starts, when its entry begins (its
-// first key read, unless a file typed it) and the problem once entered.
+// first key read, unless a file typed it), the problem once entered and the
+// table each wait belongs to.
 class PageRun final : public PageRunListener {
   public:
-    void RunStarts() override { entryAhead_ = true; }
+    void RunStarts(const Problem& p) override {
+        entryAhead_ = true;
+        entered_ = false;
+        problem_ = &p;
+    }
     void Entered(const Problem& p) override {
         entryAhead_ = false;
+        entered_ = true;
         std::array<char, MaxProblemFileText> text{};
         const std::size_t size = ProblemFileText(p, text);
         TellEntered(text.data(), static_cast<int>(size));
@@ -57,9 +69,14 @@ class PageRun final : public PageRunListener {
             TellEntryBegins();
         }
     }
+    // The number of the table on the screen, once the problem is entered;
+    // 0 while it is.
+    int Table() const { return entered_ ? problem_->TableNo : 0; }
 
   private:
     bool entryAhead_ = false;
+    bool entered_ = false;
+    const Problem* problem_ = nullptr;
 };
 
 PageRun run;
@@ -73,7 +90,7 @@ class PageKeys : public KeySource {
     std::uint8_t NextKey(const ScreenModel& screen) override {
         const auto changes = cells_.Since(screen);
         ShowOnPage(changes.data(), static_cast<int>(changes.size()), screen.CursorColumn(),
-                   screen.CursorRow());
+                   screen.CursorRow(), run.Table());
         while (queue_.Empty()) {
             WaitForPageKey();
         }
@@ -122,18 +139,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* transport_key_name() {
 }
 
 // A key pressed on the page, its name (KeyboardEvent.key) in keyName, with
-// the modifiers held (page_keys.h): whether the program takes it, so that
-// the browser does nothing else with it. A key pressed while the program is
-// busy waits for its turn.
+// the modifiers held (page_keys.h): 0 when it is not the program's, so that
+// the browser keeps it; 1 when the program has it, to read at its turn; 2
+// when it is the program's but the keys not read yet fill the queue, so
+// that the page holds it until the program has read them.
 extern "C" EMSCRIPTEN_KEEPALIVE int transport_key(unsigned modifiers) {
     const PageKey key = KeyOfPage(keyName, modifiers);
     if (key.count == 0) {
         return 0;
     }
-    // A key that finds the buffer full is lost, as on a keyboard, but it
-    // was still meant for the program.
-    keys.Put(key);
-    return 1;
+    return keys.Put(key) ? 1 : 2;
+}
+
+// Whether the key named in keyName with the modifiers is the program's,
+// the key itself left: for a key the page takes in the program's stead.
+extern "C" EMSCRIPTEN_KEEPALIVE int transport_key_is_programs(unsigned modifiers) {
+    return KeyOfPage(keyName, modifiers).count != 0 ? 1 : 0;
 }
 
 // The rules of the first plan, k from 0: how many, the word of each on the
@@ -191,6 +212,44 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* transport_check_file(int size) {
 // runs as with --blocked-routes: 1 or 0.
 extern "C" EMSCRIPTEN_KEEPALIVE int transport_file_blocks_routes() {
     return fileBlocksRoutes ? 1 : 0;
+}
+
+// The form of the problem (problem_form.h), its values put where a file's
+// bytes go, one a line, size bytes: its fields as JSON, ended by a 0.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* transport_form_fields(int size) {
+    static std::string fields;
+    fields =
+        FormFieldsOf({reinterpret_cast<const char*>(fileBytes), static_cast<std::size_t>(size)});
+    return fields.c_str();
+}
+
+// The values of the form of the problem file put there (size bytes), one a
+// line, ended by a 0; empty when the bytes are no problem.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* transport_form_values(int size) {
+    static std::string values;
+    fileSize = size;
+    const FileRead read = ProblemOfBytes(fileName, FileGiven());
+    values = read.ok ? FormValuesOf(read.text.problem) : std::string();
+    return values.c_str();
+}
+
+// The form's values put there (size bytes) read as a problem: the size of
+// its problem file, written where the values were, or 0 when a field is
+// wrong, which transport_form_fault then names.
+extern "C" EMSCRIPTEN_KEEPALIVE int transport_form_check(int size) {
+    const FormRead read =
+        ReadProblemForm({reinterpret_cast<const char*>(fileBytes), static_cast<std::size_t>(size)});
+    fileFault = read.fault;
+    if (!read.ok) {
+        return 0;
+    }
+    std::array<char, MaxProblemFileText> text{};
+    const std::size_t written = ProblemFileText(read.text.problem, text);
+    std::copy_n(text.data(), written, fileBytes);
+    return static_cast<int>(written);
+}
+extern "C" EMSCRIPTEN_KEEPALIVE const char* transport_form_fault() {
+    return fileFault.c_str();
 }
 
 // The worked solution of the problem file put there, as --solution writes

@@ -285,21 +285,15 @@ void CheckDataShown(const Problem& p, const ScreenModel& s, std::vector<std::str
     }
 }
 
-// The bar right of each cell's lower line stands in the frame's colour,
-// except where the estimate shown in the cell has five digits and a minus
-// sign: its closing parenthesis, or the "X", takes the bar's place. shown
-// is the plan whose estimates are on the screen, or nullptr when none are.
-void CheckSeparators(const Problem& p, const ScreenModel& s, const Matrix* shown,
-                     std::vector<std::string>& faults) {
+// The bar right of each cell's lower line stands in the frame's colour:
+// every estimate, the X of the entering cell included, stays within its
+// cell.
+void CheckSeparators(const Problem& p, const ScreenModel& s, std::vector<std::string>& faults) {
     constexpr int FrameColour = 1;
     for (int i = 1; i <= p.Na; ++i) {
         for (int j = 1; j <= p.Nb; ++j) {
-            const bool wide =
-                shown != nullptr &&
-                (*shown)[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] == Empty &&
-                Estimate(p, i, j) <= -10000;
             const Cell& bar = s.At(layout::BarAfter(j), layout::LowerLine(i));
-            if (!wide && (bar.ch != U'│' || bar.colour != FrameColour)) {
+            if (bar.ch != U'│' || bar.colour != FrameColour) {
                 faults.push_back("the bar right of the lower line of " + CellText(i, j) +
                                  " shows '" +
                                  CellsAt(s, layout::BarAfter(j), layout::LowerLine(i), 1) + "'");
@@ -578,7 +572,7 @@ std::vector<std::string> RunChecker::Check(const Problem& p, const ScreenModel& 
         CheckAlfaShown(p, s, faults);
         CheckBettaShown(p, s, faults);
         CheckDataShown(p, s, faults);
-        CheckSeparators(p, s, nullptr, faults);
+        CheckSeparators(p, s, faults);
         if (s.CursorColumn() != 53 || s.CursorRow() != 1) {
             faults.push_back("cursor not after \"press any key\"");
         }
@@ -606,7 +600,7 @@ std::vector<std::string> RunChecker::Check(const Problem& p, const ScreenModel& 
         }
         CheckShift(p, s, faults);
         CheckDataShown(p, s, faults);
-        CheckSeparators(p, s, &tableX_, faults);
+        CheckSeparators(p, s, faults);
         if (s.CursorColumn() != 53 || s.CursorRow() != 1) {
             faults.push_back("cursor not after \"press any key\"");
         }
@@ -629,7 +623,7 @@ std::vector<std::string> RunChecker::Check(const Problem& p, const ScreenModel& 
         }
         CheckPlanShown(p, s, faults);
         CheckDataShown(p, s, faults);
-        CheckSeparators(p, s, nullptr, faults);
+        CheckSeparators(p, s, faults);
         if (s.CursorColumn() != 40 || s.CursorRow() != 1) {
             faults.push_back("cursor not at (40,1) for the final key");
         }
@@ -714,12 +708,17 @@ void RunChecker::CheckShift(const Problem& p, const ScreenModel& s,
                 line.insert(0, 6 - std::min<std::size_t>(line.size(), 6), ' ');
                 line += ' ';
             } else {
-                line = "(" + Text(Estimate(p, i, j)) + ")";
-                line.resize(std::max<std::size_t>(line.size(), 7), ' ');
+                // In parentheses where they fit the cell's seven columns,
+                // else (-10000 and below) alone.
+                const std::string d = Text(Estimate(p, i, j));
+                const bool enclosed = d.size() + 2 <= 7;
+                line = enclosed ? "(" + d + ")" : d;
+                const std::size_t afterDigits = enclosed ? line.size() - 1 : line.size();
+                line.resize(7, ' ');
                 if (i == pr && j == pc) {
-                    // On column 8j + 7, or in place of the parenthesis when
+                    // On column 8j + 7, or right after the last digit when
                     // a digit stands there.
-                    line[std::max<std::size_t>(5, line.find(')'))] = 'X';
+                    line[std::max<std::size_t>(5, afterDigits)] = 'X';
                 }
             }
             const std::string shown = CellsAt(s, layout::CellStart(j), layout::LowerLine(i),

@@ -70,10 +70,8 @@ void CheckPlanShown(const Problem& p, const ScreenModel& s, std::vector<std::str
 // practice has shown the corner itself.
 void CheckDataShown(const Problem& p, const ScreenModel& s, std::vector<std::string>& faults,
                     int givenMarkColour = 12);
-// The bar right of every lower line, but where an estimate of the plan shown
-// covers it; shown is nullptr when no estimates are on the screen.
-void CheckSeparators(const Problem& p, const ScreenModel& s, const Matrix* shown,
-                     std::vector<std::string>& faults);
+// The bar right of every lower line, whatever stands in the cell.
+void CheckSeparators(const Problem& p, const ScreenModel& s, std::vector<std::string>& faults);
 // The characters of width cells from (x, y), cut at the right edge; anything
 // that is not ASCII shows as '?'.
 std::string CellsAt(const ScreenModel& s, int x, int y, int width);

@@ -644,7 +644,7 @@ void PracticeChecker::CheckTable(const Problem& p, const ScreenModel& s, bool pa
         faults.push_back("F is " + Text(p.F) + ", the ordinary run's " + Text(table.objective));
     }
     CheckDataShown(p, s, faults, GivenColour);
-    CheckSeparators(p, s, &table.plan, faults);
+    CheckSeparators(p, s, faults);
     const std::vector<std::string> outside = WrittenOutsideThePlaces(p, s);
     faults.insert(faults.end(), outside.begin(), outside.end());
     if (p.TableNo <= 23) {
@@ -694,7 +694,7 @@ void PracticeChecker::CheckOpening(const Problem& p, const ScreenModel& s,
     } else {
         CheckDataShown(p, s, faults, GivenColour);
     }
-    CheckSeparators(p, s, nullptr, faults);
+    CheckSeparators(p, s, faults);
     const std::vector<std::string> outside = WrittenOutsideThePlaces(p, s);
     faults.insert(faults.end(), outside.begin(), outside.end());
     // The amounts answered so far, each drawn once it is answered or shown.

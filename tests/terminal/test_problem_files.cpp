@@ -213,36 +213,54 @@ TEST(SaveTo, HoweverTheRunEndsTheFileIsTheOldOneOrTheWholeNewOne) {
         {"Ctrl+C", 0, "C-c"},
         {"the terminal closed", 0, nullptr},
     };
+    // Closing a terminal sends more than one hang-up: a second one raised
+    // right after the program gives its handlers back, while it still has
+    // the temporary file to remove, must wait for that.
+    struct Second {
+        const char* what;
+        std::vector<std::string> environment;
+    };
+    const Second seconds[] = {
+        {"", {}},
+        {" and hung up on again as the handlers are given back",
+         {"LD_PRELOAD=" + std::string(RAISE_SHIM), "RAISE_SHIM_SIGNAL=" + std::to_string(SIGHUP),
+          "RAISE_SHIM_RESTORED=1"}},
+    };
     for (const Moment& moment : moments) {
         for (const Way& way : ways) {
-            SCOPED_TRACE(std::string(way.what) + " " + moment.what);
-            TempFolder folder;
-            const std::string out = folder.Write("problem.txt", old_text);
-            TmuxSession session(TransportWith({"--save", out}));
-            session.WaitForModel(TransportAfter({}).screen);
-            const std::vector<std::uint8_t> keys = Keys(closed.substr(0, moment.keys));
-            session.Paste(closed.substr(0, moment.keys));
-            const ScreenModel want = TransportAfter(keys).screen;
-            ASSERT_EQ(DiffPaneAndModel(session.WaitForModel(want), want), "");
-            // Before the save the old file and the temporary one are there,
-            // after it the new file alone.
-            EXPECT_EQ(folder.Names().size(), moment.saved ? 1u : 2u);
-            EXPECT_EQ(folder.Read("problem.txt"), moment.saved ? new_text : old_text);
+            for (const Second& second : seconds) {
+                SCOPED_TRACE(std::string(way.what) + " " + moment.what + second.what);
+                TempFolder folder;
+                const std::string out = folder.Write("problem.txt", old_text);
+                SessionOptions options = TransportWith({"--save", out});
+                options.environment = second.environment;
+                TmuxSession session(options);
+                session.WaitForModel(TransportAfter({}).screen);
+                const std::vector<std::uint8_t> keys = Keys(closed.substr(0, moment.keys));
+                session.Paste(closed.substr(0, moment.keys));
+                const ScreenModel want = TransportAfter(keys).screen;
+                ASSERT_EQ(DiffPaneAndModel(session.WaitForModel(want), want), "");
+                // Before the save the old file and the temporary one are
+                // there, after it the new file alone.
+                EXPECT_EQ(folder.Names().size(), moment.saved ? 1u : 2u);
+                EXPECT_EQ(folder.Read("problem.txt"), moment.saved ? new_text : old_text);
 
-            const int pid = session.ProgramPid();
-            ASSERT_GT(pid, 0);
-            if (way.signal != 0) {
-                kill(pid, way.signal);
-            } else if (way.key != nullptr) {
-                session.Press(way.key);
-            } else {
-                session.Close();
+                const int pid = session.ProgramPid();
+                ASSERT_GT(pid, 0);
+                if (way.signal != 0) {
+                    kill(pid, way.signal);
+                } else if (way.key != nullptr) {
+                    session.Press(way.key);
+                } else {
+                    session.Close();
+                }
+                ASSERT_TRUE(Ended(pid));
+                EXPECT_EQ(folder.Read("problem.txt"), moment.saved ? new_text : old_text);
+                // Only a kill, which nothing can see to, leaves the
+                // temporary file.
+                const bool left = way.signal == SIGKILL && !moment.saved;
+                EXPECT_EQ(folder.Names().size(), left ? 2u : 1u);
             }
-            ASSERT_TRUE(Ended(pid));
-            EXPECT_EQ(folder.Read("problem.txt"), moment.saved ? new_text : old_text);
-            // Only a kill, which nothing can see to, leaves the temporary file.
-            const bool left = way.signal == SIGKILL && !moment.saved;
-            EXPECT_EQ(folder.Names().size(), left ? 2u : 1u);
         }
     }
 }

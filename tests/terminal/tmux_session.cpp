@@ -505,7 +505,12 @@ TmuxSession::TmuxSession(SessionOptions options) : options_(std::move(options)) 
 }
 
 std::string TmuxSession::Command() const {
-    std::string command = Quote(options_.program);
+    std::string command;
+    for (const std::string& variable : options_.environment) {
+        const std::size_t equals = variable.find('=');
+        command += variable.substr(0, equals + 1) + Quote(variable.substr(equals + 1)) + " ";
+    }
+    command += Quote(options_.program);
     for (const std::string& argument : options_.arguments) {
         command += " " + Quote(argument);
     }

@@ -102,6 +102,8 @@ struct SessionOptions {
     // A folder of terminal descriptions to look in first, or none.
     std::string terminfo;
     std::string locale = "C.UTF-8";
+    // Variables set for the program alone, each "NAME=value".
+    std::vector<std::string> environment;
     // Shell redirections after the program, e.g. "< /dev/null".
     std::string redirect;
     // Starts the program with hang-ups ignored, as nohup does.

@@ -174,6 +174,27 @@ describe('the controls', { concurrency: 4 }, () => {
             }
         }));
 
+    it('keys typed after the format menu and a cancelled file dialog go to the program', () =>
+        withPage(async (page) => {
+            const model = modelScreens(numberKeys(2, 3, 30));
+            const typeFrom = async (first, last) => {
+                for (let k = first; k < last; ++k) {
+                    await page.keyboard.press(model.keys[k]);
+                    await compareWait(page, model, model.waitAfter[k]);
+                }
+            };
+            await typeFrom(0, 2);
+            await page.focus('#solution-format');
+            await choose(page, '#solution-format', '1');
+            await typeFrom(2, 4);
+            const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#open-file')]);
+            await chooser.cancel();
+            // Enter among them, which on the control would open the dialog
+            // again.
+            await typeFrom(4, model.keys.length);
+            assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
+        }));
+
     it('the saved problem is the bytes --save writes, offered until the next entry begins', () =>
         withPage(async (page, downloads) => {
             const keys = numberKeys(3, 3, 50, 20, 10, 20, 40, 20, 1, 1, 6, 5, 8, 8, 8, 2, 8);
@@ -234,12 +255,10 @@ describe('the controls', { concurrency: 4 }, () => {
                     assert.deepEqual(await downloads.downloaded(`open-sheshim.${extension}`),
                         expected.stdout, `${rule}, ${word}`);
                 }
-                // Written while the run waited (the file's, or the new rule's
-                // typed), the solutions leave it as it was.
-                await typeAndCompare(page, rule === 'row-minimum'
-                    ? modelScreens([], { file: openProblem, fill: ' ' })
-                    : modelScreens(numberKeys(2, 2, 10, 20, 15, 15, 1, 2, 3, 4),
-                        { firstPlan: rule, fill: ' ' }));
+                // Written while the run waited (the file's, with the rule
+                // chosen), the solutions leave it as it was.
+                await typeAndCompare(page, modelScreens([], { file: openProblem, firstPlan: rule,
+                    fill: ' ' }));
             }));
     }
 
@@ -253,6 +272,28 @@ describe('the controls', { concurrency: 4 }, () => {
                     { firstPlan: rule, fill: ' ', after: ['x', '2', 'Enter'] }));
             }));
     }
+
+    it('a choice that starts a run keeps the problem opened; a new problem is typed', () =>
+        withPage(async (page) => {
+            await openFile(page, threeByThree);
+            await waitForRun(page, 2);
+            await choose(page, '#first-plan', 'vogel');
+            await waitForRun(page, 3);
+            // To its end, and a problem half typed in the run after it.
+            await typeAndCompare(page, modelScreens([], { file: threeByThree, firstPlan: 'vogel',
+                fill: ' ', after: ['x', '3', 'Enter'] }));
+            await page.click('#practice');
+            await waitForRun(page, 4);
+            await typeAndCompare(page, modelScreens([], { file: threeByThree, practice: true,
+                firstPlan: 'vogel', answerPractice: true, after: ['x'] }));
+            await page.click('#new-problem');
+            await waitForRun(page, 5);
+            await typeAndCompare(page, modelScreens(numberKeys(2, 2), { practice: true,
+                firstPlan: 'vogel' }));
+            await choose(page, '#first-plan', 'least-cost');
+            await waitForRun(page, 6);
+            await typeAndCompare(page, modelScreens(['3'], { firstPlan: 'least-cost', practice: true }));
+        }));
 
     it('practice with a wrong try at each kind of question is transport --practice FILE', () =>
         withPage(async (page) => {

@@ -146,6 +146,37 @@ describe('keys', () => {
         }
     });
 
+    it('a paste of more keys than the program holds gives every one of them', async () => {
+        // Run after run of a problem, each ended and the next begun by a
+        // key: 5,000 keys, far more than the program's queue holds.
+        const run = modelScreens(problemKeys([50, 20, 10], [20, 40, 20],
+            [[1, 1, 6], [5, 8, 8], [8, 2, 8]]), { fill: ' ' }).keys;
+        const keys = [];
+        while (keys.length < 5000) {
+            keys.push(...run, 'x');
+        }
+        keys.length = 5000;
+        const model = modelScreens(keys);
+        const { page } = await openPage(browser);
+        try {
+            await readWait(page, 1);
+            const text = keys.map((key) => (key === 'Enter' ? '\n' : key)).join('');
+            await page.$eval('#typing', (typing, text) => {
+                typing.focus();
+                const dataTransfer = new DataTransfer();
+                dataTransfer.setData('text/plain', text);
+                typing.dispatchEvent(new InputEvent('beforeinput',
+                    { inputType: 'insertFromPaste', dataTransfer, cancelable: true }));
+            }, text);
+            const last = model.waits.length;
+            assert.equal(last, keys.length + 1);
+            const found = differences(await readWait(page, last), model.waits[last - 1], last);
+            assert.deepEqual(found, []);
+        } finally {
+            await page.close();
+        }
+    });
+
     it('keys typed faster than the program reads them all arrive, in order', async () => {
         const keys = [...problemKeys([50, 20, 10], [20, 40, 20], [[1, 1, 6], [5, 8, 8], [8, 2, 8]]),
             'F1', 'ArrowUp'];

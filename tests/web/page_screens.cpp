@@ -216,7 +216,7 @@ std::string PracticeKeys(const Problem& entered, FirstPlanRule rule) {
 class SavingRuns final : public PageRunListener {
   public:
     explicit SavingRuns(SavedProblem* saved) : saved_(saved) {}
-    void RunStarts() override {}
+    void RunStarts(const Problem&) override {}
     void Entered(const Problem& p) override {
         if (saved_ != nullptr) {
             saved_->Entered(p);

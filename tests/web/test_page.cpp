@@ -155,7 +155,7 @@ TEST(PageRuns, TheFinalScreenStaysAndAnyKeyStartsANewRun) {
 // What the page's listener hears of its runs.
 class HeardRuns final : public PageRunListener {
   public:
-    void RunStarts() override { heard.emplace_back("starts"); }
+    void RunStarts(const Problem&) override { heard.emplace_back("starts"); }
     void Entered(const Problem& p) override {
         heard.push_back("entered " + std::to_string(p.Na) + "x" + std::to_string(p.Nb));
     }
