@@ -130,8 +130,16 @@ describe('the controls', { concurrency: 4 }, () => {
             const model = modelScreens(keys, { blockedRoutes: true, fill: ' ' });
             await typeAndCompare(page, model, (key) => (key === 'M'
                 ? page.click('#key-pad button[data-key="M"]') : page.keyboard.press(key)));
+            // The problem entered holds M: the run again is of that problem
+            // as it is, which keeps the box ticked; a new problem need not.
             await page.click('#blocked-routes');
             await waitForRun(page, 3);
+            assert.equal(await page.$eval('#blocked-routes', (box) => box.checked), true);
+            assert.deepEqual(await shown(), [['M', true], ['+', true]]);
+            await page.click('#new-problem');
+            await waitForRun(page, 4);
+            await page.click('#blocked-routes');
+            await waitForRun(page, 5);
             assert.deepEqual(await shown(), [['M', false], ['+', false]]);
         }));
 
