@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "big_m.h"
-#include "m_text.h"
 #include "method_loop.h"
 #include "problem_file.h"
 #include "same_problem.h"
 #include "support/first_plan_rules.h"
 #include "support/glpk_reference.h"
 #include "support/temp_folder.h"
+#include "support/texts.h"
 #include "variant_random.h"
 #include "variants_command.h"
 
@@ -383,8 +383,7 @@ void ExpectSetMeets(const VariantOptions& o, const std::string& folder) {
         // The key's answers.
         const std::string answers = Section(key, k);
         const std::string t = std::to_string(seen.tables);
-        EXPECT_EQ(KeyLine(answers, "F1 = "), "F1 = " + std::string(WideMTextOf(seen.firstF).Text()))
-            << answers;
+        EXPECT_EQ(KeyLine(answers, "F1 = "), "F1 = " + WideText(seen.firstF)) << answers;
         EXPECT_EQ(KeyLine(answers, "Tablica N" + t + ": "), "Tablica N" + t + ": Sheshim tiimdi")
             << answers;
         EXPECT_EQ(KeyLine(answers, "F" + t + " = "), "F" + t + " = " + std::to_string(optimum))

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "m_text.h"
 #include "support/practice_answers.h"
 #include "support/run.h"
+#include "support/texts.h"
 
 // The keys that take a practice run from the balancing to the final key,
 // built from the answers before the run: each answer right at the first try
@@ -141,10 +141,10 @@ class PracticeScript {
     // form (the plain number without M); anything else a plain number.
     static std::string Typing(Step step, std::int64_t right) {
         if (step == Step::Objective) {
-            return std::string(WideMTextOf(right).Text());
+            return WideText(right);
         }
         if (step == Step::Potential || step == Step::Estimate) {
-            return std::string(MTextOf(static_cast<std::int32_t>(right)).Text());
+            return NarrowText(static_cast<std::int32_t>(right));
         }
         return std::to_string(right);
     }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "big_m.h"
 #include "main_flow.h"
 #include "script_keys.h"
 #include "utf8.h"
@@ -34,9 +35,10 @@ inline std::string ProblemKeys(const std::vector<int>& supplies, const std::vect
     for (int b : demands) {
         keys += std::to_string(b) + "\r";
     }
+    // A blocked route is typed as the key M.
     for (const auto& row : costs) {
         for (int c : row) {
-            keys += std::to_string(c) + "\r";
+            keys += (c == BlockedCost ? std::string("M") : std::to_string(c)) + "\r";
         }
     }
     return keys;
