@@ -492,7 +492,17 @@ TEST(Variants, ASetThatCannotBeFoundOrWrittenLeavesNothingWithStatus1) {
          "--kind closed"},
         {{"--variants", "50", "--size", "2x2", "--costs", "1..2", "--amounts", "10..12", "--tables",
           "1..4", "--out", "set"},
-         "transport: 25 of 50 variants found in 150000 candidates, not met: no two alike"},
+         "transport: 25 of 50 variants found in 150000 candidates, not met: 50 different variants "
+         "within --size 2x2 --amounts 10..12 --costs 1..2"},
+        // Each line names the options that would let the set be found, with
+        // the ranges as given or taken by default.
+        {{"--variants", "5", "--amounts", "0..0", "--out", "set"},
+         "transport: 0 of 5 variants found in 105000 candidates, not met: a run without a basic "
+         "zero within --amounts 0..0 --costs 1..9 (only --kind degenerate allows one)"},
+        {{"--variants", "3", "--size", "2x2", "--costs", "5..5", "--tables", "1..1", "--out",
+          "set"},
+         "transport: 0 of 3 variants found in 103000 candidates, not met: a unique optimum within "
+         "--amounts 10..90 --costs 5..5 (only --kind alternative allows another)"},
         {{"--variants", "3", "--out", "full"},
          "full: cannot write the variants: Directory not empty"},
         {{"--variants", "3", "--out", "homework.txt"},

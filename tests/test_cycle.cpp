@@ -4,10 +4,10 @@
 
 #include "cycle.h"
 #include "first_plan.h"
-#include "shown_steps.h"
 #include "support/problem_fixture.h"
 #include "support/run.h"
 #include "support/screen_places.h"
+#include "support/shown_steps.h"
 
 namespace {
 

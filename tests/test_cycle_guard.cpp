@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "cycle_guard.h"
-#include "shown_steps.h"
+#include "support/plan_basis.h"
 #include "support/problem_fixture.h"
 #include "support/run.h"
+#include "support/shown_steps.h"
 
 namespace {
 
@@ -19,19 +20,19 @@ TEST(CycleGuard, SwitchesRuleOnlyWhenAPlanComesBackAtTheSameObjective) {
     const Problem a = WithBasis({{5, 0}, {E, 5}});
     const Problem b = WithBasis({{5, E}, {0, 5}});
     CycleGuard guard;
-    EXPECT_EQ(guard.RuleFor(a, 100), PivotRule::SteepestEstimate);
-    EXPECT_EQ(guard.RuleFor(b, 100), PivotRule::SteepestEstimate);
-    EXPECT_EQ(guard.RuleFor(a, 100), PivotRule::LowestCell) << "plan a is back";
-    EXPECT_EQ(guard.RuleFor(b, 100), PivotRule::LowestCell) << "stays until the objective falls";
-    EXPECT_EQ(guard.RuleFor(a, 90), PivotRule::SteepestEstimate);
-    EXPECT_EQ(guard.RuleFor(b, 90), PivotRule::SteepestEstimate);
+    EXPECT_EQ(RuleFor(guard, a, 100), PivotRule::SteepestEstimate);
+    EXPECT_EQ(RuleFor(guard, b, 100), PivotRule::SteepestEstimate);
+    EXPECT_EQ(RuleFor(guard, a, 100), PivotRule::LowestCell) << "plan a is back";
+    EXPECT_EQ(RuleFor(guard, b, 100), PivotRule::LowestCell) << "stays until the objective falls";
+    EXPECT_EQ(RuleFor(guard, a, 90), PivotRule::SteepestEstimate);
+    EXPECT_EQ(RuleFor(guard, b, 90), PivotRule::SteepestEstimate);
 }
 
 TEST(CycleGuard, AnObjectiveThatFallsIsNeverARepeat) {
     const Problem a = WithBasis({{5, 0}, {E, 5}});
     CycleGuard guard;
     for (std::int64_t f = 100; f > 0; f -= 10) {
-        EXPECT_EQ(guard.RuleFor(a, f), PivotRule::SteepestEstimate) << f;
+        EXPECT_EQ(RuleFor(guard, a, f), PivotRule::SteepestEstimate) << f;
     }
 }
 

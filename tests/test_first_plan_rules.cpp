@@ -15,6 +15,7 @@
 #include "first_plan_names.h"
 #include "method_loop.h"
 #include "support/first_plan_check.h"
+#include "support/first_plan_record.h"
 #include "support/first_plan_rules.h"
 #include "support/plan_cost.h"
 #include "support/problem_fixture.h"

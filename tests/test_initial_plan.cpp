@@ -2,8 +2,8 @@
 
 #include "cycle.h"
 #include "first_plan.h"
-#include "shown_steps.h"
 #include "support/problem_fixture.h"
+#include "support/shown_steps.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "first_plan.h"
 #include "output.h"
 #include "press_any_key.h"
-#include "shown_steps.h"
 #include "support/problem_fixture.h"
 #include "support/run.h"
 #include "support/screen_places.h"
+#include "support/shown_steps.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "method_loop.h"
 #include "problems.h"
 #include "same_tables_floor.h"
+#include "support/plan_basis.h"
 #include "support/tables_told.h"
 
 namespace {
@@ -188,7 +189,7 @@ TEST(SameTablesFloor, GuardAnswersAsTheProgramsGuard) {
                 bits |= std::uint64_t{basic} << n;
             }
             const std::int64_t F = 100 - static_cast<std::int64_t>(random() % 3 == 0 ? step : 0);
-            const bool lowest = program.RuleFor(p, F) == PivotRule::LowestCell;
+            const bool lowest = RuleFor(program, p, F) == PivotRule::LowestCell;
             ASSERT_EQ(floor.LowestCellRule(bits, F), lowest) << "run " << run << " step " << step;
         }
     }

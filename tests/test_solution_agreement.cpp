@@ -858,8 +858,8 @@ std::vector<std::vector<std::string>> ExpectedRows(const Problem& s,
             if (step != nullptr) {
                 for (std::size_t k = 0; k < step->cycle.size(); ++k) {
                     if (step->cycle[k].row == i && step->cycle[k].col == j) {
-                        const std::size_t blanks = cost.size() >= 4 ? 1 : 3 - cost.size();
-                        cost += std::string(blanks, ' ') + (k % 2 == 0 ? "(+)" : "(-)");
+                        // One blank before the mark, whatever the cost's width.
+                        cost += k % 2 == 0 ? " (+)" : " (-)";
                     }
                 }
             }
@@ -980,6 +980,10 @@ const TypedProblem WholeRunProblems[] = {
     {{10, 20, 30}, {10, 20, 30}, {{1, 9, 9}, {9, 1, 9}, {9, 9, 1}}},
     {{50, 20, 10}, {20, 40, 20}, {{1000, 1000, 6000}, {5000, 8000, 8000}, {8000, 2000, 8000}}},
     {{50, 40}, {20, 30, 40}, {{6, 7000, 8000}, {4000, 2, 8}}},
+    // Marks after costs of one to four digits, and estimates of -10000 and
+    // below.
+    {{50, 20, 10}, {20, 40, 20}, {{1, 10, 600}, {50, 800, 800}, {800, 20, 477}}},
+    {{70, 80, 30}, {50, 20, 110}, {{2, 5000, 7000}, {8000, 5, 7000}, {6000, 9, 9000}}},
 };
 
 TEST(SolutionAgreement, WholeRunsAgreeWithTheScreenAndTheState) {

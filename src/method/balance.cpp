@@ -1,23 +1,21 @@
 #include "balance.h"
 
-#include "plan_lanes.h"
-
 namespace {
 
-// The sum of entries 1..n of a row of the state, in lanes.
-std::int32_t SumOfEntries(const Problem& p, const Vector& row, int n) {
-    Lanes low;
-    Lanes high;
-    LoadRow(p, row, low, high);
-    const Lanes entry = {1, 2, 3, 4};
-    return SumOfLanes((low & (entry <= n)) + (high & (entry + 4 <= n)));
+// The sum of entries 1..n of a vector of the state.
+std::int32_t SumOfEntries(const Vector& v, int n) {
+    std::int32_t sum = 0;
+    for (int k = 1; k <= n; ++k) {
+        sum += v[k];
+    }
+    return sum;
 }
 
 } // namespace
 
 void SumSupplyAndDemand(Problem& p) {
-    p.SumA += SumOfEntries(p, p.A, p.Na);
-    p.SumB += SumOfEntries(p, p.B, p.Nb);
+    p.SumA += SumOfEntries(p.A, p.Na);
+    p.SumB += SumOfEntries(p.B, p.Nb);
 }
 
 FictitiousParty PartyNeeded(const Problem& p) {

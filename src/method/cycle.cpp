@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "basic_cells.h"
+#include "basis_bits.h"
 
 namespace {
 

@@ -1,16 +1,5 @@
 #include "cycle_guard.h"
 
-std::uint64_t BasisOf(const Problem& p) {
-    std::uint64_t basis = 0;
-    int bit = 0; // cell numbers run along the rows
-    for (int i = 1; i <= p.Na; ++i) {
-        for (int j = 1; j <= p.Nb; ++j) {
-            basis |= std::uint64_t{p.X[i][j] >= 0} << bit++;
-        }
-    }
-    return basis;
-}
-
 PivotRule CycleGuard::RuleForSameObjective(std::uint64_t basis) {
     if (repeating_) {
         return PivotRule::LowestCell;

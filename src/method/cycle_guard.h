@@ -13,15 +13,10 @@
 // remember), switches to the lowest-cell rule until the objective falls
 // again. That rule cannot return to a plan within such a sequence, so every
 // run ends; runs that never repeat a plan keep exactly the steps they had.
-// The basic cells of the plan, bit CellNo - 1 for each.
-std::uint64_t BasisOf(const Problem& p);
-
 class CycleGuard {
   public:
-    // The rule for the step from the table just shown, whose objective is F.
-    PivotRule RuleFor(const Problem& p, std::int64_t F) { return RuleFor(BasisOf(p), F); }
-    // The same for the table whose basic cells are the bits of basis, as
-    // BasisOf numbers them.
+    // The rule for the step from the table just shown, whose objective is F
+    // and whose basic cells are the bits of basis, bit CellNo - 1 for each.
     PivotRule RuleFor(std::uint64_t basis, std::int64_t F) {
         if (!started_ || F != objective_) {
             // A new objective: the plans remembered start again with this one.

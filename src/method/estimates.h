@@ -4,7 +4,8 @@
 
 #include "problem.h"
 
-// How the entering and the leaving cell are chosen.
+// How the entering and the leaving cell are chosen, as the views are told
+// (each rule's own steps in pivot_rules.h).
 enum class PivotRule : std::uint8_t {
     // The smallest estimate enters; the first "(-)" cell of smallest amount
     // along the cycle leaves.

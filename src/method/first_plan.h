@@ -30,17 +30,6 @@ struct Allocation {
     std::int32_t amount;
 };
 
-// The cells of the first plan that get an amount, in the order the method
-// fills them. A first plan has at most Na + Nb - 1 of them. Under Vogel's
-// rule the first penaltyCount of them were chosen by penalties, steps[k] by
-// penalties[k]; the rest were forced, once one row or one column was left.
-struct FirstPlanRecord {
-    std::uint8_t count = 0;
-    std::array<Allocation, MaxLines> steps{};
-    std::uint8_t penaltyCount = 0;
-    std::array<Penalties, MaxLines> penalties{};
-};
-
 struct FirstPlanChoice;
 
 // A first plan built step by step for a view: told the penalties that choose
@@ -61,29 +50,25 @@ class FirstPlanSteps {
 // party taking part like any other: the rows ship exactly their supplies and
 // the columns get exactly their demands, a row or column that has nothing
 // left takes no part, cells that get nothing are Empty, and the plan has no
-// cycle and at most Na + Nb - 1 basic cells. Each comes in three forms: the
-// plan alone, the plan with record receiving every cell that gets an
-// amount, and the plan built with steps, which goes on from the cell steps
-// chooses (one its rule ranks equal, or its own).
+// cycle and at most Na + Nb - 1 basic cells. Each comes in two forms: the
+// plan alone, and the plan built with steps, which goes on from the cell
+// steps chooses (one its rule ranks equal, or its own).
 
 // The row-minimum method: each row in turn ships its supply to its columns,
 // cheapest first, the larger demand first among equal costs.
 void BuildInitialPlan(Problem& p);
-void BuildInitialPlan(Problem& p, FirstPlanRecord& record);
 void BuildInitialPlan(Problem& p, FirstPlanSteps& steps);
 
 // The north-west corner rule: from cell (1, 1), each cell gets as much as
 // its row and column have left; then right when the column is satisfied,
 // down when the row is, and diagonally when both are.
 void BuildNorthWestPlan(Problem& p);
-void BuildNorthWestPlan(Problem& p, FirstPlanRecord& record);
 void BuildNorthWestPlan(Problem& p, FirstPlanSteps& steps);
 
 // The least-cost rule: the cheapest cell whose row and column are both open
 // gets as much as they have left; among equal costs the smaller row, then
 // the smaller column.
 void BuildLeastCostPlan(Problem& p);
-void BuildLeastCostPlan(Problem& p, FirstPlanRecord& record);
 void BuildLeastCostPlan(Problem& p, FirstPlanSteps& steps);
 
 // Vogel's approximation: the open line (row or column) with the largest
@@ -92,10 +77,9 @@ void BuildLeastCostPlan(Problem& p, FirstPlanSteps& steps);
 // costs. Once one open row or one open column is left, its open cells get
 // what is left, in order.
 void BuildVogelPlan(Problem& p);
-void BuildVogelPlan(Problem& p, FirstPlanRecord& record);
 void BuildVogelPlan(Problem& p, FirstPlanSteps& steps);
 
-// The first plan by the rule, with a record or without one. A template in
+// The first plan by the rule, with steps or without them. A template in
 // the header, so that a caller whose rule is known when it is compiled calls
 // the rule's function directly.
 template <class... Record> void BuildFirstPlan(Problem& p, FirstPlanRule rule, Record&... record) {

@@ -42,11 +42,6 @@ void BuildLeastCostPlan(Problem& p) {
     BuildLeastCost(p, none);
 }
 
-void BuildLeastCostPlan(Problem& p, FirstPlanRecord& record) {
-    Recorder recorder{record};
-    BuildLeastCost(p, recorder);
-}
-
 void BuildLeastCostPlan(Problem& p, FirstPlanSteps& steps) {
     LiveRecord live{steps, FirstPlanRule::LeastCost};
     BuildLeastCost(p, live);

@@ -10,6 +10,7 @@
 #include "estimates.h"
 #include "first_plan.h"
 #include "method_view.h"
+#include "pivot_rules.h"
 #include "plan_cost.h"
 #include "potentials.h"
 #include "problem.h"
@@ -45,12 +46,6 @@ template <MethodView View> void BalanceStep(Problem& p, View& view) {
         AddFictitiousParty(p);
         view.FictitiousPartyAdded(p, party);
     }
-}
-
-// Ties are followed under the rule of the smallest estimate, never under the
-// guard's own rule, which alone makes every run end.
-inline bool FollowsTies(PivotRule rule) {
-    return rule == PivotRule::SteepestEstimate;
 }
 
 // The cell to go on from: the view's answer when it is one of the equal
@@ -167,7 +162,7 @@ bool FirstTableStep(Problem& p, View& view, BasisTree& tree, bool& grown) {
 // The estimates and the entering cell (row, col), chosen by the rule;
 // returns its estimate, which is 0 or more when the plan is optimal.
 template <MethodView View>
-std::int32_t EnteringStep(const Problem& p, View& view, PivotRule rule, std::uint8_t& row,
+std::int32_t EnteringStep(const Problem& p, View& view, const PivotPolicy& rule, std::uint8_t& row,
                           std::uint8_t& col, const BasisTree* tree = nullptr) {
     if constexpr (View::TellsSteps) {
         for (int i = 1; i <= p.Na; ++i) {
@@ -178,17 +173,15 @@ std::int32_t EnteringStep(const Problem& p, View& view, PivotRule rule, std::uin
             }
         }
     }
-    const std::int32_t estimate = tree != nullptr && rule == PivotRule::SteepestEstimate
-                                      ? SteepestOnTree(p, *tree, row, col)
-                                      : ChooseEnteringCell(p, row, col, rule);
+    const std::int32_t estimate = rule.FindEntering(p, tree, row, col);
     if (estimate >= 0) {
         view.OptimalFound(p);
     } else {
         const CellPlace cell = ChosenCell(
-            p, view, EqualCells{TiePlace::EnteringCell, {row, col}, FollowsTies(rule), estimate});
+            p, view, EqualCells{TiePlace::EnteringCell, {row, col}, rule.FollowsTies(), estimate});
         row = cell.row;
         col = cell.col;
-        view.EnteringChosen(p, Entering{row, col, estimate, rule});
+        view.EnteringChosen(p, Entering{row, col, estimate, rule.Rule()});
     }
     return estimate;
 }
@@ -196,12 +189,12 @@ std::int32_t EnteringStep(const Problem& p, View& view, PivotRule rule, std::uin
 // The leaving cell of the cycle, the view's among equal ones, then the view
 // told it.
 template <MethodView View>
-Leaving LeavingStep(const Problem& p, View& view, const Cycle& cycle, PivotRule rule) {
-    Leaving leaving = LeavingOf(p, cycle, rule);
+Leaving LeavingStep(const Problem& p, View& view, const Cycle& cycle, const PivotPolicy& rule) {
+    Leaving leaving = rule.FindLeaving(p, cycle);
     const CellPlace cell = ChosenCell(p, view,
                                       EqualCells{TiePlace::LeavingCell,
                                                  {leaving.row, leaving.col},
-                                                 FollowsTies(rule),
+                                                 rule.FollowsTies(),
                                                  leaving.theta,
                                                  &cycle});
     leaving.row = cell.row;
@@ -212,7 +205,7 @@ Leaving LeavingStep(const Problem& p, View& view, const Cycle& cycle, PivotRule 
 
 // The cycle of the entering cell, found by the search of Path, and the move
 // of Theta around it; false, changing nothing, when there is no cycle.
-template <MethodView View> bool ShiftStep(Problem& p, View& view, PivotRule rule) {
+template <MethodView View> bool ShiftStep(Problem& p, View& view, const PivotPolicy& rule) {
     if (!FindCycle(p)) {
         return false;
     }
@@ -246,7 +239,8 @@ MethodEnd RunTables(Problem& p, View& view, const MethodOptions& options = {}) {
     }
     CycleGuard guard;
     for (;;) {
-        const PivotRule rule = options.guard ? guard.RuleFor(tree.basis, p.F) : options.rule;
+        const PivotPolicy& rule =
+            PolicyOf(options.guard ? guard.RuleFor(tree.basis, p.F) : options.rule);
         const std::int32_t estimate = EnteringStep(p, view, rule, p.PivotRow, p.PivotCol, &tree);
         if (estimate >= 0) {
             return MethodEnd::Optimal;

@@ -86,6 +86,32 @@ struct Entering {
     PivotRule rule;
 };
 
+// Every call of the contract, once, in the order of a run: TOLD(name,
+// (parameters), (arguments)) for a call that tells the view what a step did,
+// ASKED(result, name, (parameters), (arguments)) for one whose answer the
+// loop goes on from. The concept below, NullView and PairedView are made
+// from this list, so that a new call is added here alone; each view still
+// states every call itself.
+#define METHOD_VIEW_CALLS(TOLD, ASKED)                                                             \
+    TOLD(BalanceChecked, (const Problem& p, FictitiousParty party), (p, party))                    \
+    TOLD(FictitiousPartyAdded, (Problem & p, FictitiousParty party), (p, party))                   \
+    TOLD(PenaltiesFound, (const Problem& p, const Penalties& penalties), (p, penalties))           \
+    TOLD(Allocated, (const Problem& p, const Allocation& allocation), (p, allocation))             \
+    TOLD(FirstPlanBuilt, (const Problem& p), (p))                                                  \
+    TOLD(TableStarts, (const Problem& p), (p))                                                     \
+    TOLD(BasicZeroAdded, (const Problem& p, int row, int col), (p, row, col))                      \
+    TOLD(ObjectiveFound, (const Problem& p), (p))                                                  \
+    TOLD(PotentialFound, (const Problem& p, const PotentialStep& step), (p, step))                 \
+    ASKED(bool, TableDone, (const Problem& p), (p))                                                \
+    TOLD(EstimateFound, (const Problem& p, int row, int col, std::int32_t estimate),               \
+         (p, row, col, estimate))                                                                  \
+    TOLD(OptimalFound, (const Problem& p), (p))                                                    \
+    TOLD(EnteringChosen, (const Problem& p, const Entering& entering), (p, entering))              \
+    TOLD(CycleFound, (const Problem& p, const Cycle& cycle), (p, cycle))                           \
+    TOLD(LeavingChosen, (const Problem& p, const Leaving& leaving), (p, leaving))                  \
+    TOLD(Shifted, (const Problem& p), (p))                                                         \
+    ASKED(CellPlace, ChooseCell, (const Problem& p, const EqualCells& cells), (p, cells))
+
 // Each call a member of View itself, of exactly its signature: a member
 // inherited from a base has the base's class, and a misspelt or overloaded
 // name has no member pointer at all. One concept per call, so that the
@@ -95,92 +121,49 @@ template <class View>
 concept TellsOrNot = requires {
     { View::TellsSteps } -> std::convertible_to<bool>;
 };
-template <class View>
-concept StatesBalanceChecked = std::is_same_v<decltype(&View::BalanceChecked),
-                                              void (View::*)(const Problem&, FictitiousParty)>;
-template <class View>
-concept StatesFictitiousPartyAdded = std::is_same_v<decltype(&View::FictitiousPartyAdded),
-                                                    void (View::*)(Problem&, FictitiousParty)>;
-template <class View>
-concept StatesPenaltiesFound = std::is_same_v<decltype(&View::PenaltiesFound),
-                                              void (View::*)(const Problem&, const Penalties&)>;
-template <class View>
-concept StatesAllocated =
-    std::is_same_v<decltype(&View::Allocated), void (View::*)(const Problem&, const Allocation&)>;
-template <class View>
-concept StatesFirstPlanBuilt =
-    std::is_same_v<decltype(&View::FirstPlanBuilt), void (View::*)(const Problem&)>;
-template <class View>
-concept StatesTableStarts =
-    std::is_same_v<decltype(&View::TableStarts), void (View::*)(const Problem&)>;
-template <class View>
-concept StatesBasicZeroAdded =
-    std::is_same_v<decltype(&View::BasicZeroAdded), void (View::*)(const Problem&, int, int)>;
-template <class View>
-concept StatesObjectiveFound =
-    std::is_same_v<decltype(&View::ObjectiveFound), void (View::*)(const Problem&)>;
-template <class View>
-concept StatesPotentialFound = std::is_same_v<decltype(&View::PotentialFound),
-                                              void (View::*)(const Problem&, const PotentialStep&)>;
-template <class View>
-concept StatesTableDone =
-    std::is_same_v<decltype(&View::TableDone), bool (View::*)(const Problem&)>;
-template <class View>
-concept StatesEstimateFound =
-    std::is_same_v<decltype(&View::EstimateFound),
-                   void (View::*)(const Problem&, int, int, std::int32_t)>;
-template <class View>
-concept StatesOptimalFound =
-    std::is_same_v<decltype(&View::OptimalFound), void (View::*)(const Problem&)>;
-template <class View>
-concept StatesEnteringChosen = std::is_same_v<decltype(&View::EnteringChosen),
-                                              void (View::*)(const Problem&, const Entering&)>;
-template <class View>
-concept StatesCycleFound =
-    std::is_same_v<decltype(&View::CycleFound), void (View::*)(const Problem&, const Cycle&)>;
-template <class View>
-concept StatesLeavingChosen =
-    std::is_same_v<decltype(&View::LeavingChosen), void (View::*)(const Problem&, const Leaving&)>;
-template <class View>
-concept StatesShifted = std::is_same_v<decltype(&View::Shifted), void (View::*)(const Problem&)>;
-template <class View>
-concept StatesChooseCell = std::is_same_v<decltype(&View::ChooseCell),
-                                          CellPlace (View::*)(const Problem&, const EqualCells&)>;
+#define METHOD_VIEW_STATES_ASKED(Result, Name, Parameters, Arguments)                              \
+    template <class View>                                                                          \
+    concept States##Name = std::is_same_v<decltype(&View::Name), Result(View::*) Parameters>;
+#define METHOD_VIEW_STATES_TOLD(Name, Parameters, Arguments)                                       \
+    METHOD_VIEW_STATES_ASKED(void, Name, Parameters, Arguments)
+METHOD_VIEW_CALLS(METHOD_VIEW_STATES_TOLD, METHOD_VIEW_STATES_ASKED)
+#undef METHOD_VIEW_STATES_TOLD
+#undef METHOD_VIEW_STATES_ASKED
+
+// What a view that does nothing at a call makes of its arguments.
+template <class... Arguments> constexpr void Unused(const Arguments&...) {}
 } // namespace view_contract
 
+#define METHOD_VIEW_STATES_ASKED(Result, Name, Parameters, Arguments)                              \
+    &&view_contract::States##Name<View>
+#define METHOD_VIEW_STATES_TOLD(Name, Parameters, Arguments) &&view_contract::States##Name<View>
 template <class View>
-concept MethodView = view_contract::TellsOrNot<View> && view_contract::StatesBalanceChecked<View> &&
-    view_contract::StatesFictitiousPartyAdded<View> && view_contract::StatesPenaltiesFound<View> &&
-    view_contract::StatesAllocated<View> && view_contract::StatesFirstPlanBuilt<View> &&
-    view_contract::StatesTableStarts<View> && view_contract::StatesBasicZeroAdded<View> &&
-    view_contract::StatesObjectiveFound<View> && view_contract::StatesPotentialFound<View> &&
-    view_contract::StatesTableDone<View> && view_contract::StatesEstimateFound<View> &&
-    view_contract::StatesOptimalFound<View> && view_contract::StatesEnteringChosen<View> &&
-    view_contract::StatesCycleFound<View> && view_contract::StatesLeavingChosen<View> &&
-    view_contract::StatesShifted<View> && view_contract::StatesChooseCell<View>;
+concept MethodView = view_contract::TellsOrNot<View> METHOD_VIEW_CALLS(METHOD_VIEW_STATES_TOLD,
+                                                                       METHOD_VIEW_STATES_ASKED);
+#undef METHOD_VIEW_STATES_TOLD
+#undef METHOD_VIEW_STATES_ASKED
 
 // The view that wants only the result: it does nothing at any call, so that
-// the method with it costs what the bare method costs.
+// the method with it costs what the bare method costs. The table is done,
+// and the cell to go on from is the loop's own.
 struct NullView {
     static constexpr bool TellsSteps = false;
 
-    void BalanceChecked(const Problem&, FictitiousParty) {}
-    void FictitiousPartyAdded(Problem&, FictitiousParty) {}
-    void PenaltiesFound(const Problem&, const Penalties&) {}
-    void Allocated(const Problem&, const Allocation&) {}
-    void FirstPlanBuilt(const Problem&) {}
-    void TableStarts(const Problem&) {}
-    void BasicZeroAdded(const Problem&, int, int) {}
-    void ObjectiveFound(const Problem&) {}
-    void PotentialFound(const Problem&, const PotentialStep&) {}
-    bool TableDone(const Problem&) { return true; }
-    void EstimateFound(const Problem&, int, int, std::int32_t) {}
-    void OptimalFound(const Problem&) {}
-    void EnteringChosen(const Problem&, const Entering&) {}
-    void CycleFound(const Problem&, const Cycle&) {}
-    void LeavingChosen(const Problem&, const Leaving&) {}
-    void Shifted(const Problem&) {}
-    CellPlace ChooseCell(const Problem&, const EqualCells& cells) { return cells.own; }
+#define NULL_VIEW_TOLD(Name, Parameters, Arguments)                                                \
+    void Name Parameters {                                                                         \
+        view_contract::Unused Arguments;                                                           \
+    }
+#define NULL_VIEW_ASKED(Result, Name, Parameters, Arguments)
+    METHOD_VIEW_CALLS(NULL_VIEW_TOLD, NULL_VIEW_ASKED)
+#undef NULL_VIEW_TOLD
+#undef NULL_VIEW_ASKED
+
+    bool TableDone(const Problem&) {
+        return true;
+    }
+    CellPlace ChooseCell(const Problem&, const EqualCells& cells) {
+        return cells.own;
+    }
 };
 
 static_assert(MethodView<NullView>);

@@ -33,11 +33,6 @@ void BuildNorthWestPlan(Problem& p) {
     BuildNorthWest(p, none);
 }
 
-void BuildNorthWestPlan(Problem& p, FirstPlanRecord& record) {
-    Recorder recorder{record};
-    BuildNorthWest(p, recorder);
-}
-
 void BuildNorthWestPlan(Problem& p, FirstPlanSteps& steps) {
     LiveRecord live{steps, FirstPlanRule::NorthWest};
     BuildNorthWest(p, live);

@@ -7,7 +7,7 @@
 #include "first_plan_ties.h"
 #include "problem.h"
 
-// What the rules of the first plan share: the record they fill, or none, and
+// What the rules of the first plan share: the steps they tell, or none, and
 // the shipping of one cell. Each rule is a template over its record, so that
 // the plan built for the bare method records nothing and costs nothing for it.
 
@@ -16,26 +16,6 @@ struct NoRecord {
     void Clear() {}
     void ChosenBy(const Penalties&) {}
     void Add(int, int, std::int32_t) {}
-};
-
-struct Recorder {
-    static constexpr bool Chooses = false;
-    FirstPlanRecord& record;
-    void Clear() {
-        record.count = 0;
-        record.penaltyCount = 0;
-    }
-    // The penalties that choose the next allocation.
-    void ChosenBy(const Penalties& penalties) {
-        record.penalties[record.count] = penalties;
-        record.penaltyCount = static_cast<std::uint8_t>(record.count + 1);
-    }
-    void Add(int i, int j, std::int32_t amount) {
-        if (amount > 0) {
-            record.steps[record.count++] = {static_cast<std::uint8_t>(i),
-                                            static_cast<std::uint8_t>(j), amount};
-        }
-    }
 };
 
 // The steps of a view, told each as it comes; the next cell is the one they

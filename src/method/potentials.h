@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "kept_tree.h"
 #include "problem.h"
 
 // A potential of the table: alfa of a row or betta of a column.
@@ -16,16 +17,6 @@ struct PotentialStep {
     std::uint8_t row;
     std::uint8_t col;
 };
-
-// The rows and columns as nodes of the tree the basic cells form: row i is
-// node i, column j node MaxN + j.
-inline constexpr int TreeNodes = 2 * MaxN + 1;
-constexpr int RowNode(int i) {
-    return i;
-}
-constexpr int ColumnNode(int j) {
-    return MaxN + j;
-}
 
 // The potentials of one call in the order they were determined; alfa[1] = 0
 // comes first and is not among them. Each potential came from a row or

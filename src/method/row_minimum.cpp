@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "plan_building.h"
+#include "shape.h"
 
 namespace {
 
@@ -177,23 +178,13 @@ template <int Nb, class Record> void BuildRowMinimumOf(Problem& p, Record& recor
 }
 
 template <class Record> void BuildRowMinimum(Problem& p, Record& record) {
-    switch (p.Nb) {
-    case 1:
-        return BuildRowMinimumOf<1>(p, record);
-    case 2:
-        return BuildRowMinimumOf<2>(p, record);
-    case 3:
-        return BuildRowMinimumOf<3>(p, record);
-    case 4:
-        return BuildRowMinimumOf<4>(p, record);
-    case 5:
-        return BuildRowMinimumOf<5>(p, record);
-    case 6:
-        return BuildRowMinimumOf<6>(p, record);
-    default:
-        record.Clear(); // no column: nothing to ship
-        return;
-    }
+    WithShape(p, [&](auto shape) {
+        if constexpr (decltype(shape)::columns == 0) {
+            record.Clear(); // no column: nothing to ship
+        } else {
+            BuildRowMinimumOf<decltype(shape)::columns>(p, record);
+        }
+    });
 }
 
 } // namespace
@@ -201,11 +192,6 @@ template <class Record> void BuildRowMinimum(Problem& p, Record& record) {
 void BuildInitialPlan(Problem& p) {
     NoRecord none;
     BuildRowMinimum(p, none);
-}
-
-void BuildInitialPlan(Problem& p, FirstPlanRecord& record) {
-    Recorder recorder{record};
-    BuildRowMinimum(p, recorder);
 }
 
 void BuildInitialPlan(Problem& p, FirstPlanSteps& steps) {

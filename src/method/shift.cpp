@@ -1,29 +1,9 @@
 #include "shift.h"
 
+#include "pivot_rules.h"
+
 Leaving LeavingOf(const Problem& p, const Cycle& cycle, PivotRule rule) {
-    CellPlace leave = cycle.cells[1];
-    std::int32_t least = p.X[leave.row][leave.col];
-    if (rule == PivotRule::LowestCell) {
-        for (int k = 3; k < cycle.count; k += 2) {
-            const CellPlace cell = cycle.cells[static_cast<std::size_t>(k)];
-            const std::int32_t amount = p.X[cell.row][cell.col];
-            const bool lowerCell = CellNo(p, cell.row, cell.col) < CellNo(p, leave.row, leave.col);
-            if (amount < least || (amount == least && lowerCell)) {
-                leave = cell;
-                least = amount;
-            }
-        }
-    } else {
-        for (int k = 3; k < cycle.count; k += 2) {
-            const CellPlace cell = cycle.cells[static_cast<std::size_t>(k)];
-            const std::int32_t amount = p.X[cell.row][cell.col];
-            if (amount < least) {
-                leave = cell;
-                least = amount;
-            }
-        }
-    }
-    return {leave.row, leave.col, least};
+    return PolicyOf(rule).FindLeaving(p, cycle);
 }
 
 void TiedLeavingCells(const Matrix& X, const Cycle& cycle, std::int32_t theta, LeavingTie& tie) {

@@ -122,11 +122,6 @@ void BuildVogelPlan(Problem& p) {
     BuildVogel(p, none);
 }
 
-void BuildVogelPlan(Problem& p, FirstPlanRecord& record) {
-    Recorder recorder{record};
-    BuildVogel(p, recorder);
-}
-
 void BuildVogelPlan(Problem& p, FirstPlanSteps& steps) {
     LiveRecord live{steps, FirstPlanRule::Vogel};
     BuildVogel(p, live);

@@ -36,16 +36,12 @@ std::string_view MarkOf(const Cycle& cycle, int i, int j) {
     return {};
 }
 
-// The cost, and on the cycle its mark after it, where the screen has the
-// mark: from the cost's fourth column, one blank after a cost of four digits.
-// A blocked route's M is one character.
+// The cost (a blocked route's M), and on the cycle its mark one blank after
+// it whatever the cost's width: the cell holds both whole, with no screen
+// column to keep.
 void CostCell(TableCellSink& sink, std::int32_t cost, std::string_view mark) {
     const MText written = MTextOf(cost);
-    const std::size_t width = written.Text().size();
-    const std::size_t blanks = mark.empty() ? 0 : width >= 4 ? 1 : 3 - width;
-    sink.Cell({{Role::Cost, written.Text()},
-               std::string_view("   ").substr(0, blanks),
-               {Role::Mark, mark}});
+    sink.Cell({{Role::Cost, written.Text()}, mark.empty() ? "" : " ", {Role::Mark, mark}});
 }
 
 bool IsAddedZero(const TableRecord& record, int i, int j) {

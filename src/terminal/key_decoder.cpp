@@ -49,19 +49,25 @@ constexpr Sequence KeypadSequences[] = {
 // claims to be another, sends these. Where the description has the
 // sequence, its meaning stands.
 constexpr Sequence KnownSequences[] = {
-    {"\033[A", Scan(72), true},  {"\033[B", Scan(80), true},  {"\033[C", Scan(77), true},
-    {"\033[D", Scan(75), true},  {"\033OA", Scan(72), true},  {"\033OB", Scan(80), true},
-    {"\033OC", Scan(77), true},  {"\033OD", Scan(75), true},  {"\033[H", Scan(71), true},
-    {"\033[F", Scan(79), true},  {"\033OH", Scan(71), true},  {"\033OF", Scan(79), true},
-    {"\033[1~", Scan(71), true}, {"\033[4~", Scan(79), true}, {"\033[7~", Scan(71), true},
-    {"\033[8~", Scan(79), true}, {"\033[2~", Scan(82), true}, {"\033[3~", Scan(83), true},
-    {"\033[5~", Scan(73), true}, {"\033[6~", Scan(81), true}, {"\033OP", Scan(59)},
-    {"\033OQ", Scan(60)},        {"\033OR", Scan(61)},        {"\033OS", Scan(62)},
-    {"\033[11~", Scan(59)},      {"\033[12~", Scan(60)},      {"\033[13~", Scan(61)},
-    {"\033[14~", Scan(62)},      {"\033[15~", Scan(63)},      {"\033[17~", Scan(64)},
-    {"\033[18~", Scan(65)},      {"\033[19~", Scan(66)},      {"\033[20~", Scan(67)},
-    {"\033[21~", Scan(68)},      {"\033[23~", Scan(133)},     {"\033[24~", Scan(134)},
-    {"\033[Z", Scan(15)},
+    {"\033[A", Scan(ScanUp), true},      {"\033[B", Scan(ScanDown), true},
+    {"\033[C", Scan(ScanRight), true},   {"\033[D", Scan(ScanLeft), true},
+    {"\033OA", Scan(ScanUp), true},      {"\033OB", Scan(ScanDown), true},
+    {"\033OC", Scan(ScanRight), true},   {"\033OD", Scan(ScanLeft), true},
+    {"\033[H", Scan(ScanHome), true},    {"\033[F", Scan(ScanEnd), true},
+    {"\033OH", Scan(ScanHome), true},    {"\033OF", Scan(ScanEnd), true},
+    {"\033[1~", Scan(ScanHome), true},   {"\033[4~", Scan(ScanEnd), true},
+    {"\033[7~", Scan(ScanHome), true},   {"\033[8~", Scan(ScanEnd), true},
+    {"\033[2~", Scan(ScanInsert), true}, {"\033[3~", Scan(ScanDelete), true},
+    {"\033[5~", Scan(ScanPageUp), true}, {"\033[6~", Scan(ScanPageDown), true},
+    {"\033OP", Scan(ScanF(1))},          {"\033OQ", Scan(ScanF(2))},
+    {"\033OR", Scan(ScanF(3))},          {"\033OS", Scan(ScanF(4))},
+    {"\033[11~", Scan(ScanF(1))},        {"\033[12~", Scan(ScanF(2))},
+    {"\033[13~", Scan(ScanF(3))},        {"\033[14~", Scan(ScanF(4))},
+    {"\033[15~", Scan(ScanF(5))},        {"\033[17~", Scan(ScanF(6))},
+    {"\033[18~", Scan(ScanF(7))},        {"\033[19~", Scan(ScanF(8))},
+    {"\033[20~", Scan(ScanF(9))},        {"\033[21~", Scan(ScanF(10))},
+    {"\033[23~", Scan(ScanF(11))},       {"\033[24~", Scan(ScanF(12))},
+    {"\033[Z", Scan(ScanBackTab)},
 };
 
 // The keys of a description that have a use, by capability name, and the
@@ -73,16 +79,20 @@ struct NamedKey {
     PcKeys keys;
 };
 constexpr NamedKey NamedKeys[] = {
-    {"kent", One(KeyEnter)}, {"kbs", One(KeyBackspace)}, {"kf1", Scan(59)},   {"kf2", Scan(60)},
-    {"kf3", Scan(61)},       {"kf4", Scan(62)},          {"kf5", Scan(63)},   {"kf6", Scan(64)},
-    {"kf7", Scan(65)},       {"kf8", Scan(66)},          {"kf9", Scan(67)},   {"kf10", Scan(68)},
-    {"kf11", Scan(133)},     {"kf12", Scan(134)},        {"khome", Scan(71)}, {"ka1", Scan(71)},
-    {"kHOM", Scan(71)},      {"kcuu1", Scan(72)},        {"kri", Scan(72)},   {"kpp", Scan(73)},
-    {"ka3", Scan(73)},       {"kPRV", Scan(73)},         {"kcub1", Scan(75)}, {"kLFT", Scan(75)},
-    {"kcuf1", Scan(77)},     {"kRIT", Scan(77)},         {"kend", Scan(79)},  {"kc1", Scan(79)},
-    {"kEND", Scan(79)},      {"kll", Scan(79)},          {"kcud1", Scan(80)}, {"kind", Scan(80)},
-    {"knp", Scan(81)},       {"kc3", Scan(81)},          {"kNXT", Scan(81)},  {"kich1", Scan(82)},
-    {"kIC", Scan(82)},       {"kdch1", Scan(83)},        {"kDC", Scan(83)},   {"kcbt", Scan(15)},
+    {"kent", One(KeyEnter)},     {"kbs", One(KeyBackspace)},   {"kf1", Scan(ScanF(1))},
+    {"kf2", Scan(ScanF(2))},     {"kf3", Scan(ScanF(3))},      {"kf4", Scan(ScanF(4))},
+    {"kf5", Scan(ScanF(5))},     {"kf6", Scan(ScanF(6))},      {"kf7", Scan(ScanF(7))},
+    {"kf8", Scan(ScanF(8))},     {"kf9", Scan(ScanF(9))},      {"kf10", Scan(ScanF(10))},
+    {"kf11", Scan(ScanF(11))},   {"kf12", Scan(ScanF(12))},    {"khome", Scan(ScanHome)},
+    {"ka1", Scan(ScanHome)},     {"kHOM", Scan(ScanHome)},     {"kcuu1", Scan(ScanUp)},
+    {"kri", Scan(ScanUp)},       {"kpp", Scan(ScanPageUp)},    {"ka3", Scan(ScanPageUp)},
+    {"kPRV", Scan(ScanPageUp)},  {"kcub1", Scan(ScanLeft)},    {"kLFT", Scan(ScanLeft)},
+    {"kcuf1", Scan(ScanRight)},  {"kRIT", Scan(ScanRight)},    {"kend", Scan(ScanEnd)},
+    {"kc1", Scan(ScanEnd)},      {"kEND", Scan(ScanEnd)},      {"kll", Scan(ScanEnd)},
+    {"kcud1", Scan(ScanDown)},   {"kind", Scan(ScanDown)},     {"knp", Scan(ScanPageDown)},
+    {"kc3", Scan(ScanPageDown)}, {"kNXT", Scan(ScanPageDown)}, {"kich1", Scan(ScanInsert)},
+    {"kIC", Scan(ScanInsert)},   {"kdch1", Scan(ScanDelete)},  {"kDC", Scan(ScanDelete)},
+    {"kcbt", Scan(ScanBackTab)},
 };
 
 template <std::size_t N>
@@ -152,7 +162,7 @@ PcKeys TranslateCharacter(std::uint32_t ch) {
     case 0:
         // Ctrl+@ (Ctrl+Space on most terminals): a PC reports it as an
         // extended key, since code 0 alone announces a scan code.
-        return Scan(3);
+        return Scan(ScanCtrlAt);
     default:
         break;
     }

@@ -232,6 +232,10 @@ VariantSet FindVariants(const VariantOptions& o) {
 }
 
 std::string ShortfallLine(const VariantOptions& o, const VariantSet& set) {
+    // The ranges the numbers were drawn from, as given or taken by default:
+    // where the teacher can make room.
+    const std::string within =
+        "--amounts " + RangeText(o.amounts) + " --costs " + RangeText(o.costs);
     std::string what;
     switch (set.Unmet()) {
     case VariantShortfall::Amounts:
@@ -241,13 +245,14 @@ std::string ShortfallLine(const VariantOptions& o, const VariantSet& set) {
         what = "--tables " + RangeText(o.tables);
         break;
     case VariantShortfall::BasicZero:
-        what = "no basic zero";
+        what =
+            "a run without a basic zero within " + within + " (only --kind degenerate allows one)";
         break;
     case VariantShortfall::NoBasicZero:
         what = "--kind degenerate";
         break;
     case VariantShortfall::NotUnique:
-        what = "a unique optimum";
+        what = "a unique optimum within " + within + " (only --kind alternative allows another)";
         break;
     case VariantShortfall::NoAlternative:
         what = "--kind alternative";
@@ -259,7 +264,8 @@ std::string ShortfallLine(const VariantOptions& o, const VariantSet& set) {
         what = "an optimum without the blocked routes";
         break;
     case VariantShortfall::Repeated:
-        what = "no two alike";
+        what = std::to_string(o.count) + " different variants within --size " +
+               std::to_string(o.na) + "x" + std::to_string(o.nb) + " " + within;
         break;
     }
     return std::to_string(set.variants.size()) + " of " + std::to_string(o.count) +

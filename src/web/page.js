@@ -153,7 +153,7 @@
     // Not by ccall: while the program sleeps at a wait, ccall would answer
     // with a promise instead of the answer.
     function name(key) {
-        program.stringToUTF8(key, program._transport_key_name(), 64);
+        program.stringToUTF8(key, program._transport_key_name(), program._transport_key_name_room());
     }
 
     function isProgramsKey(key, modifiers) {

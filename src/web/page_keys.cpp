@@ -31,28 +31,28 @@ constexpr NamedKey NamedKeys[] = {
     {"ArrowDown", Scan(ScanDown)},
     {"ArrowLeft", Scan(ScanLeft)},
     {"ArrowRight", Scan(ScanRight)},
-    {"Home", Scan(71)},
-    {"End", Scan(79)},
-    {"PageUp", Scan(73)},
-    {"PageDown", Scan(81)},
-    {"Insert", Scan(82)},
-    {"Delete", Scan(83)},
-    {"F1", Scan(59)},
-    {"F2", Scan(60)},
-    {"F3", Scan(61)},
-    {"F4", Scan(62)},
-    {"F5", Scan(63)},
-    {"F6", Scan(64)},
-    {"F7", Scan(65)},
-    {"F8", Scan(66)},
-    {"F9", Scan(67)},
-    {"F10", Scan(68)},
-    {"F11", Scan(133)},
-    {"F12", Scan(134)},
+    {"Home", Scan(ScanHome)},
+    {"End", Scan(ScanEnd)},
+    {"PageUp", Scan(ScanPageUp)},
+    {"PageDown", Scan(ScanPageDown)},
+    {"Insert", Scan(ScanInsert)},
+    {"Delete", Scan(ScanDelete)},
+    {"F1", Scan(ScanF(1))},
+    {"F2", Scan(ScanF(2))},
+    {"F3", Scan(ScanF(3))},
+    {"F4", Scan(ScanF(4))},
+    {"F5", Scan(ScanF(5))},
+    {"F6", Scan(ScanF(6))},
+    {"F7", Scan(ScanF(7))},
+    {"F8", Scan(ScanF(8))},
+    {"F9", Scan(ScanF(9))},
+    {"F10", Scan(ScanF(10))},
+    {"F11", Scan(ScanF(11))},
+    {"F12", Scan(ScanF(12))},
 };
 
 // Shift+Tab, the back tab: a key of its own on a PC.
-constexpr PageKey BackTab = Scan(15);
+constexpr PageKey BackTab = Scan(ScanBackTab);
 
 PageKey CharacterKey(char32_t ch) {
     if (ch < 128) {

@@ -137,6 +137,9 @@ std::span<const std::uint8_t> FileGiven() {
 extern "C" EMSCRIPTEN_KEEPALIVE char* transport_key_name() {
     return keyName;
 }
+extern "C" EMSCRIPTEN_KEEPALIVE int transport_key_name_room() {
+    return static_cast<int>(sizeof keyName);
+}
 
 // A key pressed on the page, its name (KeyboardEvent.key) in keyName, with
 // the modifiers held (page_keys.h): 0 when it is not the program's, so that

@@ -7,6 +7,7 @@
 
 #include "cycle_guard.h"
 #include "method_loop.h"
+#include "support/plan_basis.h"
 #include "support/typed_problem.h"
 
 // What the method of potentials does on a problem when one rule chooses

@@ -1,4 +1,4 @@
-#include "shown_steps.h"
+#include "support/shown_steps.h"
 
 #include "method_loop.h"
 #include "table_drawing.h"
@@ -29,10 +29,10 @@ bool ComputePotentials(Problem& p, Console& con) {
 std::int32_t FindEnteringCell(const Problem& p, Console& con, std::uint8_t& row, std::uint8_t& col,
                               PivotRule rule) {
     TableDrawing drawing(con);
-    return EnteringStep(p, drawing, rule, row, col);
+    return EnteringStep(p, drawing, PolicyOf(rule), row, col);
 }
 
 bool ShiftAlongCycle(Problem& p, Console& con, PivotRule rule) {
     TableDrawing drawing(con);
-    return ShiftStep(p, drawing, rule);
+    return ShiftStep(p, drawing, PolicyOf(rule));
 }

@@ -1,0 +1,58 @@
+#include "pivot_rules.h"
+
+#include "cell_keys.h"
+
+std::int32_t SteepestEstimateRule::FindEntering(const Problem& p, const BasisTree* tree,
+                                                std::uint8_t& row, std::uint8_t& col) const {
+    return tree != nullptr ? SteepestByKeys(p, tree->keys, row, col) : SteepestOfPlan(p, row, col);
+}
+
+Leaving SteepestEstimateRule::FindLeaving(const Problem& p, const Cycle& cycle) const {
+    CellPlace leave = cycle.cells[1];
+    std::int32_t least = p.X[leave.row][leave.col];
+    for (int k = 3; k < cycle.count; k += 2) {
+        const CellPlace cell = cycle.cells[static_cast<std::size_t>(k)];
+        const std::int32_t amount = p.X[cell.row][cell.col];
+        if (amount < least) {
+            leave = cell;
+            least = amount;
+        }
+    }
+    return {leave.row, leave.col, least};
+}
+
+std::int32_t LowestCellRule::FindEntering(const Problem& p, const BasisTree*, std::uint8_t& row,
+                                          std::uint8_t& col) const {
+    bool first = true;
+    std::int32_t chosen = 0;
+    for (int i = 1; i <= p.Na; ++i) {
+        for (int j = 1; j <= p.Nb; ++j) {
+            if (p.X[i][j] != Empty) {
+                continue;
+            }
+            const std::int32_t d = EstimateOf(p, i, j);
+            if (first || (chosen >= 0 && d < 0)) {
+                first = false;
+                chosen = d;
+                row = static_cast<std::uint8_t>(i);
+                col = static_cast<std::uint8_t>(j);
+            }
+        }
+    }
+    return chosen;
+}
+
+Leaving LowestCellRule::FindLeaving(const Problem& p, const Cycle& cycle) const {
+    CellPlace leave = cycle.cells[1];
+    std::int32_t least = p.X[leave.row][leave.col];
+    for (int k = 3; k < cycle.count; k += 2) {
+        const CellPlace cell = cycle.cells[static_cast<std::size_t>(k)];
+        const std::int32_t amount = p.X[cell.row][cell.col];
+        const bool lowerCell = CellNo(p, cell.row, cell.col) < CellNo(p, leave.row, leave.col);
+        if (amount < least || (amount == least && lowerCell)) {
+            leave = cell;
+            least = amount;
+        }
+    }
+    return {leave.row, leave.col, least};
+}
