@@ -74,7 +74,7 @@ int main() {
             const VariantSet set = FindVariants(options);
             OutputBuffer out(null);
             WriteVariantSheet(options, set.variants, out);
-            WriteAnswerKey(options, set.variants, out);
+            WriteAnswerKey(options, set.variants, SolutionFormat::Markdown, out);
             written = out.Flush() && written;
         }
         setSeconds += Since(start);

@@ -211,6 +211,11 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
             << option << " is not listed:\n"
             << help.terminal;
     }
+    // How to print the pages, and the pages a set gets.
+    for (const char* words : {"print it; it is set for A4", "(nuskalar.html)", "(zhauaptar.html)",
+                              "(sheshimder.html)"}) {
+        EXPECT_NE(help.terminal.find(words), std::string::npos) << words;
+    }
     EXPECT_EQ(folder.Names(), std::vector<std::string>{});
 }
 
@@ -537,10 +542,12 @@ TEST(Variants, TheSetGoesToANewOrEmptyFolderAndNothingElse) {
     const Case cases[] = {
         {{"--variants", "2", "--out", "new"},
          "new",
-         {"nuska-01.txt", "nuska-02.txt", "nuskalar.md", "zhauaptar.md"}},
+         {"nuska-01.txt", "nuska-02.txt", "nuskalar.html", "nuskalar.md", "sheshimder.html",
+          "zhauaptar.html", "zhauaptar.md"}},
         {{"--out=empty/", "--kind", "more-demand", "--variants", "3"},
          "empty",
-         {"nuska-01.txt", "nuska-02.txt", "nuska-03.txt", "nuskalar.md", "zhauaptar.md"}},
+         {"nuska-01.txt", "nuska-02.txt", "nuska-03.txt", "nuskalar.html", "nuskalar.md",
+          "sheshimder.html", "zhauaptar.html", "zhauaptar.md"}},
         {{"--variants", "100", "--size", "5x5", "--out", "hundred"}, "hundred", {}},
     };
     for (const Case& c : cases) {
@@ -548,18 +555,28 @@ TEST(Variants, TheSetGoesToANewOrEmptyFolderAndNothingElse) {
         const ChildRun run = RunOnPty(Binary, c.arguments, {.folder = folder.Path()});
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.stderr_text, "");
-        EXPECT_EQ(run.terminal, "");
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder.Path(c.dir))) {
             names.push_back(entry.path().filename().string());
         }
         std::sort(names.begin(), names.end());
         if (c.files.empty()) {
-            EXPECT_EQ(names.size(), 102u);
+            EXPECT_EQ(names.size(), 105u);
             EXPECT_EQ(names.front(), "nuska-001.txt");
         } else {
             EXPECT_EQ(names, c.files);
         }
+        // What was written is listed, with how to print the pages: the
+        // problem files as the first and the last, every other by its name.
+        EXPECT_TRUE(run.terminal.starts_with("Written to " + c.dir)) << run.terminal;
+        const std::string last = names.size() > 100 ? "nuska-100.txt" : names[names.size() - 6];
+        for (const std::string& name : names) {
+            if (!name.starts_with("nuska-")) {
+                EXPECT_NE(run.terminal.find("  " + name + " "), std::string::npos) << name;
+            }
+        }
+        EXPECT_NE(run.terminal.find(names.front() + " ... " + last), std::string::npos);
+        EXPECT_NE(run.terminal.find("open it in a browser and print it on A4"), std::string::npos);
     }
     // No temporary folder is left beside them.
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"empty", "hundred", "new"}));

@@ -31,11 +31,11 @@ TEST(Notation, TheFormsOfEachFormula) {
     EXPECT_EQ(Of(steepest), "X = (1,3): min d = -1");
     FormulaText first;
     WriteEntering(first, {2, 1, -2, PivotRule::LowestCell});
-    EXPECT_EQ(Of(first), "X = (2,1): first d < 0 = -2");
+    EXPECT_EQ(Of(first), "X = (2,1): birinshi d < 0 = -2");
 
     FormulaText full;
     WriteObjectiveAfterShift(full, 3, 230, 0, -1, FormulaForm::Full);
-    EXPECT_EQ(Of(full), "F3 = F2 + Theta * estimate = 230 + 0 * (-1) = 230");
+    EXPECT_EQ(Of(full), "F3 = F2 + Theta * bagalau = 230 + 0 * (-1) = 230");
     FormulaText shortForm;
     WriteObjectiveAfterShift(shortForm, 3, 230, 0, -1, FormulaForm::Short);
     EXPECT_EQ(Of(shortForm), "F3 = 230 + 0 * (-1) = 230");
@@ -49,6 +49,34 @@ TEST(Notation, TheFormsOfEachFormula) {
     FormulaText theta;
     WriteTheta(theta, {3, 3, 0});
     EXPECT_EQ(Of(theta), "Theta = X[3,3] = 0");
+}
+
+TEST(Notation, TheLinesThatOpenEachKindOfStep) {
+    FormulaText potentials;
+    WritePotentialsRule(potentials);
+    EXPECT_EQ(Of(potentials),
+              "Potencialdar: bazistik torkozderde alfa[i] + betta[j] = C[i,j], alfa[1] = 0");
+    FormulaText estimates;
+    WriteEstimatesRule(estimates);
+    EXPECT_EQ(Of(estimates), "Bagalaular: bos torkozderde (i,j): C[i,j] - alfa[i] - betta[j]");
+    FormulaText steepest;
+    WriteEnteringRule(steepest, {3, 2, -3, PivotRule::SteepestEstimate});
+    EXPECT_EQ(Of(steepest), "min d = -3 < 0: (3,2) torkozi zhosparga kiredi");
+    FormulaText guard;
+    WriteEnteringRule(guard, {3, 2, -3, PivotRule::LowestCell});
+    EXPECT_EQ(Of(guard), "Birinshi teris bagalau (3,2): -3: (3,2) torkozi zhosparga kiredi");
+    FormulaText cycle;
+    WriteCycleRule(cycle, 3, 2);
+    EXPECT_EQ(Of(cycle), "Cikl (3,2) torkozinen bastalip, tek bazistik torkozderde buriladi");
+    FormulaText shift;
+    WriteShiftRule(shift);
+    EXPECT_EQ(Of(shift), "(+) torkozderge Theta kosiladi, (-) torkozderden Theta alinadi");
+    FormulaText optimal;
+    WriteOptimalRule(optimal, false);
+    EXPECT_EQ(Of(optimal), "Barlik bagalaular >= 0: zhospar tiimdi");
+    FormulaText blocked;
+    WriteOptimalRule(blocked, true);
+    EXPECT_EQ(Of(blocked), "Barlik bagalaular >= 0: zhabik bagitsiz zhospar zhok");
 }
 
 TEST(Notation, TheObjectiveAsASumAndItsShortForm) {
@@ -307,7 +335,7 @@ TEST(Notation, FormulasWithM) {
              WriteObjectiveAfterShift(f, 2, EncodeWideM(85, 15), 15, EncodeM(3, -1),
                                       FormulaForm::Full);
          },
-         "F2 = F1 + Theta * estimate = (15M+85) + 15 * (-M+3) = 130"},
+         "F2 = F1 + Theta * bagalau = (15M+85) + 15 * (-M+3) = 130"},
         {[&](FormulaText& f) { WriteObjectiveValue(f, 4, EncodeWideM(-3, 10)); }, "F4 = 10M-3"},
         {[&](FormulaText& f) { WriteLeastEstimate(f, EncodeM(0, 1)); }, "min d = M >= 0"},
         {[&](FormulaText& f) { WriteBlockedAmount(f, 2, 3, 10); }, "X[2,3] = 10, C[2,3] = M"},

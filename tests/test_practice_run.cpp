@@ -14,6 +14,7 @@
 #include "practice_view.h"
 #include "support/first_plan_rules.h"
 #include "support/plain_method.h"
+#include "support/practice_mistakes.h"
 #include "support/practice_script.h"
 #include "support/problem_fixture.h"
 #include "support/run.h"
@@ -193,15 +194,15 @@ const PracticeCase Cases[] = {
     {"the objective wrong once",
      Example,
      [](PracticeScript& s) { s.Wrong(1, Step::Objective, 0, {Typed("250")}); },
-     {"Duris  F1 = ?", "Kate, tagi 2 ret  F1 = ?", "Duris  betta[1] = ?"},
+     {"Duris  F1 = ?", "X[1,1] kobeitindisi zhok, tagi 2 ret  F1 = ?", "Duris  betta[1] = ?"},
      "Upai 53+1/54",
-     {{"Kate, tagi 2 ret  F1 = ?", 65, 3, "F1=   ", 10}}},
+     {{"X[1,1] kobeitindisi zhok, tagi 2 ret  F1 = ?", 65, 3, "F1=   ", 10}}},
     {"the objective wrong three times",
      Example,
      [](PracticeScript& s) {
          s.Wrong(1, Step::Objective, 0, {Typed("250"), Typed("-260"), Typed("0260000")});
      },
-     {"Duris  F1 = ?", "Kate, tagi 2 ret  F1 = ?",
+     {"Duris  F1 = ?", "X[1,1] kobeitindisi zhok, tagi 2 ret  F1 = ?", "Kate, tagi 1 ret  F1 = ?",
       WaitingRow("F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260"), "betta[1] = ?"},
      "Upai 53+0/54",
      {{WaitingRow("F1 = 1*10 + 1*40 + 5*10 + 8*10 + 8*10 = 260"), 65, 3, "F1=", 10},
@@ -239,8 +240,9 @@ const PracticeCase Cases[] = {
      [](PracticeScript& s) {
          s.Wrong(2, Step::Estimate, 0, {Typed("1"), Typed("-2"), Typed("0")});
      },
-     {"F2 = ?", "Duris  (1,3) = ?", "Kate, tagi 2 ret  (1,3) = ?",
-      WaitingRow("(1,3): 6 - 0 - 7 = -1"), "(2,1) = ?"},
+     {"F2 = ?", "Duris  (1,3) = ?", "Tanbasi kate, tagi 2 ret  (1,3) = ?",
+      "alfa[1], betta[3] kerek, tagi 1 ret  (1,3) = ?", WaitingRow("(1,3): 6 - 0 - 7 = -1"),
+      "(2,1) = ?"},
      "Upai 53+0/54",
      {{WaitingRow("(1,3): 6 - 0 - 7 = -1"), 26, 7, "(-1)", 13}}},
     {"the entering cell: another cell, then the plan called optimal, then right",
@@ -248,17 +250,18 @@ const PracticeCase Cases[] = {
      [](PracticeScript& s) {
          s.Wrong(1, Step::Entering, 0, {Picked(2, 2), Claimed()});
      },
-     {"Duris  X = ?  T - Sheshim tiimdi", "Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi",
-      "Duris  (-) ?"},
+     {"Duris  X = ?  T - Sheshim tiimdi", "(2,2) = 3 >= 0, tagi 2 ret  X = ?  T - Sheshim tiimdi",
+      "min d = -3 < 0, tagi 1 ret  X = ?  T - Sheshim tiimdi", "Duris  (-) ?"},
      "Upai 53+1/54",
-     {{"Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi", 18, 10, "(3)", 15}}},
+     {{"(2,2) = 3 >= 0, tagi 2 ret  X = ?  T - Sheshim tiimdi", 18, 10, "(3)", 15}}},
     {"the entering cell not found in three tries",
      Example,
      [](PracticeScript& s) {
          s.Wrong(1, Step::Entering, 0, {Claimed(), Picked(1, 3), Picked(3, 1)});
      },
-     {"Duris  X = ?  T - Sheshim tiimdi", "Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi",
-      WaitingRow("X = (3,2): min d = -3"), "(-) ?"},
+     {"Duris  X = ?  T - Sheshim tiimdi", "min d = -3 < 0, tagi 2 ret  X = ?  T - Sheshim tiimdi",
+      "(1,3) = 2 >= 0, tagi 1 ret  X = ?  T - Sheshim tiimdi", WaitingRow("X = (3,2): min d = -3"),
+      "(-) ?"},
      "Upai 53+0/54",
      {{WaitingRow("X = (3,2): min d = -3"), 23, 13, "X", 13},
       {WaitingRow("X = (3,2): min d = -3"), 10, 13, "(3)", 6}}},
@@ -267,8 +270,8 @@ const PracticeCase Cases[] = {
      [](PracticeScript& s) {
          s.Wrong(1, Step::Corner, 1, {Picked(2, 2), Picked(3, 2), Picked(1, 3)});
      },
-     {"Duris  (-) ?", "Duris  (+) ?", "Kate, tagi 2 ret  (+) ?", WaitingRow("(+) = (1,1)"),
-      "(-) ?"},
+     {"Duris  (-) ?", "Duris  (+) ?", "(2,2) bos torkoz, tagi 2 ret  (+) ?",
+      WaitingRow("(+) = (1,1)"), "(-) ?"},
      "Upai 53+0/54",
      {{WaitingRow("(+) = (1,1)"), 14, 6, "(+)", 13},
       {WaitingRow("(+) = (1,1)"), 22, 6, "(-)", 12}}},
@@ -282,13 +285,14 @@ const PracticeCase Cases[] = {
          s.Wrong(1, Step::Estimate, 3, {Typed("-1498"), Typed("14989"), Typed("-14988")});
          s.Wrong(1, Step::Entering, 0, {Picked(2, 2)});
      },
-     {"Duris  (3,1) = ?", WaitingRow("(3,2): 9 - 9998 - 5000 = -14989"),
-      "Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi", "Duris  (-) ?"},
+     {"Duris  (3,1) = ?", "Tanbasi kate, tagi 1 ret  (3,2) = ?",
+      WaitingRow("(3,2): 9 - 9998 - 5000 = -14989"),
+      "(2,2) = -12993 > min d, tagi 2 ret  X = ?  T - Sheshim tiimdi", "Duris  (-) ?"},
      "",
      {{"Duris  (3,1) = ?", 18, 10, "-12993 │", 6},
       {WaitingRow("(3,2): 9 - 9998 - 5000 = -14989"), 18, 13, "-14989 │", 13},
       {WaitingRow("(3,2): 9 - 9998 - 5000 = -14989"), 10, 13, "(-4000)│", 6},
-      {"Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi", 18, 10, "-12993 │", 15},
+      {"(2,2) = -12993 > min d, tagi 2 ret  X = ?  T - Sheshim tiimdi", 18, 10, "-12993 │", 15},
       {"Duris  (-) ?", 18, 10, "-12993 │", 6},
       {"Duris  (-) ?", 18, 13, "-14989X│", 13},
       {"Duris  (-) ?", 24, 13, "X│", 12},
@@ -307,18 +311,20 @@ const PracticeCase Cases[] = {
      [](PracticeScript& s) {
          s.Wrong(1, Step::Theta, 0, {Typed("40"), Typed("-10"), Typed("1")});
      },
-     {"Duris  Theta = ?", "Kate, tagi 2 ret  Theta = ?", WaitingRow("Theta = X[2,1] = 10"),
-      "Shigatin torkoz ?", "Duris               press any key", "F2 = ?"},
+     {"Duris  Theta = ?", "Theta en kishi man, tagi 2 ret  Theta = ?",
+      WaitingRow("Theta = X[2,1] = 10"), "Shigatin torkoz ?", "Duris               press any key",
+      "F2 = ?"},
      "Upai 53+0/54",
-     {{"Kate, tagi 2 ret  Theta = ?", 46, 1, "?", 3}}},
+     {{"Theta en kishi man, tagi 2 ret  Theta = ?", 60, 1, "?", 3},
+      {"Theta en kishi man, tagi 2 ret  Theta = ?", 20, 1, "Theta en kishi man", 4}}},
     {"a wrong optimal claim, the optimal plan named at the second try",
      Example,
      [](PracticeScript& s) {
          s.Wrong(2, Step::Entering, 0, {Claimed()});
          s.Wrong(3, Step::Entering, 0, {Picked(3, 3)});
      },
-     {"F2 = ?", "Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi", "Duris  (-) ?", "F3 = ?",
-      "Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi",
+     {"F2 = ?", "min d = -1 < 0, tagi 2 ret  X = ?  T - Sheshim tiimdi", "Duris  (-) ?", "F3 = ?",
+      "min d >= 0: T, tagi 2 ret  X = ?  T - Sheshim tiimdi",
       "Upai 52+2/54        Sheshim tiimdi      (any key)"},
      "Upai 52+2/54",
      {}},
@@ -327,7 +333,8 @@ const PracticeCase Cases[] = {
      [](PracticeScript& s) {
          s.Wrong(3, Step::Entering, 0, {Picked(2, 1), Picked(2, 2), Picked(3, 1)});
      },
-     {"F3 = ?", "Kate, tagi 2 ret  X = ?  T - Sheshim tiimdi", WaitingRow("T - Sheshim tiimdi"),
+     {"F3 = ?", "min d >= 0: T, tagi 2 ret  X = ?  T - Sheshim tiimdi",
+      "min d >= 0: T, tagi 1 ret  X = ?  T - Sheshim tiimdi", WaitingRow("T - Sheshim tiimdi"),
       "Upai 53+0/54        Sheshim tiimdi      (any key)"},
      "Upai 53+0/54",
      {}},
@@ -408,13 +415,14 @@ const PracticeCase Cases[] = {
      {WaitingRow("Tuik esep"), "X = ?  zhol minimumi adisi", "Duris  X[1,1] = ?",
       "Duris  X = ?  zhol minimumi adisi", "Kate, tagi 2 ret  X = ?  zhol minimumi adisi",
       "Kate, tagi 1 ret  X = ?  zhol minimumi adisi", "Duris  X[1,2] = ?",
-      "Duris  X = ?  zhol minimumi adisi", "Duris  X[2,2] = ?", "Kate, tagi 2 ret  X[2,2] = ?",
-      "Duris  X = ?  zhol minimumi adisi", WaitingRow("Komek  X = (2,3): zhol minimumi"),
-      "X[2,3] = ?", "Duris  X = ?  zhol minimumi adisi", "Duris  X[3,3] = ?", "Duris  F1 = ?"},
+      "Duris  X = ?  zhol minimumi adisi", "Duris  X[2,2] = ?",
+      "X[2,2] = min(20, 10), tagi 2 ret  X[2,2] = ?", "Duris  X = ?  zhol minimumi adisi",
+      WaitingRow("Komek  X = (2,3): zhol minimumi"), "X[2,3] = ?",
+      "Duris  X = ?  zhol minimumi adisi", "Duris  X[3,3] = ?", "Duris  F1 = ?"},
      "",
      {{"Duris  X[1,1] = ?", 10, 7, "       ", -1},
       {"Duris  X[1,2] = ?", 14, 7, "20", 14},
-      {"Kate, tagi 2 ret  X[2,2] = ?", 18, 10, "       ", -1},
+      {"X[2,2] = min(20, 10), tagi 2 ret  X[2,2] = ?", 18, 10, "       ", -1},
       {WaitingRow("Komek  X = (2,3): zhol minimumi"), 26, 10, "       ", -1},
       {"Duris  X[3,3] = ?", 30, 10, "10", 14}},
      FirstPlanRule::RowMinimum,
@@ -451,7 +459,7 @@ const PracticeCase Cases[] = {
       WaitingRow("Komek  X = (1,1): en kishi kun"), "X[1,1] = ?",
       "Duris  X = ?  en kishi kun adisi", "Kate, tagi 2 ret  X = ?  en kishi kun adisi",
       "Duris  X[2,1] = ?", "Duris  X = ?  en kishi kun adisi", "Duris  X[2,3] = ?",
-      "Kate, tagi 2 ret  X[2,3] = ?", "Duris  F1 = ?"},
+      "X[2,3] = min(10, 20), tagi 2 ret  X[2,3] = ?", "Duris  F1 = ?"},
      "",
      {},
      LeastCost,
@@ -466,9 +474,10 @@ const PracticeCase Cases[] = {
              .Wrong(1, Step::PlanCell, 2, {Helped()});
      },
      {"X = ?  Fogel adisi", "Kate, tagi 2 ret  X = ?  Fogel adisi", "Duris  X[3,2] = ?",
-      "Duris  X = ?  Fogel adisi", "Duris  X[1,2] = ?", "Kate, tagi 2 ret  X[1,2] = ?",
-      "Duris  X = ?  Fogel adisi", WaitingRow("Komek  X = (1,1): en ulken aiirma"), "X[1,1] = ?",
-      "Duris  X = ?  Fogel adisi", "Duris  X[2,3] = ?", "Duris  F1 = ?"},
+      "Duris  X = ?  Fogel adisi", "Duris  X[1,2] = ?",
+      "X[1,2] = min(50, 30), tagi 2 ret  X[1,2] = ?", "Duris  X = ?  Fogel adisi",
+      WaitingRow("Komek  X = (1,1): en ulken aiirma"), "X[1,1] = ?", "Duris  X = ?  Fogel adisi",
+      "Duris  X[2,3] = ?", "Duris  F1 = ?"},
      "",
      // Row penalties 0, 3, 6 and column penalties 4, 1, 2 first; then row 3
      // is done and column 2 has 7.
@@ -779,6 +788,156 @@ TEST(PracticeRun, AnsweredRightItGoesThroughTheTablesOfTheOrdinaryRun) {
         }
     }
     EXPECT_EQ(problems, 300);
+}
+
+// Whether row 1 of a practice wait asks a question or says that a key goes
+// on: "(any key)" at its right end, "press any key" after a shift, the end's
+// own "(any key)" beside the score.
+bool AsksOrSaysItWaits(const ScreenModel& s) {
+    const std::string row = PracticeRow(s);
+    return (TextAt(s, 72, 1, 9) == "(any key)" && s.At(72, 1).colour == 6) ||
+           row.find('?') != std::string::npos || row.find("Theta = ") != std::string::npos ||
+           TextAt(s, 40, 1, 13) == "press any key" ||
+           TextAt(s, 40, 1, 29) == "Sheshim tiimdi      (any key)";
+}
+
+// What tells each kind of mistake's name, whatever its cell and values;
+// the first that a name holds is its kind.
+constexpr std::string_view MistakeKinds[] = {
+    "min d >= 0: T",
+    "Tanbasi kate",
+    "bazistik emes",
+    "kerek",
+    "kobeitindisi zhok",
+    "eki ret kosilgan",
+    "Bul aldingi F",
+    "> min d",
+    "< 0",
+    ">= 0",
+    "bos torkoz",
+    "Cikl zhol",
+    "Theta (-)",
+    "Theta en kishi man",
+    "= min(",
+};
+
+std::string_view KindOf(const std::string& name) {
+    for (const std::string_view kind : MistakeKinds) {
+        if (name.find(kind) != std::string::npos) {
+            return kind;
+        }
+    }
+    return {};
+}
+
+// The same runs answered with a usual mistake first at every question that
+// has one (a different one from problem to problem): row 1 names each with
+// two tries left, the run goes through the same tables, and every such
+// answer counts as right after a retry, as a plain wrong try does.
+TEST(PracticeRun, AMistakeNamedAtEveryQuestionThatHasOneCountsAsAnyWrongTry) {
+    Draw draw(2024);
+    std::size_t named = 0;
+    std::vector<std::string_view> kinds;
+    for (int n = 0; n < 300; ++n) {
+        const TypedProblem t = SeededProblem(draw);
+        const FirstPlanRule rule = AllFirstPlanRules[static_cast<std::size_t>(n) % 4];
+        const Problem entered = EnteredProblem(t);
+        const std::vector<TableAnswers> answers = AnswersOf(entered, rule);
+        PracticeScript script(answers);
+        std::vector<std::string> rows;
+        for (const QuestionMistakes& q : MistakesOf(answers, entered)) {
+            const NamedTry& pick = q.tries[static_cast<std::size_t>(n) % q.tries.size()];
+            script.Wrong(q.table, q.step, q.index, {pick.attempt});
+            rows.push_back(NamedRow(q, pick));
+            const std::string_view kind = KindOf(pick.name);
+            if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) {
+                kinds.push_back(kind);
+            }
+        }
+        const PracticeRecord practice = Practise(EntryKeys(t) + script.Keys(), RunPractice, rule);
+        ASSERT_TRUE(practice.finished) << t.Describe() << ", " << RuleName(rule);
+        named += rows.size();
+
+        std::size_t next = 0;
+        bool entry = true;
+        for (const Wait& w : practice.waits) {
+            const std::string row = PracticeRow(w.screen);
+            next += next < rows.size() && row == rows[next] ? 1 : 0;
+            entry = entry && !row.starts_with("Tuik esep") && !row.starts_with("A[") &&
+                    !row.starts_with("B[");
+            EXPECT_TRUE(entry || AsksOrSaysItWaits(w.screen)) << row << ", " << t.Describe();
+        }
+        EXPECT_EQ(next, rows.size())
+            << "row 1 never read \"" << (next < rows.size() ? rows[next] : "") << "\", "
+            << t.Describe();
+        EXPECT_TRUE(TablePlans(practice, true).size() == answers.size()) << t.Describe();
+        const std::size_t all = script.Answers();
+        const std::string score = "Upai " + std::to_string(all - rows.size()) + "+" +
+                                  std::to_string(rows.size()) + "/" + std::to_string(all);
+        EXPECT_EQ(PracticeRow(practice.waits.back().screen).substr(0, score.size() + 1),
+                  score + " ")
+            << t.Describe();
+    }
+    EXPECT_GT(named, 3000u);
+    // Every kind of mistake came at least once.
+    EXPECT_EQ(kinds.size(), std::size(MistakeKinds));
+}
+
+// With blocked routes the values of a mistake hold M and are typed and named
+// in the one form: "(1,3) = M-7 >= 0", an estimate's sign turned typed as
+// "-M+7".
+TEST(PracticeRun, MistakesWithBlockedRoutesAreNamedWithM) {
+    struct BlockedCase {
+        TypedProblem problem;
+        int row, col; // the blocked route
+    };
+    const BlockedCase cases[] = {{Example, 1, 3}, {Example, 3, 1}, {Tie, 2, 2}, {Tie, 1, 1}};
+    bool withM = false;
+    for (const BlockedCase& c : cases) {
+        TypedProblem typed = c.problem;
+        typed.costs[static_cast<std::size_t>(c.row - 1)][static_cast<std::size_t>(c.col - 1)] =
+            BlockedCost;
+        Problem entered = EnteredProblem(typed);
+        entered.BlockedRoutes = true;
+        // The blocked route typed as the key M.
+        const std::string entry = EntryKeys(typed);
+        const std::vector<TableAnswers> answers = AnswersOf(entered);
+        const std::vector<QuestionMistakes> all = MistakesOf(answers, entered);
+        std::size_t most = 1;
+        for (const QuestionMistakes& q : all) {
+            most = std::max(most, q.tries.size());
+        }
+        // Each mistake of each question in turn.
+        for (std::size_t n = 0; n < most; ++n) {
+            PracticeScript script(answers);
+            std::vector<std::string> rows;
+            for (const QuestionMistakes& q : all) {
+                const NamedTry& pick = q.tries[n % q.tries.size()];
+                script.Wrong(q.table, q.step, q.index, {pick.attempt});
+                rows.push_back(NamedRow(q, pick));
+                withM = withM || pick.name.find('M') != std::string::npos;
+            }
+            const PracticeRecord run =
+                Practise(entry + script.Keys(),
+                         [](Problem& p, Console& con, EntryListener* listener, FirstPlanRule rule) {
+                             p.BlockedRoutes = true;
+                             RunPractice(p, con, listener, rule);
+                         });
+            ASSERT_TRUE(run.finished) << typed.Describe();
+            std::size_t next = 0;
+            for (const Wait& w : run.waits) {
+                next += next < rows.size() && PracticeRow(w.screen) == rows[next] ? 1 : 0;
+            }
+            EXPECT_EQ(next, rows.size())
+                << "row 1 never read \"" << (next < rows.size() ? rows[next] : "") << "\", "
+                << typed.Describe();
+            const std::size_t answered = script.Answers();
+            const std::string score = "Upai " + std::to_string(answered - rows.size()) + "+" +
+                                      std::to_string(rows.size()) + "/" + std::to_string(answered);
+            EXPECT_EQ(PracticeRow(run.waits.back().screen).substr(0, score.size()), score);
+        }
+    }
+    EXPECT_TRUE(withM);
 }
 
 // Answered right, always with the other cell of a tie where there is one:

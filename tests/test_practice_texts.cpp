@@ -62,6 +62,19 @@ Problem WidestWithM() {
     return p;
 }
 
+Mistake Of(MistakeKind kind, CellPlace cell = {}, std::int32_t value = 0) {
+    Mistake m;
+    m.kind = kind;
+    m.cell = cell;
+    m.value = value;
+    return m;
+}
+
+// The question after a wrong try named as the mistake, two tries left.
+void Named(Console& con, const Question& q, const Mistake& m) {
+    WriteQuestion(con, Verdict::Wrong, 2, nullptr, q, m);
+}
+
 TEST(PracticeTexts, TheLongestStandWholeOnRowOne) {
     const Problem wide = Widest();
     const Problem withM = WidestWithM();
@@ -130,13 +143,13 @@ TEST(PracticeTexts, TheLongestStandWholeOnRowOne) {
          [&](Console& con) {
              ExplainEnteringCell(con, true, Entering{6, 6, -49995, PivotRule::LowestCell});
          },
-         "Komek  X = (6,6): first d < 0 = -49995"},
+         "Komek  X = (6,6): birinshi d < 0 = -49995"},
         {"the entering cell with M",
          [&](Console& con) {
              ExplainEnteringCell(con, true,
                                  Entering{6, 6, EncodeM(-49995, -5), PivotRule::LowestCell});
          },
-         "Komek  X = (6,6): first d < 0 = -5M-49995"},
+         "Komek  X = (6,6): birinshi d < 0 = -5M-49995"},
         {"Theta of seven digits",
          [&](Console& con) {
              ExplainTheta(con, true, Leaving{6, 6, 4999995});
@@ -170,6 +183,105 @@ TEST(PracticeTexts, TheLongestStandWholeOnRowOne) {
              WriteQuestion(con, Verdict::Wrong, 1, nullptr, q);
          },
          "Kate, tagi 1 ret  B[6] = ?", true},
+        // Each usual mistake named, at the largest values, before its
+        // question.
+        {"a sign turned: a fictitious consumer's amount",
+         [&](Console& con) {
+             Named(con, {Asked::Fictitious, 6}, Of(MistakeKind::SignTurned));
+         },
+         "Tanbasi kate, tagi 2 ret  B[6] = ?", true},
+        {"a potential from a cell that is not basic",
+         [&](Console& con) {
+             Named(con, {Asked::Alfa, 6}, Of(MistakeKind::NotBasic, corner));
+         },
+         "(6,6) bazistik emes, tagi 2 ret  alfa[6] = ?", true},
+        {"an estimate with another line's potential",
+         [&](Console& con) {
+             Named(con, {Asked::Estimate, 0, corner}, Of(MistakeKind::OtherPotentials, corner));
+         },
+         "alfa[6], betta[6] kerek, tagi 2 ret  (6,6) = ?", true},
+        {"a product left out",
+         [&](Console& con) {
+             Named(con, {Asked::Objective, 255}, Of(MistakeKind::ProductMissing, corner));
+         },
+         "X[6,6] kobeitindisi zhok, tagi 2 ret  F255 = ?", true},
+        {"a product taken twice",
+         [&](Console& con) {
+             Named(con, {Asked::Objective, 255}, Of(MistakeKind::ProductTwice, corner));
+         },
+         "X[6,6] eki ret kosilgan, tagi 2 ret  F255 = ?", true},
+        {"the F before",
+         [&](Console& con) {
+             Named(con, {Asked::Objective, 255}, Of(MistakeKind::PreviousObjective));
+         },
+         "Bul aldingi F, tagi 2 ret  F255 = ?", true},
+        // An objective of 21 characters with M typed on row 1 after its
+        // question leaves no room for the cell's name.
+        {"a product left out, before an answer on row 1",
+         [&](Console& con) {
+             Question q{Asked::Objective, 255};
+             q.answerWidth = 21;
+             Named(con, q, Of(MistakeKind::ProductMissing, corner));
+         },
+         "Kate, tagi 2 ret  F255 = ?", true},
+        {"the F before, before an answer on row 1",
+         [&](Console& con) {
+             Question q{Asked::Objective, 255};
+             q.answerWidth = 21;
+             Named(con, q, Of(MistakeKind::PreviousObjective));
+         },
+         "Bul aldingi F, tagi 2 ret  F255 = ?", true},
+        {"an entering cell of a positive estimate",
+         [&](Console& con) {
+             Named(con, {Asked::EnteringCell},
+                   Of(MistakeKind::EnteringNotNegative, corner, EncodeM(49995, 5)));
+         },
+         "(6,6) = 5M+49995 >= 0, tagi 2 ret  X = ?  T - Sheshim tiimdi", true},
+        {"an entering cell of a negative estimate not the smallest",
+         [&](Console& con) {
+             Named(con, {Asked::EnteringCell},
+                   Of(MistakeKind::EnteringNotSmallest, corner, -49995));
+         },
+         "(6,6) = -49995 > min d, tagi 2 ret  X = ?  T - Sheshim tiimdi", true},
+        {"an entering cell not the smallest, too wide with M: the short form",
+         [&](Console& con) {
+             Named(con, {Asked::EnteringCell},
+                   Of(MistakeKind::EnteringNotSmallest, corner, EncodeM(-49995, -5)));
+         },
+         "(6,6) > min d, tagi 2 ret  X = ?  T - Sheshim tiimdi", true},
+        {"the plan called optimal with a negative estimate",
+         [&](Console& con) {
+             Named(con, {Asked::EnteringCell},
+                   Of(MistakeKind::OptimalWithNegative, {}, EncodeM(-49995, -5)));
+         },
+         "min d = -5M-49995 < 0, tagi 2 ret  X = ?  T - Sheshim tiimdi", true},
+        {"a cell picked in an optimal plan",
+         [&](Console& con) { Named(con, {Asked::EnteringCell}, Of(MistakeKind::CellWhenOptimal)); },
+         "min d >= 0: T, tagi 2 ret  X = ?  T - Sheshim tiimdi", true},
+        {"a corner on an empty cell",
+         [&](Console& con) {
+             Named(con, {Asked::PlusCorner}, Of(MistakeKind::EmptyCorner, corner));
+         },
+         "(6,6) bos torkoz, tagi 2 ret  (+) ?", true},
+        {"a corner off the line of the one before",
+         [&](Console& con) { Named(con, {Asked::MinusCorner}, Of(MistakeKind::CornerOffLine)); },
+         "Cikl zhol men baganda kezektesip zhuredi, tagi 2 ret  (-) ?", true},
+        {"Theta from the (+) cells",
+         [&](Console& con) { Named(con, {Asked::Theta}, Of(MistakeKind::ThetaFromPlus)); },
+         "Theta (-) torkozderden alinadi, tagi 2 ret  Theta = ?", true},
+        {"Theta the largest",
+         [&](Console& con) { Named(con, {Asked::Theta}, Of(MistakeKind::ThetaLargest)); },
+         "Theta en kishi man, tagi 2 ret  Theta = ?", true},
+        {"a first plan's amount not the smaller of what is left",
+         [&](Console& con) {
+             Mistake m = Of(MistakeKind::AmountNotSmaller, corner);
+             m.rowLeft = 4999995;
+             m.colLeft = 4999995;
+             Question q{Asked::PlanAmount};
+             q.cell = corner;
+             Named(con, q, m);
+         },
+         "X[6,6] = min(4999995, 4999995), tagi 2 ret  X[6,6] = ?", true},
         {"the score",
          [&](Console& con) {
              WriteScore(con, Score{2999, 1, 3000});

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -358,9 +359,65 @@ int BasicCount(const Problem& s) {
     return count;
 }
 
-// The lines of one table after its rows, up to the blank line.
+// The line that opens a kind of step, read from the line it stands before:
+// its kind and what it must say, or no kind.
+struct OpeningLine {
+    std::string kind;
+    std::string text;
+};
+
+OpeningLine OpeningBefore(const std::string& line, const std::string& after) {
+    const std::vector<std::int64_t> n = NumbersOf(after);
+    const std::string cell =
+        n.size() >= 2 ? "(" + std::to_string(n[0]) + "," + std::to_string(n[1]) + ")" : "(?)";
+    const std::string enters = cell + " torkozi zhosparga kiredi";
+    if (StartsWith(line, "Potencialdar: ")) {
+        return {"potentials", after == "alfa[1] = 0"
+                                  ? "Potencialdar: bazistik torkozderde alfa[i] + betta[j] = "
+                                    "C[i,j], alfa[1] = 0"
+                                  : "(before alfa[1] = 0)"};
+    }
+    if (StartsWith(line, "Bagalaular: ")) {
+        return {"estimates", StartsWith(after, "(") && after.find("): ") != std::string::npos
+                                 ? "Bagalaular: bos torkozderde (i,j): C[i,j] - alfa[i] - betta[j]"
+                                 : "(before an estimate)"};
+    }
+    if (StartsWith(line, "min d = ")) {
+        return {"smallest",
+                StartsWith(after, "X = (") && after.find(": min d = ") != std::string::npos
+                    ? "min d = " + std::to_string(n.back()) + " < 0: " + enters
+                    : "(before the entering cell)"};
+    }
+    if (StartsWith(line, "Birinshi teris bagalau ")) {
+        return {"guard",
+                StartsWith(after, "X = (") && after.find("birinshi d < 0") != std::string::npos
+                    ? "Birinshi teris bagalau " + cell + ": " + std::to_string(n.back()) + ": " +
+                          enters
+                    : "(before the guard's entering cell)"};
+    }
+    if (StartsWith(line, "Cikl ")) {
+        return {"cycle",
+                after.find(")+ (") != std::string::npos
+                    ? "Cikl " + cell + " torkozinen bastalip, tek bazistik torkozderde buriladi"
+                    : "(before a cycle)"};
+    }
+    if (StartsWith(line, "(+) torkozderge")) {
+        return {"shift", StartsWith(after, "Theta = min(")
+                             ? "(+) torkozderge Theta kosiladi, (-) torkozderden Theta alinadi"
+                             : "(before Theta)"};
+    }
+    if (StartsWith(line, "Barlik bagalaular")) {
+        return {"optimal",
+                after.empty() ? "Barlik bagalaular >= 0: zhospar tiimdi" : "(at the table's end)"};
+    }
+    return {};
+}
+
+// The lines of one table after its rows, up to the blank line. opened: the
+// kinds of step opened by their line so far, each once, where it first
+// comes.
 void CheckTableArithmetic(const std::vector<std::string>& lines, std::size_t& k, const Problem& s,
-                          const Problem* next, Faults& f) {
+                          const Problem* next, std::set<std::string>& opened, Faults& f) {
     const std::string where = "table " + std::to_string(s.TableNo) + ": ";
     int potentials = 0;
     int estimates = 0;
@@ -379,9 +436,22 @@ void CheckTableArithmetic(const std::vector<std::string>& lines, std::size_t& k,
             empties += s.X[i][j] == Empty ? 1 : 0;
         }
     }
+    bool optimalSaid = false;
+    const auto requireOpened = [&](const std::string& kind, const std::string& line) {
+        f.Check(opened.contains(kind), where + "no opening before the first " + kind + ": " + line);
+    };
     for (; k < lines.size() && !lines[k].empty(); ++k) {
         const std::string& line = lines[k];
         const std::vector<std::int64_t> n = NumbersOf(line);
+        if (const OpeningLine opening =
+                OpeningBefore(line, k + 1 < lines.size() ? lines[k + 1] : std::string());
+            !opening.kind.empty()) {
+            f.Check(opened.insert(opening.kind).second, where + "opened again: " + line);
+            f.Check(line == opening.text, where + "not the opening of what follows: " + line +
+                                              "\n  want " + opening.text);
+            optimalSaid = optimalSaid || opening.kind == "optimal";
+            continue;
+        }
         f.Check(ArithmeticHolds(line), where + "wrong arithmetic: " + line);
         if (StartsWith(line, "k = ")) {
             degenerate = n;
@@ -393,6 +463,7 @@ void CheckTableArithmetic(const std::vector<std::string>& lines, std::size_t& k,
                     where + "no basic zero there: " + line);
         } else if (line == "alfa[1] = 0") {
             ++potentials;
+            requireOpened("potentials", line);
         } else if (StartsWith(line, "betta[")) {
             ++potentials;
             f.Check(n.size() == 7 && IsBasic(s, n[1], n[2]) && n[0] == n[2] && n[3] == n[1] &&
@@ -412,16 +483,18 @@ void CheckTableArithmetic(const std::vector<std::string>& lines, std::size_t& k,
             f.Check(n.size() >= 2 && n[0] == s.TableNo && n.back() == s.F,
                     where + "not the state's F: " + line);
         } else if (StartsWith(line, "X = (")) {
-            // "first d < 0" holds a 0 of its own.
+            // "birinshi d < 0" holds a 0 of its own.
             entering = n.size() >= 3 ? std::vector<std::int64_t>{n[0], n[1], n.back()}
                                      : std::vector<std::int64_t>{};
             const bool steepest = line.find(": min d = ") != std::string::npos;
+            requireOpened(steepest ? "smallest" : "guard", line);
             f.Check(n.size() == (steepest ? 3u : 4u) && IsEmpty(s, n[0], n[1]) &&
                         n.back() == EstimateOf(s, static_cast<int>(n[0]), static_cast<int>(n[1])) &&
                         n.back() < 0 && IsChosen(s, n[0], n[1], steepest),
                     where + "not the entering cell: " + line);
         } else if (StartsWith(line, "Theta = min(")) {
             theta = true;
+            requireOpened("shift", line);
             thetaValue = ThetaOfMinimum(n, cycle, s);
             f.Check(thetaValue >= 0 && next != nullptr && entering.size() == 3 &&
                         next->X[entering[0]][entering[1]] == thetaValue,
@@ -437,10 +510,12 @@ void CheckTableArithmetic(const std::vector<std::string>& lines, std::size_t& k,
             f.Check(leaving && thetaValue == 0, where + "a degenerate step of Theta > 0");
         } else if (line.find(")+ (") != std::string::npos) {
             cycle = n;
+            requireOpened("cycle", line);
             f.Check(entering.size() == 3 && IsCycleOf(s, n, entering[0], entering[1]),
                     where + "not the cycle of the entering cell: " + line);
         } else if (StartsWith(line, "(") && line.find("): ") != std::string::npos) {
             ++estimates;
+            requireOpened("estimates", line);
             f.Check(n.size() == 6 && IsEmpty(s, n[0], n[1]) && n[2] == s.C[n[0]][n[1]] &&
                         n[3] == s.alfa[n[0]] && n[4] == s.betta[n[1]] &&
                         n[5] == EstimateOf(s, static_cast<int>(n[0]), static_cast<int>(n[1])),
@@ -460,6 +535,8 @@ void CheckTableArithmetic(const std::vector<std::string>& lines, std::size_t& k,
     f.Check(degenerateStep == (thetaValue == 0), where + "a step of Theta 0 not called degenerate");
     f.Check(estimates == empties, where + std::to_string(estimates) + " estimates");
     const bool step = next != nullptr;
+    f.Check(optimalSaid == !step, where + (step ? "the optimal plan's line before the end"
+                                                : "no line that says the plan is optimal"));
     f.Check(!entering.empty() == step && !cycle.empty() == step && theta == step &&
                 leaving == step && nextObjective == step,
             where + (step ? "the step is missing a line" : "a step after the last table"));
@@ -767,6 +844,7 @@ std::vector<std::string> DisagreementsOf(const TypedProblem& t, FirstPlanRule ru
         CheckOpening(lines, t, rule, states.tables[0].state, party, f);
         CheckFirstPlan(lines, states.tables[0].state, f);
     }
+    std::set<std::string> opened;
     for (std::size_t table = 0; table < tables && f.found.empty(); ++table) {
         const Problem& s = states.tables[table].state;
         ++k; // the blank line
@@ -785,7 +863,7 @@ std::vector<std::string> DisagreementsOf(const TypedProblem& t, FirstPlanRule ru
         f.Check(k < lines.size() && lines[k].empty(), title + ": no blank line after the table");
         ++k;
         const Problem* next = table + 1 < tables ? &states.tables[table + 1].state : nullptr;
-        CheckTableArithmetic(lines, k, s, next, f);
+        CheckTableArithmetic(lines, k, s, next, opened, f);
     }
     if (f.found.empty()) {
         Answer answer;
@@ -854,7 +932,7 @@ std::vector<std::vector<std::string>> ExpectedRows(const Problem& s,
         std::vector<std::string> upper = {"A" + text(i)};
         std::vector<std::string> lower = {text(s.A[i])};
         for (int j = 1; j <= s.Nb; ++j) {
-            std::string cost = NarrowText(s.C[i][j]);
+            std::string cost = MValueText(s.C[i][j]);
             if (step != nullptr) {
                 for (std::size_t k = 0; k < step->cycle.size(); ++k) {
                     if (step->cycle[k].row == i && step->cycle[k].col == j) {
@@ -868,20 +946,20 @@ std::vector<std::vector<std::string>> ExpectedRows(const Problem& s,
             if (s.X[i][j] >= 0) {
                 amount = text(s.X[i][j]);
             } else if (step != nullptr) {
-                amount = "(" + NarrowText(EstimateOf(s, i, j)) + ")";
+                amount = "(" + MValueText(EstimateOf(s, i, j)) + ")";
                 const bool entering = step->entering.row == i && step->entering.col == j;
                 amount += entering && !step->cycle.empty() ? " X" : "";
             }
             lower.push_back(amount);
         }
-        upper.push_back(NarrowText(s.alfa[i]));
+        upper.push_back(MValueText(s.alfa[i]));
         lower.push_back("");
         rows.push_back(upper);
         rows.push_back(lower);
     }
     std::vector<std::string> betta = {"betta"};
     for (int j = 1; j <= s.Nb; ++j) {
-        betta.push_back(NarrowText(s.betta[j]));
+        betta.push_back(MValueText(s.betta[j]));
     }
     betta.push_back("");
     rows.push_back(betta);

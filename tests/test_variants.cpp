@@ -21,6 +21,7 @@
 #include "same_problem.h"
 #include "support/first_plan_rules.h"
 #include "support/glpk_reference.h"
+#include "support/solution_text.h"
 #include "support/temp_folder.h"
 #include "support/texts.h"
 #include "variant_random.h"
@@ -226,6 +227,42 @@ std::string KeyLine(const std::string& section, const std::string& start) {
     return section.substr(from, section.find('`', from) - from);
 }
 
+// The key's line of each table with a step, from the worked solution of the
+// same run: the table's F, the entering cell and its estimate, Theta and
+// the cell that leaves, read from its lines up to "Sheshim tiimdi".
+std::vector<std::string> StepLinesOfSolution(const Problem& entered, FirstPlanRule rule) {
+    MethodOptions options;
+    options.firstPlan = rule;
+    const std::string text = WrittenSolution(entered, SolutionFormat::Text, options).text;
+    std::vector<std::string> lines;
+    std::string table;
+    std::string objective;
+    std::string entering;
+    std::string theta;
+    std::size_t from = 0;
+    for (std::size_t end; (end = text.find('\n', from)) != std::string::npos; from = end + 1) {
+        const std::string line = text.substr(from, end - from);
+        const std::string last = line.substr(line.rfind(' ') + 1);
+        if (line == "Sheshim tiimdi") {
+            break;
+        }
+        if (line.starts_with("Tablica N")) {
+            table = line.substr(9, line.find(' ', 9) - 9);
+        } else if (line.starts_with("F" + table + " = ")) {
+            objective = last;
+        } else if (line.starts_with("X = (")) {
+            const std::size_t close = line.find(')');
+            entering = "X[" + line.substr(5, close - 5) + "] kiredi (" + last + ")";
+        } else if (line.starts_with("Theta = min(")) {
+            theta = last == "0" ? "Theta = 0: azgindalgan kadam" : "Theta = " + last;
+        } else if (line.find(" shigadi") != std::string::npos) {
+            lines.push_back("Tablica N" + table + ": F" + table + " = " + objective + "; " +
+                            entering + ", " + theta + ", " + line);
+        }
+    }
+    return lines;
+}
+
 // The problem as a tuple that no order of its rows and columns changes:
 // the least of all its orders.
 std::vector<int> Canonical(const Problem& p) {
@@ -277,7 +314,7 @@ Problem WithStandIns(Problem p) {
 // Checks every promise of the set in the folder made with options.
 void ExpectSetMeets(const VariantOptions& o, const std::string& folder) {
     const auto files = FilesOf(folder);
-    ASSERT_EQ(files.size(), static_cast<std::size_t>(o.count) + 2);
+    ASSERT_EQ(files.size(), static_cast<std::size_t>(o.count) + 5);
     const std::string& sheet = files.at("nuskalar.md");
     const std::string& key = files.at("zhauaptar.md");
     EXPECT_TRUE(sheet.starts_with("# Tasimaldau esebi\n"));
@@ -383,7 +420,18 @@ void ExpectSetMeets(const VariantOptions& o, const std::string& folder) {
         // The key's answers.
         const std::string answers = Section(key, k);
         const std::string t = std::to_string(seen.tables);
-        EXPECT_EQ(KeyLine(answers, "F1 = "), "F1 = " + WideText(seen.firstF)) << answers;
+        if (seen.tables > 1) {
+            EXPECT_TRUE(KeyLine(answers, "Tablica N1: ")
+                            .starts_with("Tablica N1: F1 = " + WideMValueText(seen.firstF) + "; "))
+                << answers;
+        }
+        // Every table's line, as --solution shows that table and its step.
+        const std::vector<std::string> steps = StepLinesOfSolution(entered, o.firstPlan);
+        EXPECT_EQ(steps.size() + 1, seen.tables);
+        for (const std::string& step : steps) {
+            EXPECT_NE(answers.find("\n- `" + step + "`\n"), std::string::npos) << step << " in\n"
+                                                                               << answers;
+        }
         EXPECT_EQ(KeyLine(answers, "Tablica N" + t + ": "), "Tablica N" + t + ": Sheshim tiimdi")
             << answers;
         EXPECT_EQ(KeyLine(answers, "F" + t + " = "), "F" + t + " = " + std::to_string(optimum))

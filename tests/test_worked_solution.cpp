@@ -164,6 +164,12 @@ TEST(WorkedSolution, TheWordsOfTheNamedCases) {
           "Bastapki zhospar: zhol minimumi adisi", "k = 4 < n+m-1 = 5: azgindalgan zhospar",
           "X[1,1] = 10, X[1,3] = 40, X[2,1] = 10, X[2,2] = 30", "B3: 20 zhetpeidi",
           "Tiimdi zhospar zhalgiz"}},
+        {"a blocked route the optimum still needs",
+         MakeProblem({10, 10}, {15, 5}, {{BlockedCost, 1}, {2, BlockedCost}}),
+         {"Potencialdar: bazistik torkozderde alfa[i] + betta[j] = C[i,j], alfa[1] = 0",
+          "Bagalaular: bos torkozderde (i,j): C[i,j] - alfa[i] - betta[j]",
+          "(2,2): M - (-M+2) - 1 = 2M-3", "Barlik bagalaular >= 0: zhabik bagitsiz zhospar zhok",
+          "X[1,1] = 5, C[1,1] = M"}},
         {"nothing shipped on a real route",
          MakeProblem({0, 0}, {0, 5}, {{1, 2}, {3, 4}}),
          {"X[1,1] = 0, X[2,1] = 0", "B2: 5 zhetpeidi", "F1 = 0", "Tiimdi zhospar zhalgiz"}},
@@ -257,8 +263,9 @@ TEST(WorkedSolution, PenaltiesAndTheGuardsRuleAreWrittenInTheNotation) {
         const bool md = format == SolutionFormat::Markdown;
         for (const std::string line :
              {"P(A1) = 0, P(A2) = 3, P(B1) = 4, P(B3) = 1", "X[2,1] = min(20, 20) = 20",
-              "X = (2,1): first d < 0 = -2", "Theta = min(X[1,1], X[2,2]) = min(40, 60) = 40",
-              "X[1,1] shigadi", "F2 = F1 + Theta * estimate = 40 + 40 * (-2) = -40"}) {
+              "Birinshi teris bagalau (2,1): -2: (2,1) torkozi zhosparga kiredi",
+              "X = (2,1): birinshi d < 0 = -2", "Theta = min(X[1,1], X[2,2]) = min(40, 60) = 40",
+              "X[1,1] shigadi", "F2 = F1 + Theta * bagalau = 40 + 40 * (-2) = -40"}) {
             const std::string written = md ? "\n- `" + line + "`\n" : "\n" + line + "\n";
             EXPECT_NE(text.find(written), std::string::npos) << line << " in\n" << text;
         }

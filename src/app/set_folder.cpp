@@ -35,8 +35,9 @@ void RemoveSetFiles(int fd, int count) {
         VariantFileName(k, count, name);
         unlinkat(fd, name.data(), 0);
     }
-    unlinkat(fd, SheetFileName, 0);
-    unlinkat(fd, KeyFileName, 0);
+    for (const char* document : SetDocumentNames) {
+        unlinkat(fd, document, 0);
+    }
 }
 
 extern "C" void RemoveSetAndEnd(int signal) {

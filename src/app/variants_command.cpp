@@ -13,6 +13,7 @@
 
 #include "set_folder.h"
 #include "shown_text.h"
+#include "solution_command.h"
 #include "variant_files.h"
 #include "variant_search.h"
 
@@ -101,5 +102,5 @@ int WriteVariantsFolder(const VariantOptions& options, const char* dir) {
         fsync(fd);
         close(fd);
     }
-    return 0;
+    return PrintToStandardOutput(WrittenList(target, options.count));
 }

@@ -8,5 +8,6 @@
 // written, so that dir is, whatever happens, either not there (or as empty
 // as it was) or the whole set. Returns the exit status: 0; 1 with one line
 // on standard error when dir cannot be made or written, or when the set
-// cannot be found within the candidates it may take.
+// cannot be found within the candidates it may take. Once the set is there,
+// standard output lists what it holds and how to print it.
 int WriteVariantsFolder(const VariantOptions& options, const char* dir);

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "cycle.h"
-#include "kept_tree.h"
+#include "kernel.h"
 #include "potentials.h"
 #include "problem.h"
 #include "shift.h"

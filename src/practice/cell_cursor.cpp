@@ -94,7 +94,7 @@ Pick PickEnteringCell(const Problem& p, Console& con, const ShownEstimates& show
     for (;;) {
         con.screen.MoveTo(place::EstimateColumn(cursor.col), place::LowerRow(cursor.row));
         const PracticeKey key = ReadPracticeKey(con);
-        const bool claim = key.Is('T') || key.Is('t');
+        const bool claim = key.Is(KeyOptimal) || key.Is(KeyOptimalSmall);
         if (claim || key.Is(KeyEnter) || key.Is(KeyHelp)) {
             ShowUnderCursor(con, shown, cursor, false);
             return claim ? Pick::Claim : key.Is(KeyHelp) ? Pick::Help : Pick::Cell;

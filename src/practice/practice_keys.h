@@ -20,3 +20,8 @@ PracticeKey ReadPracticeKey(Console& con);
 // At any question: the answer is shown with how it is found, and the
 // question counts as not answered.
 inline constexpr std::uint8_t KeyHelp = '?';
+
+// Where the entering cell is asked: the plan is optimal ("T - Sheshim
+// tiimdi"), in either case.
+inline constexpr std::uint8_t KeyOptimal = 'T';
+inline constexpr std::uint8_t KeyOptimalSmall = 't';

@@ -1,5 +1,6 @@
 #include "practice_texts.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "first_plan_names.h"
@@ -18,25 +19,13 @@ void StartRow(Console& con, std::uint8_t colour) {
     con.screen.SetColour(colour);
 }
 
-// "(1,3)" for a cell.
-void WriteCell(Console& con, int row, int col) {
-    FormulaText cell;
-    cell << CellName{row, col};
-    con.screen.WriteText(cell.View());
-}
-
-// "alfa[3]" or "betta[2]"
-void WritePotentialName(Console& con, Line line, int index) {
-    con.screen.WriteText(line == Line::Row ? "alfa[" : "betta[");
-    con.screen.WriteInteger(index);
-    con.screen.WriteChar(U']');
-}
-
 const char* MarkOf(bool plus) {
     return plus ? "(+)" : "(-)";
 }
 
-void WriteVerdictText(Console& con, Verdict verdict, int triesLeft) {
+// room: the columns the verdict may take before what follows it.
+void WriteVerdictText(Console& con, Verdict verdict, int triesLeft, const Mistake& mistake = {},
+                      std::size_t room = RowOneRoom) {
     if (verdict == Verdict::None) {
         return;
     }
@@ -45,18 +34,21 @@ void WriteVerdictText(Console& con, Verdict verdict, int triesLeft) {
         con.screen.WriteText("Duris  ");
         return;
     }
+    FormulaText tail;
+    tail << ", tagi " << triesLeft << " ret  ";
+    FormulaText wrong;
+    WriteMistake(wrong, mistake);
+    if (wrong.Size() + tail.Size() > room) {
+        wrong = FormulaText{};
+        WriteMistake(wrong, mistake, FormulaForm::Short);
+    }
+    if (wrong.Size() == 0 || wrong.Size() + tail.Size() > room) {
+        wrong = FormulaText{};
+        wrong << "Kate";
+    }
+    wrong << tail.View();
     con.screen.SetColour(colour::Warning);
-    con.screen.WriteText("Kate, tagi ");
-    con.screen.WriteInteger(triesLeft);
-    con.screen.WriteText(" ret  ");
-}
-
-// "B[4]" or "A[4]": the fictitious party's amount.
-void WriteFictitiousName(Console& con, FictitiousParty party, int number) {
-    con.screen.WriteChar(party == FictitiousParty::Supplier ? U'A' : U'B');
-    con.screen.WriteChar(U'[');
-    con.screen.WriteInteger(number);
-    con.screen.WriteChar(U']');
+    con.screen.WriteText(wrong.View());
 }
 
 // Why the rule takes the cell it takes next.
@@ -89,72 +81,137 @@ void Explain(Console& con, bool help, const FormulaText& full, const FormulaText
     con.screen.WriteText(formula.View());
 }
 
-} // namespace
-
-int WriteQuestion(Console& con, Verdict verdict, int triesLeft, const CellPlace* programsCell,
+// The question as row 1 shows it after the verdict, with the program's own
+// cell before it where that is named; mark is the offset of its "?".
+void QuestionText(FormulaText& text, std::size_t& mark, const CellPlace* programsCell,
                   const Question& q) {
-    StartRow(con, colour::Prompt);
-    WriteVerdictText(con, verdict, triesLeft);
-    con.screen.SetColour(colour::Prompt);
     if (programsCell != nullptr) {
-        con.screen.WriteText("X = ");
-        WriteCell(con, programsCell->row, programsCell->col);
-        con.screen.WriteText("  ");
+        text << "X = " << CellName{programsCell->row, programsCell->col} << "  ";
     }
+    std::string_view after;
     switch (q.asked) {
     case Asked::Fictitious:
-        WriteFictitiousName(con, q.party, static_cast<int>(q.number));
-        con.screen.WriteText(" = ");
+        text << (q.party == FictitiousParty::Supplier ? "A[" : "B[") << q.number << "] = ";
         break;
-    case Asked::PlanCell: {
-        con.screen.WriteText("X = ");
-        const int mark = con.screen.CursorColumn();
-        con.screen.WriteText("?  ");
-        con.screen.WriteText(FirstPlanRuleName(q.rule));
-        return mark;
-    }
-    case Asked::PlanAmount: {
-        FormulaText amount;
-        amount << AmountName{q.cell.row, q.cell.col} << " = ";
-        con.screen.WriteText(amount.View());
+    case Asked::PlanCell:
+        text << "X = ";
+        after = FirstPlanRuleName(q.rule);
         break;
-    }
+    case Asked::PlanAmount:
+        text << AmountName{q.cell.row, q.cell.col} << " = ";
+        break;
     case Asked::Objective:
-        con.screen.WriteChar(U'F');
-        con.screen.WriteInteger(q.number);
-        con.screen.WriteText(" = ");
+        text << "F" << q.number << " = ";
         break;
     case Asked::Alfa:
     case Asked::Betta:
-        WritePotentialName(con, q.asked == Asked::Alfa ? Line::Row : Line::Column,
-                           static_cast<int>(q.number));
-        con.screen.WriteText(" = ");
+        text << (q.asked == Asked::Alfa ? "alfa[" : "betta[") << q.number << "] = ";
         break;
     case Asked::Estimate:
-        WriteCell(con, q.cell.row, q.cell.col);
-        con.screen.WriteText(" = ");
+        text << CellName{q.cell.row, q.cell.col} << " = ";
         break;
-    case Asked::EnteringCell: {
-        con.screen.WriteText("X = ");
-        const int mark = con.screen.CursorColumn();
-        con.screen.WriteText("?  T - Sheshim tiimdi");
-        return mark;
-    }
+    case Asked::EnteringCell:
+        text << "X = ";
+        after = "T - Sheshim tiimdi";
+        break;
     case Asked::PlusCorner:
     case Asked::MinusCorner:
-        con.screen.WriteText(MarkOf(q.asked == Asked::PlusCorner));
-        con.screen.WriteChar(U' ');
+        text << MarkOf(q.asked == Asked::PlusCorner) << " ";
         break;
     case Asked::Theta:
-        con.screen.WriteText("Theta = ");
+        text << "Theta = ";
         break;
     case Asked::LeavingCell:
-        con.screen.WriteText("Shigatin torkoz ");
+        text << "Shigatin torkoz ";
         break;
     }
-    const int mark = con.screen.CursorColumn();
-    con.screen.WriteChar(U'?');
-    return mark;
+    mark = text.Size();
+    text << "?";
+    if (!after.empty()) {
+        text << "  " << after;
+    }
+}
+
+} // namespace
+
+int WriteQuestion(Console& con, Verdict verdict, int triesLeft, const CellPlace* programsCell,
+                  const Question& q, const Mistake& mistake) {
+    FormulaText question;
+    std::size_t mark = 0;
+    QuestionText(question, mark, programsCell, q);
+    // The verdict leaves the question and an answer typed at its "?" room
+    // on row 1: a mistake's name takes its short form, or "Kate", where its
+    // full one would not.
+    const std::size_t width =
+        std::max(question.Size(), mark + std::max<std::size_t>(q.answerWidth, 1));
+    StartRow(con, colour::Prompt);
+    WriteVerdictText(con, verdict, triesLeft, mistake, RowOneRoom - std::min(width, RowOneRoom));
+    const int column = con.screen.CursorColumn();
+    con.screen.SetColour(colour::Prompt);
+    con.screen.WriteText(question.View());
+    return column + static_cast<int>(mark);
+}
+
+void WriteMistake(FormulaText& text, const Mistake& m, FormulaForm form) {
+    const CellName cell{m.cell.row, m.cell.col};
+    if (form == FormulaForm::Short) {
+        // Only the entering cell's value can be too wide; every other name
+        // has no shorter form than "Kate".
+        if (m.kind == MistakeKind::EnteringNotSmallest) {
+            text << cell << (m.maximise ? " < max d" : " > min d");
+        }
+        return;
+    }
+    switch (m.kind) {
+    case MistakeKind::None:
+        break;
+    case MistakeKind::SignTurned:
+        text << "Tanbasi kate";
+        break;
+    case MistakeKind::NotBasic:
+        text << cell << " bazistik emes";
+        break;
+    case MistakeKind::OtherPotentials:
+        text << "alfa[" << m.cell.row << "], betta[" << m.cell.col << "] kerek";
+        break;
+    case MistakeKind::ProductMissing:
+        text << AmountName{m.cell.row, m.cell.col} << " kobeitindisi zhok";
+        break;
+    case MistakeKind::ProductTwice:
+        text << AmountName{m.cell.row, m.cell.col} << " eki ret kosilgan";
+        break;
+    case MistakeKind::PreviousObjective:
+        text << "Bul aldingi F";
+        break;
+    case MistakeKind::EnteringNotNegative:
+        text << cell << " = " << MTextOf(m.value) << (m.maximise ? " <= 0" : " >= 0");
+        break;
+    case MistakeKind::EnteringNotSmallest:
+        text << cell << " = " << MTextOf(m.value) << (m.maximise ? " < max d" : " > min d");
+        break;
+    case MistakeKind::OptimalWithNegative:
+        text << (m.maximise ? "max d = " : "min d = ") << MTextOf(m.value)
+             << (m.maximise ? " > 0" : " < 0");
+        break;
+    case MistakeKind::CellWhenOptimal:
+        text << (m.maximise ? "max d <= 0: T" : "min d >= 0: T");
+        break;
+    case MistakeKind::EmptyCorner:
+        text << cell << " bos torkoz";
+        break;
+    case MistakeKind::CornerOffLine:
+        text << "Cikl zhol men baganda kezektesip zhuredi";
+        break;
+    case MistakeKind::ThetaFromPlus:
+        text << "Theta (-) torkozderden alinadi";
+        break;
+    case MistakeKind::ThetaLargest:
+        text << "Theta en kishi man";
+        break;
+    case MistakeKind::AmountNotSmaller:
+        WriteSmallerLeft(text, m.cell.row, m.cell.col, m.rowLeft, m.colLeft);
+        break;
+    }
 }
 
 void WriteVerdict(Console& con, Verdict verdict) {

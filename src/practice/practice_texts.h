@@ -8,6 +8,8 @@
 #include "cycle.h"
 #include "first_plan.h"
 #include "method_view.h"
+#include "mistakes.h"
+#include "notation.h"
 #include "potentials.h"
 #include "problem.h"
 #include "score.h"
@@ -41,17 +43,30 @@ struct Question {
     CellPlace cell{}; // the cell of an estimate or of a first plan's amount
     FictitiousParty party = FictitiousParty::None;
     FirstPlanRule rule = FirstPlanRule::RowMinimum; // whose next cell is asked
+    // The columns an answer typed on row 1 in place of the "?" may take; 0
+    // for one typed in the table.
+    std::size_t answerWidth = 0;
 };
 
 // How the answer before went, said in front of what follows it.
 enum class Verdict : std::uint8_t { None, Right, Wrong };
 
-// The verdict ("Duris", or "Kate, tagi 2 ret" with the tries left), the
+// The verdict ("Duris", or "Kate, tagi 2 ret" with the tries left, the
+// mistake named in place of "Kate" where the wrong answer was one), the
 // program's own cell when the student picked another one the method ranks
 // equal ("X = (2,1)"), then the question. Returns the column of the
 // question's "?".
 int WriteQuestion(Console& con, Verdict verdict, int triesLeft, const CellPlace* programsCell,
-                  const Question& q);
+                  const Question& q, const Mistake& mistake = {});
+
+// What a mistake is called on row 1: "Tanbasi kate", "(2,3) bazistik emes",
+// "alfa[2], betta[3] kerek", "X[2,3] kobeitindisi zhok", "X[2,3] eki ret
+// kosilgan", "Bul aldingi F", "(2,2) = 3 >= 0", "(2,2) = -1 > min d",
+// "min d = -3 < 0", "min d >= 0: T", "(2,2) bos torkoz", "Cikl zhol men
+// baganda kezektesip zhuredi", "Theta (-) torkozderden alinadi", "Theta en
+// kishi man", "X[1,2] = min(50, 40)"; nothing for none. Short: "(2,2) >
+// min d" for a value too wide, nothing for every other.
+void WriteMistake(FormulaText& text, const Mistake& mistake, FormulaForm form = FormulaForm::Full);
 // The verdict alone, at a wait that asks nothing.
 void WriteVerdict(Console& con, Verdict verdict);
 
@@ -89,7 +104,7 @@ void ExplainPotential(Console& con, bool help, const Problem& p, const Potential
 // "(1,3): 6 - 0 - 7 = -1"
 void ExplainEstimate(Console& con, bool help, const Problem& p, int row, int col,
                      std::int32_t estimate);
-// "X = (1,3): min d = -1", or "X = (2,1): first d < 0 = -2"
+// "X = (1,3): min d = -1", or "X = (2,1): birinshi d < 0 = -2"
 void ExplainEnteringCell(Console& con, bool help, const Entering& entering);
 void ExplainOptimal(Console& con, bool help);                           // "T - Sheshim tiimdi"
 void ExplainCorner(Console& con, bool help, bool plus, CellPlace cell); // "(-) = (3,3)"

@@ -53,8 +53,9 @@ template <class TryOnce>
 PracticeView::Outcome PracticeView::Ask(const Question& q, TryOnce tryOnce) {
     for (int attempt = 1; attempt <= Tries; ++attempt) {
         const int mark = WriteQuestion(con_, verdict_, Tries - attempt + 1,
-                                       nameProgramsCell_ ? &programsCell_ : nullptr, q);
+                                       nameProgramsCell_ ? &programsCell_ : nullptr, q, mistake_);
         nameProgramsCell_ = false;
+        mistake_ = Mistake{};
         const Try result = tryOnce(mark);
         if (result == Try::Right) {
             ++score_.answers;
@@ -74,14 +75,21 @@ PracticeView::Outcome PracticeView::Ask(const Question& q, TryOnce tryOnce) {
     return Outcome::NotFound;
 }
 
+template <class Recognise>
 PracticeView::Outcome PracticeView::AskNumber(const Question& q, const AnswerPlace& place,
-                                              std::int64_t right) {
-    return AskValue(q, place, BigM{right, 0});
+                                              std::int64_t right, Recognise recognise) {
+    return AskValue(q, place, BigM{right, 0}, recognise);
 }
 
+template <class Recognise>
 PracticeView::Outcome PracticeView::AskValue(const Question& q, const AnswerPlace& place,
-                                             BigM right) {
-    return Ask(q, [&](int mark) {
+                                             BigM right, Recognise recognise) {
+    Question asked = q;
+    if (place.atQuestionMark) {
+        asked.answerWidth =
+            static_cast<std::size_t>(place.characters > 0 ? place.characters : place.digits + 1);
+    }
+    return Ask(asked, [&](int mark) {
         AnswerPlace at = place;
         if (at.atQuestionMark) {
             at.column = mark;
@@ -90,7 +98,11 @@ PracticeView::Outcome PracticeView::AskValue(const Question& q, const AnswerPlac
         if (answer.help) {
             return Try::Help;
         }
-        return IsTypedValue(answer, right) ? Try::Right : Try::Wrong;
+        if (IsTypedValue(answer, right)) {
+            return Try::Right;
+        }
+        mistake_ = recognise(answer);
+        return Try::Wrong;
     });
 }
 
@@ -125,7 +137,9 @@ void PracticeView::FictitiousPartyAdded(Problem& p, FictitiousParty party) {
     WriteAt(con_, place.column, place.row, "       ", colour::Value);
     Question q{Asked::Fictitious, supplier ? p.Na : p.Nb};
     q.party = party;
-    const Outcome outcome = AskNumber(q, place, amount);
+    const Outcome outcome = AskNumber(q, place, amount, [&](const TypedAnswer& answer) {
+        return FictitiousMistake(answer, amount);
+    });
     WriteNumberAt(con_, first, place.row, 1, amount,
                   outcome == Outcome::Right ? colour::Value : colour::Given);
     if (outcome != Outcome::Right) {
@@ -191,7 +205,7 @@ CellPlace PracticeView::AskPlanCell(const Problem& p, const EqualCells& cells) {
 }
 
 // The amount of the cell taken, typed in its lower line.
-void PracticeView::Allocated(const Problem&, const Allocation& allocation) {
+void PracticeView::Allocated(const Problem& p, const Allocation& allocation) {
     const CellPlace own{allocation.row, allocation.col};
     AnswerPlace place;
     place.column = place::CellLeft(own.col);
@@ -200,14 +214,17 @@ void PracticeView::Allocated(const Problem&, const Allocation& allocation) {
     place.barColumn = place::SeparatorAfter(own.col);
     Question q{Asked::PlanAmount};
     q.cell = own;
-    const Outcome outcome = AskNumber(q, place, allocation.amount);
+    const std::int32_t rowLeft = open_.restA[own.row];
+    const std::int32_t colLeft = open_.restB[own.col];
+    const Outcome outcome = AskNumber(q, place, allocation.amount, [&](const TypedAnswer& answer) {
+        return PlanAmountMistake(answer, own, p.A[own.row], p.B[own.col], rowLeft, colLeft);
+    });
     WriteNumberAt(con_, place::AmountStart(place::AmountAnchor(own.col), allocation.amount),
                   place.row, 1, allocation.amount,
                   outcome == Outcome::Right ? colour::Value : colour::Given);
     if (outcome != Outcome::Right) {
         Explain(outcome, [&](bool help) {
-            ExplainPlanAmount(con_, help, own, open_.restA[own.row], open_.restB[own.col],
-                              allocation.amount);
+            ExplainPlanAmount(con_, help, own, rowLeft, colLeft, allocation.amount);
         });
     }
     open_.restA[own.row] -= allocation.amount;
@@ -242,8 +259,11 @@ void PracticeView::ObjectiveFound(const Problem& p) {
     place.digits = ObjectiveDigits;
     place.characters = ObjectiveCharacters(p);
     MoveToRowOneUnlessItFits(place, ScreenWidth - place.column + 1);
-    const Outcome outcome =
-        AskValue(Question{Asked::Objective, p.TableNo}, place, DecodeWideM(p.F));
+    const Outcome outcome = AskValue(Question{Asked::Objective, p.TableNo}, place, DecodeWideM(p.F),
+                                     [&](const TypedAnswer& answer) {
+                                         return ObjectiveMistake(answer, p, objectiveBefore_,
+                                                                 theta_, enteringEstimate_);
+                                     });
     WriteObjectiveLine(con_, row, p.TableNo, p.F,
                        outcome == Outcome::Right ? colour::Count : colour::Given);
     if (outcome != Outcome::Right) {
@@ -258,6 +278,8 @@ void PracticeView::ObjectiveFound(const Problem& p) {
     }
     objectiveBefore_ = p.F;
     ShowAlfa(p, con_, 1, colour::Value);
+    known_ = KnownPotentials{};
+    known_.alfa[1] = true;
 }
 
 void PracticeView::PotentialFound(const Problem& p, const PotentialStep& step) {
@@ -275,8 +297,10 @@ void PracticeView::PotentialFound(const Problem& p, const PotentialStep& step) {
     }
     MoveToRowOneUnlessItFits(place, place::WidestPotential);
     const Question q{alfa ? Asked::Alfa : Asked::Betta, alfa ? step.row : step.col};
-    const Outcome outcome =
-        AskValue(q, place, DecodeM(alfa ? p.alfa[step.row] : p.betta[step.col]));
+    const Outcome outcome = AskValue(
+        q, place, DecodeM(alfa ? p.alfa[step.row] : p.betta[step.col]),
+        [&](const TypedAnswer& answer) { return PotentialMistake(answer, p, step, known_); });
+    (alfa ? known_.alfa[step.row] : known_.betta[step.col]) = true;
     const std::uint8_t shown = outcome == Outcome::Right ? colour::Value : colour::Given;
     if (alfa) {
         ShowAlfa(p, con_, step.row, shown);
@@ -304,7 +328,9 @@ void PracticeView::EstimateFound(const Problem& p, int row, int col, std::int32_
     MoveToRowOneUnlessItFits(place, place::CellWidth);
     const Question q{
         Asked::Estimate, 0, {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)}};
-    const Outcome outcome = AskValue(q, place, DecodeM(estimate));
+    const Outcome outcome = AskValue(q, place, DecodeM(estimate), [&](const TypedAnswer& answer) {
+        return EstimateMistake(answer, p, row, col);
+    });
     const std::uint8_t shown = outcome == Outcome::Right ? colour::Pause : colour::Given;
     shown_.value[row][col] = estimate;
     shown_.colour[row][col] = shown;
@@ -327,12 +353,13 @@ PracticeView::Outcome PracticeView::AskEnteringCell(const Problem& p, bool optim
         if (pick == Pick::Help) {
             return Try::Help;
         }
-        if (optimal) {
-            return pick == Pick::Claim ? Try::Right : Try::Wrong;
+        const bool claim = pick == Pick::Claim;
+        const std::int32_t picked = shown_.value[cursor_.row][cursor_.col];
+        if (optimal ? claim : !claim && picked == smallest_) {
+            return Try::Right;
         }
-        return pick == Pick::Cell && shown_.value[cursor_.row][cursor_.col] == smallest_
-                   ? Try::Right
-                   : Try::Wrong;
+        mistake_ = EnteringMistake(optimal, claim, cursor_, picked, smallest_, false);
+        return Try::Wrong;
     });
     return enteringOutcome_;
 }
@@ -372,6 +399,7 @@ void PracticeView::EnteringChosen(const Problem&, const Entering& entering) {
 void PracticeView::CycleFound(const Problem& p, const Cycle& cycle) {
     ShowCycleMark(p, con_, cycle.cells[0], true, colour::Alert);
     CellPlace cursor = cycle.cells[0];
+    CellPlace before = cycle.cells[0]; // the corner the next one follows
     // 1 the way the method links the cycle, -1 the other way, 0 not yet known.
     int way = 0;
     for (int k = 1; k < cycle.count; ++k) {
@@ -390,12 +418,14 @@ void PracticeView::CycleFound(const Problem& p, const Cycle& cycle) {
                         return Try::Right;
                     }
                 }
+                mistake_ = CornerMistake(p.X, cycle.cells[0], before, cursor);
                 return Try::Wrong;
             });
         if (way == 0) {
             way = 1;
         }
         const CellPlace cell = corner(way);
+        before = cell;
         ShowCycleMark(p, con_, cell, plus,
                       outcome == Outcome::Right ? colour::Alert : colour::Given);
         if (outcome != Outcome::Right) {
@@ -415,7 +445,10 @@ CellPlace PracticeView::AskLeaving(const Problem& p, const EqualCells& cells) {
     place.row = place::MessageRow;
     place.digits = ThetaDigits;
     place.atQuestionMark = true;
-    const Outcome outcome = AskNumber(Question{Asked::Theta}, place, cells.amount);
+    const Outcome outcome =
+        AskNumber(Question{Asked::Theta}, place, cells.amount, [&](const TypedAnswer& answer) {
+            return ThetaMistake(answer, p.X, *cells.cycle);
+        });
     if (outcome != Outcome::Right) {
         Explain(outcome, [&](bool help) { ExplainTheta(con_, help, own); });
     }

@@ -7,6 +7,7 @@
 #include "cell_cursor.h"
 #include "console.h"
 #include "first_plan.h"
+#include "mistakes.h"
 #include "practice_texts.h"
 #include "problem.h"
 #include "score.h"
@@ -66,11 +67,17 @@ class PracticeView : public ScreenView {
 
     // Asks the question until tryOnce, given the column of its "?", says the
     // answer was right, at most three times, or until the student asks for
-    // help; scores the answer and tells how it ended.
+    // help; scores the answer and tells how it ended. A wrong try may set
+    // mistake_, which the next try's line names.
     template <class TryOnce> Outcome Ask(const Question& q, TryOnce tryOnce);
-    Outcome AskNumber(const Question& q, const AnswerPlace& place, std::int64_t right);
+    // A number, a wrong one named by what recognise (a TypedAnswer to a
+    // Mistake) makes of it.
+    template <class Recognise>
+    Outcome AskNumber(const Question& q, const AnswerPlace& place, std::int64_t right,
+                      Recognise recognise);
     // A value that may hold M: right only as exact as IsTypedValue says.
-    Outcome AskValue(const Question& q, const AnswerPlace& place, BigM right);
+    template <class Recognise>
+    Outcome AskValue(const Question& q, const AnswerPlace& place, BigM right, Recognise recognise);
     // Row 1 says how the value is found, write given whether help was
     // asked for; then a key goes on.
     template <class Write> void Explain(Outcome outcome, Write write);
@@ -90,6 +97,8 @@ class PracticeView : public ScreenView {
     FirstPlanRule firstPlan_;
     Score score_;
     Verdict verdict_ = Verdict::None;
+    Mistake mistake_;       // of the wrong try before
+    KnownPotentials known_; // of the table, so far
     // The program's own cell, to be named with the next question.
     bool nameProgramsCell_ = false;
     CellPlace programsCell_{};

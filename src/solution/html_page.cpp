@@ -56,7 +56,11 @@ body { font: 11pt/1.4 "DejaVu Sans", sans-serif; margin: 1.5em auto; max-width: 
 h1 { font-size: 1.3em; margin: 0 0 1em; }
 h2 { font-size: 1.05em; margin: 0 0 .4em; }
 h2 .message { margin-left: 2em; }
-.part { break-inside: avoid; margin: 0 0 1.6em; }
+.part { margin: 0 0 1.6em; }
+.keep { break-inside: avoid; }
+h2 { break-after: avoid; }
+section + section { break-before: page; }
+section > h1 { display: block; }
 p { font-family: "DejaVu Sans Mono", monospace; font-size: .95em; margin: 0; }
 table { border-collapse: collapse; margin: 0 0 .7em; font-family: "DejaVu Sans Mono", monospace;
   font-size: .95em; }
@@ -69,6 +73,7 @@ th { text-align: center; }
 @media print {
   body { margin: 0; max-width: none; padding: 0; font-size: 10pt; }
   h1 { display: none; }
+  section > h1 { display: block; }
 }
 )";
 
@@ -113,11 +118,11 @@ void WriteHtmlText(OutputBuffer& out, std::string_view text) {
     }
 }
 
-void WriteHtmlStart(OutputBuffer& out, std::string_view name) {
+void WriteHtmlHead(OutputBuffer& out, std::string_view name, std::string_view style) {
     out.Text("<!DOCTYPE html>\n<html lang=\"kk-Latn\">\n<head>\n<meta charset=\"utf-8\">\n"
              "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>");
     WriteHtmlText(out, name);
-    out.Text("</title>\n<style>\n@page {\n  margin: 16mm 14mm;\n  @top-left {\n"
+    out.Text("</title>\n<style>\n@page {\n  size: A4;\n  margin: 16mm 14mm;\n  @top-left {\n"
              "    content: ");
     WriteCssString(out, name);
     out.Text(";\n    font: 9pt \"DejaVu Sans\", sans-serif;\n    color: ");
@@ -132,13 +137,35 @@ void WriteHtmlStart(OutputBuffer& out, std::string_view name) {
     out.Text("; }");
     out.Text(Style);
     WriteRoleColours(out);
-    out.Text("</style>\n</head>\n<body>\n<main>\n<h1>");
-    WriteHtmlText(out, name);
+    out.Text(style);
+    out.Text("</style>\n</head>\n<body>\n<main>\n");
+}
+
+void WriteHtmlStart(OutputBuffer& out, std::string_view name) {
+    WriteHtmlHead(out, name, {});
+    WriteHtmlSectionStart(out, name, false);
+}
+
+void WriteHtmlSectionStart(OutputBuffer& out, std::string_view heading, bool section) {
+    out.Text(section ? "<section>\n<h1>" : "<h1>");
+    WriteHtmlText(out, heading);
     out.Text("</h1>\n<div class=\"part\">\n");
 }
 
+void WriteHtmlSectionEnd(OutputBuffer& out, bool section) {
+    out.Text(section ? "</div>\n</section>\n" : "</div>\n");
+}
+
+void WriteHtmlPageEnd(OutputBuffer& out) {
+    out.Text("</main>\n</body>\n</html>\n");
+}
+
 void WriteHtmlTitleStart(OutputBuffer& out) {
-    out.Text("</div>\n<div class=\"part\">\n<h2>");
+    out.Text("</div>\n<div class=\"part\">\n<div class=\"keep\">\n<h2>");
+}
+
+void WriteHtmlKeepEnd(OutputBuffer& out) {
+    out.Text("</div>\n");
 }
 
 void WriteHtmlTitleEnd(OutputBuffer& out) {
@@ -160,5 +187,6 @@ void WriteHtmlLine(OutputBuffer& out, std::string_view text) {
 }
 
 void WriteHtmlEnd(OutputBuffer& out) {
-    out.Text("</div>\n</main>\n</body>\n</html>\n");
+    WriteHtmlSectionEnd(out, false);
+    WriteHtmlPageEnd(out);
 }

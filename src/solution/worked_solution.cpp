@@ -12,3 +12,8 @@ int WriteWorkedSolution(const Problem& entered, SolutionFormat format, ByteSink&
                         const MethodOptions& options, std::string_view name) {
     return RunWorkedSolution<ScreenView>(entered, format, sink, options, name);
 }
+
+void WriteWorkedSolutionSection(const Problem& entered, OutputBuffer& out,
+                                const MethodOptions& options, std::string_view heading) {
+    RunWorkedSolutionInto<ScreenView>(entered, SolutionFormat::Html, out, options, heading, true);
+}

@@ -20,3 +20,9 @@ int WriteWorkedSolution(const Problem& entered, SolutionFormat format, int fd,
 int WriteWorkedSolution(const Problem& entered, SolutionFormat format, ByteSink& sink,
                         const MethodOptions& options = {},
                         std::string_view name = DefaultSolutionName);
+
+// The worked solution as one of several on a page of HTML, each from a new
+// printed sheet under its heading: into out, which the page's head and end
+// (html_page.h) surround.
+void WriteWorkedSolutionSection(const Problem& entered, OutputBuffer& out,
+                                const MethodOptions& options, std::string_view heading);

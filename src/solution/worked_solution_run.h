@@ -26,21 +26,28 @@ class KeysThatNeverWait : public KeySource {
 // view, constructed from the console and the listener: ScreenView, or in
 // tests one with other waits. The text goes to a file descriptor or a
 // ByteSink; name is the page's, in HTML.
-template <class Screen, class Destination>
-int RunWorkedSolution(const Problem& entered, SolutionFormat format, Destination&& to,
-                      const MethodOptions& options, std::string_view name = DefaultSolutionName) {
+// Into out, with section one solution among others on a page (HTML).
+template <class Screen>
+void RunWorkedSolutionInto(const Problem& entered, SolutionFormat format, OutputBuffer& out,
+                           const MethodOptions& options, std::string_view name, bool section) {
     Problem p = entered;
     StartRun(p);
-    OutputBuffer out(to);
     WorkedSolution solution(p, format, out, options.firstPlan);
     KeysThatNeverWait keys;
     Console con(keys);
     DrawFilledTable(p, con);
     Screen screen(con, &solution);
     PairedView<WorkedSolution, Screen> view(solution, screen);
-    solution.Start(name);
+    solution.Start(name, section);
     RunMethod(p, view, options);
     screen.ShowEnd(p);
     solution.Finish();
+}
+
+template <class Screen, class Destination>
+int RunWorkedSolution(const Problem& entered, SolutionFormat format, Destination&& to,
+                      const MethodOptions& options, std::string_view name = DefaultSolutionName) {
+    OutputBuffer out(to);
+    RunWorkedSolutionInto<Screen>(entered, format, out, options, name, false);
     return out.Flush() ? 0 : out.Error();
 }

@@ -24,15 +24,34 @@ WorkedSolution::WorkedSolution(const Problem& run, SolutionFormat format, Output
                                FirstPlanRule firstPlan)
     : run_(run), format_(format), out_(out), firstPlan_(firstPlan) {}
 
-void WorkedSolution::Start(std::string_view name) {
-    if (format_ == SolutionFormat::Html) {
+void WorkedSolution::Start(std::string_view name, bool section) {
+    section_ = section;
+    if (format_ != SolutionFormat::Html) {
+        return;
+    }
+    if (section) {
+        WriteHtmlSectionStart(out_, name, true);
+    } else {
         WriteHtmlStart(out_, name);
     }
 }
 
 void WorkedSolution::Finish() {
-    if (format_ == SolutionFormat::Html) {
+    if (format_ != SolutionFormat::Html) {
+        return;
+    }
+    if (section_) {
+        WriteHtmlSectionEnd(out_, true);
+    } else {
         WriteHtmlEnd(out_);
+    }
+}
+
+// A title and its table, or the end's title and its lines, stay on one
+// printed sheet.
+void WorkedSolution::EndKeep() {
+    if (format_ == SolutionFormat::Html) {
+        WriteHtmlKeepEnd(out_);
     }
 }
 
@@ -150,6 +169,7 @@ void WorkedSolution::Paused(Pause pause, const ScreenModel& screen) {
     const bool end = pause == Pause::End;
     WriteTableTitle();
     WriteTable(screen, !end);
+    EndKeep();
     WriteArithmetic();
     if (end && record_.optimal) {
         WriteEnd();
@@ -233,6 +253,15 @@ void WorkedSolution::WriteTableTitle() {
     EndTitle();
 }
 
+// True once for each kind: a student reads what a step means where it
+// first comes, and the formulas alone after that.
+bool WorkedSolution::Opens(Opening kind) {
+    const auto bit = static_cast<std::uint8_t>(kind);
+    const bool first = (opened_ & bit) == 0;
+    opened_ = static_cast<std::uint8_t>(opened_ | bit);
+    return first;
+}
+
 void WorkedSolution::WriteArithmetic() {
     out_.Text("\n");
     if (record_.zeroCount > 0) {
@@ -245,6 +274,11 @@ void WorkedSolution::WriteArithmetic() {
         FormulaText line;
         WriteBasicZero(line, zero.row, zero.col);
         WriteFormula(line);
+    }
+    if (Opens(Opening::Potentials)) {
+        FormulaText opening;
+        WritePotentialsRule(opening);
+        WriteFormula(opening);
     }
     FormulaText first;
     WriteFirstPotential(first);
@@ -261,12 +295,24 @@ void WorkedSolution::WriteArithmetic() {
     FormulaText objective;
     WriteObjectiveSum(objective, record_.table, run_, record_.X, record_.F, FormulaForm::Full);
     WriteFormula(objective);
+    if (record_.estimateCount > 0 && Opens(Opening::Estimates)) {
+        FormulaText opening;
+        WriteEstimatesRule(opening);
+        WriteFormula(opening);
+    }
     for (int k = 0; k < record_.estimateCount; ++k) {
         const TableRecord::EstimateLine& e = record_.estimates[static_cast<std::size_t>(k)];
         FormulaText line;
         WriteEstimate(line, e.row, e.col, run_.C[e.row][e.col], record_.alfa[e.row],
                       record_.betta[e.col], e.d);
         WriteFormula(line);
+    }
+    if (record_.optimal && Opens(Opening::Optimal)) {
+        Problem shown = run_;
+        shown.X = record_.X;
+        FormulaText verdict;
+        WriteOptimalRule(verdict, BlockedRouteNeeded(shown));
+        WriteFormula(verdict);
     }
     if (record_.entered) {
         WriteStep();
@@ -275,12 +321,28 @@ void WorkedSolution::WriteArithmetic() {
 
 // The entering cell and its rule, the cycle, Theta and the next objective.
 void WorkedSolution::WriteStep() {
+    const bool guard = record_.entering.rule != PivotRule::SteepestEstimate;
+    if (Opens(guard ? Opening::GuardEntering : Opening::Entering)) {
+        FormulaText opening;
+        WriteEnteringRule(opening, record_.entering);
+        WriteFormula(opening);
+    }
     FormulaText entering;
     WriteEntering(entering, record_.entering);
     WriteFormula(entering);
+    if (Opens(Opening::CycleTurns)) {
+        FormulaText opening;
+        WriteCycleRule(opening, record_.entering.row, record_.entering.col);
+        WriteFormula(opening);
+    }
     FormulaText cycle;
     WriteCycle(cycle, record_.cycle);
     WriteFormula(cycle);
+    if (Opens(Opening::ShiftByTheta)) {
+        FormulaText opening;
+        WriteShiftRule(opening);
+        WriteFormula(opening);
+    }
     WriteThetaAndLeaving(out_, format_, record_.X, record_.cycle, record_.leaving);
     FormulaText next;
     WriteObjectiveAfterShift(next, record_.table + 1, record_.F, record_.leaving.theta,
@@ -328,6 +390,7 @@ void WorkedSolution::WriteEnd() {
         FormulaText mPart;
         WriteCertificateMPart(mPart, run_, record_.X, record_.alfa, record_.betta);
         WriteFormula(mPart);
+        EndKeep();
         return;
     }
     for (int k = 0; k < record_.estimateCount; ++k) {
@@ -336,6 +399,7 @@ void WorkedSolution::WriteEnd() {
         }
     }
     WriteUniqueness(out_, format_, run_, party_);
+    EndKeep();
 }
 
 // An empty cell of estimate 0 could enter at no cost: with Theta > 0 its

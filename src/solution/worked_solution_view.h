@@ -29,8 +29,9 @@ class WorkedSolution : public PauseListener {
                    FirstPlanRule firstPlan = FirstPlanRule::RowMinimum);
 
     // Before the run and after its end: the page's head and its end, as
-    // HTML; nothing in the other formats.
-    void Start(std::string_view name);
+    // HTML, or with section the heading and end of one solution among
+    // others on a page; nothing in the other formats.
+    void Start(std::string_view name, bool section = false);
     void Finish();
 
     void BalanceChecked(const Problem& p, FictitiousParty party);
@@ -61,6 +62,7 @@ class WorkedSolution : public PauseListener {
 
   private:
     void WriteFormula(const FormulaText& formula);
+    void EndKeep();
     void WriteRule();
     void WriteTitle(Role role, std::string_view title);
     void EndTitle();
@@ -70,15 +72,28 @@ class WorkedSolution : public PauseListener {
     void WriteStep();
     void WriteEnd();
     void WriteOtherOptimum(const TableRecord::EstimateLine& zero);
+    // The line that opens a kind of step, the first time that kind comes.
+    enum class Opening : std::uint8_t {
+        Potentials = 1,
+        Estimates = 2,
+        Entering = 4,
+        GuardEntering = 8,
+        CycleTurns = 16,
+        ShiftByTheta = 32,
+        Optimal = 64,
+    };
+    bool Opens(Opening kind);
 
     const Problem& run_;
     SolutionFormat format_;
     OutputBuffer& out_;
     FirstPlanRule firstPlan_;
+    bool section_ = false;
     FictitiousParty party_ = FictitiousParty::None;
     Vector restA_{}; // supply and demand not yet allocated by the first plan
     Vector restB_{};
     TableRecord record_;
+    std::uint8_t opened_ = 0; // the kinds of step opened so far
 };
 
 static_assert(MethodView<WorkedSolution>);

@@ -4,6 +4,7 @@
 
 #include "decimal.h"
 #include "first_plan_names.h"
+#include "table.h"
 
 // Text past the capacity is dropped; no formula at the limits comes near it.
 FormulaText& FormulaText::operator<<(std::string_view text) {
@@ -174,7 +175,7 @@ void WriteEstimate(FormulaText& text, int row, int col, std::int32_t cost, std::
 
 void WriteEntering(FormulaText& text, const Entering& entering) {
     text << "X = " << CellName{entering.row, entering.col} << ": "
-         << (entering.rule == PivotRule::SteepestEstimate ? "min d = " : "first d < 0 = ")
+         << (entering.rule == PivotRule::SteepestEstimate ? "min d = " : "birinshi d < 0 = ")
          << MTextOf(entering.estimate);
 }
 
@@ -256,7 +257,7 @@ void WriteObjectiveAfterShift(FormulaText& text, std::uint32_t table, std::int64
                               std::int32_t theta, std::int32_t estimate, FormulaForm form) {
     text << "F" << table << " = ";
     if (form == FormulaForm::Full) {
-        text << "F" << table - 1 << " + Theta * estimate = ";
+        text << "F" << table - 1 << " + Theta * bagalau = ";
     }
     text << WideOperandOf(before) << " + " << PlainOperand(theta) << " * " << OperandOf(estimate)
          << " = " << WideMTextOf(before + theta * Widen(estimate));
@@ -396,4 +397,51 @@ void WriteOtherObjective(FormulaText& text, const Problem& p, const Matrix& X,
     text << "F = ";
     WriteCostSum(text, p, X);
     text << WideMTextOf(objective) << " = F" << table;
+}
+
+void WritePotentialsRule(FormulaText& text) {
+    text << "Potencialdar: bazistik torkozderde alfa[i] + betta[j] = C[i,j], alfa[1] = 0";
+}
+
+void WriteEstimatesRule(FormulaText& text) {
+    text << "Bagalaular: bos torkozderde (i,j): C[i,j] - alfa[i] - betta[j]";
+}
+
+void WriteEnteringRule(FormulaText& text, const Entering& entering) {
+    const CellName cell{entering.row, entering.col};
+    if (entering.rule == PivotRule::SteepestEstimate) {
+        text << "min d = " << MTextOf(entering.estimate) << " < 0";
+    } else {
+        text << "Birinshi teris bagalau " << cell << ": " << MTextOf(entering.estimate);
+    }
+    text << ": " << cell << " torkozi zhosparga kiredi";
+}
+
+void WriteCycleRule(FormulaText& text, int row, int col) {
+    text << "Cikl " << CellName{row, col}
+         << " torkozinen bastalip, tek bazistik torkozderde buriladi";
+}
+
+void WriteShiftRule(FormulaText& text) {
+    text << "(+) torkozderge Theta kosiladi, (-) torkozderden Theta alinadi";
+}
+
+void WriteOptimalRule(FormulaText& text, bool blockedNeeded) {
+    text << "Barlik bagalaular >= 0: "
+         << (blockedNeeded ? "zhabik bagitsiz zhospar zhok" : "zhospar tiimdi");
+}
+
+void WriteTableAnswer(FormulaText& text, std::uint32_t table, std::int64_t objective,
+                      const Entering& entering, const Matrix& X, const Cycle& cycle,
+                      const Leaving& leaving) {
+    text << TableTitle << std::int64_t{table} << ": F" << std::int64_t{table} << " = "
+         << WideMTextOf(objective) << "; " << AmountName{entering.row, entering.col} << " kiredi ("
+         << MTextOf(entering.estimate) << "), ";
+    if (leaving.theta == 0) {
+        WriteDegenerateStep(text);
+    } else {
+        text << "Theta = " << leaving.theta;
+    }
+    text << ", ";
+    WriteLeaving(text, X, cycle, leaving, FormulaForm::Full);
 }

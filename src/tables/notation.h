@@ -124,8 +124,8 @@ void WriteObjectiveSum(FormulaText& text, std::uint32_t table, const Problem& p,
 // (1,3): 6 - 0 - 7 = -1
 void WriteEstimate(FormulaText& text, int row, int col, std::int32_t cost, std::int32_t alfa,
                    std::int32_t betta, std::int32_t estimate);
-// X = (1,3): min d = -1, or X = (2,1): first d < 0 = -2 under the guard's
-// rule.
+// X = (1,3): min d = -1, or X = (2,1): birinshi d < 0 = -2 under the
+// guard's rule.
 void WriteEntering(FormulaText& text, const Entering& entering);
 // (1,3)+ (3,3)- (3,2)+ (1,2)-
 void WriteCycle(FormulaText& text, const Cycle& cycle);
@@ -148,7 +148,7 @@ void WriteLeavingTie(FormulaText& text, const Matrix& X, const Cycle& cycle,
                      const Leaving& leaving);
 // Theta = 0: azgindalgan kadam: a step that moves nothing.
 void WriteDegenerateStep(FormulaText& text);
-// F3 = F2 + Theta * estimate = 230 + 0 * (-1) = 230, table being the one
+// F3 = F2 + Theta * bagalau = 230 + 0 * (-1) = 230, table being the one
 // the shift leads to; short: F3 = 230 + 0 * (-1) = 230.
 void WriteObjectiveAfterShift(FormulaText& text, std::uint32_t table, std::int64_t before,
                               std::int32_t theta, std::int32_t estimate, FormulaForm form);
@@ -196,3 +196,31 @@ void WriteUniqueOptimum(FormulaText& text, bool unique);
 // the same as that of the optimal table.
 void WriteOtherObjective(FormulaText& text, const Problem& p, const Matrix& X,
                          std::int64_t objective, std::uint32_t table);
+
+// The lines that open each kind of step the first time it comes, saying
+// what the step does, with the cell and values of the table.
+// Potencialdar: bazistik torkozderde alfa[i] + betta[j] = C[i,j], alfa[1] = 0
+void WritePotentialsRule(FormulaText& text);
+// Bagalaular: bos torkozderde (i,j): C[i,j] - alfa[i] - betta[j]
+void WriteEstimatesRule(FormulaText& text);
+// min d = -3 < 0: (3,2) torkozi zhosparga kiredi, or under the guard's rule
+// Birinshi teris bagalau (3,2): -3: (3,2) torkozi zhosparga kiredi
+void WriteEnteringRule(FormulaText& text, const Entering& entering);
+// Cikl (3,2) torkozinen bastalip, tek bazistik torkozderde buriladi: the
+// cycle of the entering cell (row, col)
+void WriteCycleRule(FormulaText& text, int row, int col);
+// (+) torkozderge Theta kosiladi, (-) torkozderden Theta alinadi
+void WriteShiftRule(FormulaText& text);
+// Barlik bagalaular >= 0: zhospar tiimdi; when the optimum still ships on
+// a blocked route, Barlik bagalaular >= 0: zhabik bagitsiz zhospar zhok (no
+// plan does without them).
+void WriteOptimalRule(FormulaText& text, bool blockedNeeded);
+
+// A table of the answer key: "Tablica N2: F2 = 610; X[3,2] kiredi (-3), Theta
+// = 10, X[2,1] shigadi": its cost, the entering cell with its estimate,
+// Theta ("Theta = 0: azgindalgan kadam" for a step that moves nothing) and
+// the cell that leaves, named with the others that hold Theta on plan X as
+// the worked solution names them.
+void WriteTableAnswer(FormulaText& text, std::uint32_t table, std::int64_t objective,
+                      const Entering& entering, const Matrix& X, const Cycle& cycle,
+                      const Leaving& leaving);

@@ -5,14 +5,8 @@
 #include "method_loop.h"
 #include "solution_words.h"
 
-namespace {
-
-constexpr SolutionFormat Format = SolutionFormat::Markdown;
-
-} // namespace
-
 void AnswerKeyView::Line(const FormulaText& text) {
-    WriteFormulaLine(out_, Format, text);
+    WriteFormulaLine(out_, format_, text);
 }
 
 void AnswerKeyView::BalanceChecked(const Problem& p, FictitiousParty party) {
@@ -44,14 +38,10 @@ void AnswerKeyView::BasicZeroAdded(const Problem&, int row, int col) {
                                                       static_cast<std::uint8_t>(col)};
 }
 
+// The first table's basic zeros come before the line of that table.
 void AnswerKeyView::ObjectiveFound(const Problem& p) {
-    if (p.TableNo != 1) {
-        return;
-    }
-    FormulaText cost;
-    WriteObjectiveSum(cost, p.TableNo, p, p.X, p.F, FormulaForm::Short);
-    Line(cost);
-    if (zeroCount_ == 0) {
+    objective_ = p.F;
+    if (p.TableNo != 1 || zeroCount_ == 0) {
         return;
     }
     FormulaText degenerate;
@@ -65,35 +55,29 @@ void AnswerKeyView::ObjectiveFound(const Problem& p) {
     }
 }
 
-// A step that leaves a basic zero: Theta 0, or another "(-)" cell that
-// falls to 0 with the leaving one. The plan is still the one before the
-// shift.
+// The plan is still the one before the shift, so that a tie of "(-)"
+// cells is named as the worked solution names it.
 void AnswerKeyView::LeavingChosen(const Problem& p, const Leaving& leaving) {
-    LeavingTie tie;
-    TiedLeavingCells(p.X, cycle_, leaving.theta, tie);
-    if (leaving.theta > 0 && tie.count < 2) {
-        return;
-    }
-    FormulaText table;
-    table << "Tablica N" << p.TableNo;
-    Line(table);
-    WriteThetaAndLeaving(out_, Format, p.X, cycle_, leaving);
+    FormulaText line;
+    WriteTableAnswer(line, p.TableNo, objective_, entering_, p.X, cycle_, leaving);
+    Line(line);
 }
 
 void AnswerKeyView::OptimalFound(const Problem& p) {
     FormulaText end;
     end << "Tablica N" << p.TableNo << ": Sheshim tiimdi";
     Line(end);
-    WriteAnswerPlan(out_, Format, p, p.X, party_);
+    WriteAnswerPlan(out_, format_, p, p.X, party_);
     FormulaText cost;
     WriteObjectiveSum(cost, p.TableNo, p, p.X, p.F, FormulaForm::Short);
     Line(cost);
-    WriteUniqueness(out_, Format, p, party_);
+    WriteUniqueness(out_, format_, p, party_);
 }
 
-void WriteAnswersOf(const Problem& entered, FirstPlanRule rule, OutputBuffer& out) {
+void WriteAnswersOf(const Problem& entered, FirstPlanRule rule, SolutionFormat format,
+                    OutputBuffer& out) {
     Problem p = entered;
-    AnswerKeyView view(out, rule);
+    AnswerKeyView view(out, rule, format);
     MethodOptions options;
     options.firstPlan = rule;
     RunMethod(p, view, options);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -15,11 +16,18 @@ inline constexpr std::size_t VariantNameRoom = 16;
 // call: the handler that removes a set's files names them with it.
 void VariantFileName(int number, int count, std::span<char, VariantNameRoom> name);
 
-inline constexpr const char* SheetFileName = "nuskalar.md";
-inline constexpr const char* KeyFileName = "zhauaptar.md";
+// The documents beside the problem files: the students' sheet and the
+// answer key in Markdown and as pages to print, and every variant's worked
+// solution as a page.
+inline constexpr std::array<const char*, 5> SetDocumentNames = {
+    "nuskalar.md", "nuskalar.html", "zhauaptar.md", "zhauaptar.html", "sheshimder.html"};
 
 // Every file of the set in folder: each variant as a problem file
-// ("nuska-07.txt", as many digits as the count has, at least two), the
-// students' sheet and the answer key, all on disk before this returns; 0 or
-// the errno of the first that failed.
+// ("nuska-07.txt", as many digits as the count has, at least two) and the
+// documents, all on disk before this returns; 0 or the errno of the first
+// that failed.
 int WriteSet(const std::string& folder, const VariantOptions& options, const VariantSet& set);
+
+// What the folder dir of a set of count variants holds, a line for each
+// file with what it is for, and how to print the pages.
+std::string WrittenList(const std::string& dir, int count);

@@ -27,8 +27,8 @@
     const formCancel = document.getElementById('form-cancel');
     const tables = document.getElementById('tables');
     const backToLive = document.getElementById('back-to-live');
-    const Columns = 80;
-    const Rows = 25;
+    const Columns = PageFacts.columns;
+    const Rows = PageFacts.rows;
 
     // The screen as real text, a line break between rows, so that its text
     // is the 25 rows and can be selected and copied. Each row is a span of
@@ -139,21 +139,23 @@
 
     // The modifiers as the program takes them (page_keys.h): with Ctrl, Alt
     // or Meta a key is the browser's, unless it is AltGr.
-    const BrowsersOwn = 2 | 4 | 8;
-    const AltGraph = 16;
+    const { shift: Shift, control: Control, alt: Alt, meta: Meta, altGraph: AltGraph } =
+        PageFacts.modifiers;
+    const BrowsersOwn = PageFacts.browsersOwn;
     // What transport_key answers.
     const NotTheProgramsKey = 0;
     const NoRoomYet = 2;
 
     function modifiersOf(event) {
-        return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
-            (event.metaKey ? 8 : 0) | (event.getModifierState('AltGraph') ? 16 : 0);
+        return (event.shiftKey ? Shift : 0) | (event.ctrlKey ? Control : 0) |
+            (event.altKey ? Alt : 0) | (event.metaKey ? Meta : 0) |
+            (event.getModifierState('AltGraph') ? AltGraph : 0);
     }
 
     // Not by ccall: while the program sleeps at a wait, ccall would answer
     // with a promise instead of the answer.
     function name(key) {
-        program.stringToUTF8(key, program._transport_key_name(), program._transport_key_name_room());
+        program.stringToUTF8(key, program._transport_key_name(), PageFacts.keyNameRoom);
     }
 
     function isProgramsKey(key, modifiers) {
@@ -410,7 +412,7 @@
                 offer(null);
             },
             entered(bytes) {
-                offer({ bytes, name: run.fileName ?? 'esep.txt' });
+                offer({ bytes, name: run.fileName ?? PageFacts.problemName });
                 lastProblem = offered;
             },
             downloadBytes(bytes) {
@@ -559,7 +561,7 @@
             const parts = program.page.collect(() =>
                 program._transport_solution(size, Number(format.value), firstPlan.selectedIndex) !== 0);
             if (parts !== null) {
-                download(parts, `${baseName(offered.name)}-sheshim.${format.dataset.extension}`,
+                download(parts, `${baseName(offered.name)}${PageFacts.solutionSuffix}.${format.dataset.extension}`,
                     format.dataset.type);
             }
         }
@@ -700,7 +702,7 @@
         }
         const at = program._transport_file_bytes();
         const bytes = program.HEAPU8.slice(at, at + written);
-        const name = lastProblem?.name ?? 'esep.txt';
+        const name = lastProblem?.name ?? PageFacts.problemName;
         closeForm();
         fault.textContent = '';
         start({ name, bytes });

@@ -69,7 +69,7 @@ PageKey KeyOfPage(std::string_view name, unsigned modifiers) {
     // (copy, reload, switch windows); AltGr types a character on many
     // layouts, and browsers report it as Ctrl and Alt together.
     const bool altGraph = (modifiers & modifier::AltGraph) != 0;
-    if (!altGraph && (modifiers & (modifier::Control | modifier::Alt | modifier::Meta)) != 0) {
+    if (!altGraph && (modifiers & modifier::BrowsersOwn) != 0) {
         return {};
     }
     for (const NamedKey& named : NamedKeys) {

@@ -11,6 +11,9 @@ inline constexpr unsigned Control = 2;
 inline constexpr unsigned Alt = 4;
 inline constexpr unsigned Meta = 8;
 inline constexpr unsigned AltGraph = 16;
+// With any of these a key is the browser's and the system's, unless AltGr
+// is held too.
+inline constexpr unsigned BrowsersOwn = Control | Alt | Meta;
 } // namespace modifier
 
 // The PC key codes of one key of the page: a character's code, or 0 and the

@@ -16,6 +16,7 @@
 #include "first_plan_names.h"
 #include "key_queue.h"
 #include "key_source.h"
+#include "page_facts.h"
 #include "page_flow.h"
 #include "page_keys.h"
 #include "problem_file.h"
@@ -108,7 +109,7 @@ PageKeys keys;
 // Where the page writes the name of a key, as UTF-8 ended by a 0: the key
 // is handed over while the program sleeps, when nothing may be taken from
 // its stack.
-char keyName[64];
+char keyName[KeyNameRoom];
 
 // Where the page puts a problem file's bytes, one more than a problem file
 // may hold so that a larger one is told, and the file's name.
@@ -136,9 +137,6 @@ std::span<const std::uint8_t> FileGiven() {
 
 extern "C" EMSCRIPTEN_KEEPALIVE char* transport_key_name() {
     return keyName;
-}
-extern "C" EMSCRIPTEN_KEEPALIVE int transport_key_name_room() {
-    return static_cast<int>(sizeof keyName);
 }
 
 // A key pressed on the page, its name (KeyboardEvent.key) in keyName, with

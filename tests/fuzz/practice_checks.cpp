@@ -8,6 +8,7 @@
 #include "first_plan_ties.h"
 #include "practice_flow.h"
 #include "script_keys.h"
+#include "support/practice_mistakes.h"
 #include "support/screen_places.h"
 #include "support/texts.h"
 
@@ -229,7 +230,7 @@ void PracticeChecker::Expect(const Problem& entered) {
              {t.optimal ? std::string("T - Sheshim tiimdi")
                         : "X = " + CellText(t.entering.row, t.entering.col) +
                               (t.rule == PivotRule::SteepestEstimate ? ": min d = "
-                                                                     : ": first d < 0 = ") +
+                                                                     : ": birinshi d < 0 = ") +
                               Text(t.enteringEstimate)}});
         if (t.optimal) {
             break;
@@ -266,7 +267,25 @@ void PracticeChecker::Expect(const Problem& entered) {
                 {Step::Leaving, k, "Shigatin torkoz ?", {shown.plain}, "", 0, {shown.helped}});
         }
     }
+    // Each question's usual mistakes, by its place among those of its kind
+    // in its table.
+    const std::vector<QuestionMistakes> named = MistakesOf(tables_, entered);
+    std::vector<std::pair<std::size_t, Step>> seen;
     for (Answer& a : answers_) {
+        const std::size_t index = static_cast<std::size_t>(
+            std::count(seen.begin(), seen.end(), std::make_pair(a.table, a.kind)));
+        seen.emplace_back(a.table, a.kind);
+        for (const QuestionMistakes& q : named) {
+            if (q.table == a.table + 1 && q.step == a.kind && q.index == index) {
+                for (const NamedTry& t : q.tries) {
+                    a.mistakes.push_back(t.name);
+                    // Too wide with M, the cell is named without its value.
+                    if (t.name.ends_with(" > min d")) {
+                        a.mistakes.push_back(t.name.substr(0, t.name.find(')') + 1) + " > min d");
+                    }
+                }
+            }
+        }
         if (a.afterHelp.empty()) {
             for (const std::string& plain : a.explanations) {
                 a.afterHelp.push_back(Fit(plain, plain).helped);
@@ -521,7 +540,16 @@ void PracticeChecker::CheckQuestion(const Problem& p, std::string_view row,
     const std::string whole(row);
     std::string_view rest = row;
     const bool right = Consume(rest, "Duris  ");
-    const bool wrong = !right && Consume(rest, "Kate, tagi ");
+    // "Kate", or a usual mistake of the question asked, then the tries left.
+    const Answer& asked = answers_[due_];
+    const std::size_t tagi = rest.find(", tagi ");
+    const std::string name(rest.substr(0, tagi == std::string_view::npos ? 0 : tagi));
+    const bool wrong = !right && tagi != std::string_view::npos &&
+                       (name == "Kate" || std::find(asked.mistakes.begin(), asked.mistakes.end(),
+                                                    name) != asked.mistakes.end());
+    if (wrong) {
+        rest.remove_prefix(tagi + std::string_view(", tagi ").size());
+    }
     int triesLeft = 0;
     if (wrong) {
         if (!rest.empty() && rest.front() >= '1' && rest.front() <= '2') {

@@ -17,7 +17,8 @@
 // texts in the order of the answers the method computes, from the
 // fictitious party's amount and the cells of the first plan on: each
 // question, asked again only after "Kate, tagi 2 ret" and then "Kate, tagi 1
-// ret", followed by the next one after "Duris", or after the value's
+// ret" (or the same with a usual mistake of the question named in place of
+// "Kate"), followed by the next one after "Duris", or after the value's
 // explanation, which must be the method's own (after "Komek" at any try,
 // plain only after the third wrong one); the plans must be those the method
 // gives for the equal cells the student chose (an entering cell of the same
@@ -50,6 +51,9 @@ class PracticeChecker {
         // After "Komek", where the room left takes a shorter form; empty
         // when the explanations stand there too.
         std::vector<std::string> afterHelp = {};
+        // What a wrong try may be named instead of "Kate": the usual
+        // mistakes of this question.
+        std::vector<std::string> mistakes = {};
     };
     // How the answer being asked went so far.
     struct Progress {

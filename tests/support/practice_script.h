@@ -136,23 +136,16 @@ class PracticeScript {
         }
     }
 
-    // The right value as typed: the objective in the wide encoding, a
-    // potential or an estimate in the narrow one, each in its one written
-    // form (the plain number without M); anything else a plain number.
-    static std::string Typing(Step step, std::int64_t right) {
-        if (step == Step::Objective) {
-            return WideText(right);
-        }
-        if (step == Step::Potential || step == Step::Estimate) {
-            return NarrowText(static_cast<std::int32_t>(right));
-        }
-        return std::to_string(right);
-    }
-
+    // The right value as typed: potentials, estimates and objectives in
+    // the form the screen writes them, with M where they hold it.
     void Number(std::string& keys, std::uint32_t table, Step step, std::size_t index,
                 std::int64_t right) const {
+        const std::string typed = step == Step::Objective ? WideMValueText(right)
+                                  : step == Step::Potential || step == Step::Estimate
+                                      ? MValueText(right)
+                                      : std::to_string(right);
         Tries(keys, table, step, index, [&](std::string& out, const Try* t) {
-            out += (t != nullptr ? t->typed : Typing(step, right)) + "\r";
+            out += (t != nullptr ? t->typed : typed) + "\r";
         });
     }
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "big_m.h"
 #include "problem.h"
 
 // The tests' own way of writing what they expect, apart from the program's.
@@ -22,25 +21,6 @@ inline std::string OperandText(std::int64_t v) {
     return v < 0 ? "(" + Text(v) + ")" : Text(v);
 }
 
-// a + bM as the program writes it, by the tests' own hand: the M term first
-// (M, -M, 2M), then the constant with its sign; without M the plain number.
-inline std::string MValueText(std::int64_t a, std::int64_t b) {
-    if (b == 0) {
-        return Text(a);
-    }
-    std::string text = b == 1 ? "M" : b == -1 ? "-M" : Text(b) + "M";
-    return text + (a > 0 ? "+" + Text(a) : a < 0 ? Text(a) : "");
-}
-// Of a cost, potential or estimate, and of an objective.
-inline std::string NarrowText(std::int32_t v) {
-    const BigM m = DecodeM(v);
-    return MValueText(m.a, m.b);
-}
-inline std::string WideText(std::int64_t v) {
-    const BigM m = DecodeWideM(v);
-    return MValueText(m.a, m.b);
-}
-
 // Whether (i, j) is a cell of the table that holds an amount or a basic zero.
 inline bool IsBasic(const Problem& p, std::int64_t i, std::int64_t j) {
     return i >= 1 && i <= p.Na && j >= 1 && j <= p.Nb && p.X[i][j] >= 0;
@@ -50,4 +30,21 @@ inline bool IsBasic(const Problem& p, std::int64_t i, std::int64_t j) {
 // "(any key)" from column 72.
 inline std::string WaitingRow(const std::string& text) {
     return text + std::string(text.size() < 52 ? 52 - text.size() : 0, ' ') + "(any key)";
+}
+
+// a + bM as the screen writes it, from a value kept as a + b * base (base
+// 2^17 for costs, potentials and estimates, 2^37 for objectives): M, -M,
+// 2M+5, M-3; without M the plain number.
+inline std::string MValueText(std::int64_t v, int baseBits = 17) {
+    const std::int64_t base = std::int64_t{1} << baseBits;
+    const std::int64_t b = (v + base / 2) >> baseBits;
+    const std::int64_t a = v - b * base;
+    if (b == 0) {
+        return Text(a);
+    }
+    const std::string m = b == 1 ? "M" : b == -1 ? "-M" : Text(b) + "M";
+    return m + (a > 0 ? "+" + Text(a) : a < 0 ? Text(a) : "");
+}
+inline std::string WideMValueText(std::int64_t v) {
+    return MValueText(v, 37);
 }

@@ -3,14 +3,19 @@
 // score, and the terminal is given back.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "practice_flow.h"
 #include "runs.h"
+#include "support/plain_method.h"
+#include "support/practice_mistakes.h"
 #include "support/practice_script.h"
 #include "support/problem_fixture.h"
+#include "support/screen_places.h"
 #include "support/temp_folder.h"
+#include "support/typed_problem.h"
 
 namespace {
 
@@ -114,6 +119,233 @@ TEST(PracticeOnATerminal, TypedInUnderAnotherRuleOfTheFirstPlan) {
     session.WaitForModel(PracticeAfter({}, rule).screen);
     session.TypeCodes(entry);
     Practise(session, whole, entry.size(), rule, "Upai " + all + "+0/" + all);
+}
+
+} // namespace
+
+namespace {
+
+// A small problem of 2 to 4 rows and columns, closed or open.
+TypedProblem SmallProblem(Draw& draw) {
+    TypedProblem t;
+    const int na = draw.Between(2, 4);
+    const int nb = draw.Between(2, 4);
+    for (int i = 0; i < na; ++i) {
+        t.supplies.push_back(draw.Between(1, 40));
+    }
+    for (int j = 0; j < nb; ++j) {
+        t.demands.push_back(draw.Between(1, 40));
+    }
+    t.costs.assign(static_cast<std::size_t>(na), std::vector<int>(static_cast<std::size_t>(nb)));
+    for (auto& row : t.costs) {
+        for (int& c : row) {
+            c = draw.Between(1, 9);
+        }
+    }
+    SetBalance(t, static_cast<Balance>(draw.Below(3)), 10, draw);
+    return t;
+}
+
+// One kind of mistake at one kind of question: the question's step, what
+// its row 1 starts with, and what the mistake's name holds (empty: a wrong
+// answer that is no usual mistake).
+struct MistakeCase {
+    const char* name;
+    Step step;
+    std::string question;
+    std::string mistake;
+    bool laterTable = false;
+};
+
+const MistakeCase MistakeCases[] = {
+    {"the fictitious amount's sign", Step::Fictitious, "", "Tanbasi kate"},
+    {"alfa's sign", Step::Potential, "alfa[", "Tanbasi kate"},
+    {"betta's sign", Step::Potential, "betta[", "Tanbasi kate"},
+    {"an estimate's sign", Step::Estimate, "", "Tanbasi kate"},
+    {"a later F's sign", Step::Objective, "", "Tanbasi kate", true},
+    {"alfa from a cell that is not basic", Step::Potential, "alfa[", "bazistik emes"},
+    {"betta from a cell that is not basic", Step::Potential, "betta[", "bazistik emes"},
+    {"an estimate with another line's potential", Step::Estimate, "", "kerek"},
+    {"F with a product left out", Step::Objective, "", "kobeitindisi zhok"},
+    {"F with a product twice", Step::Objective, "", "eki ret kosilgan"},
+    {"the F before", Step::Objective, "", "Bul aldingi F", true},
+    {"an entering cell of estimate 0 or more", Step::Entering, "", ">= 0"},
+    {"an entering cell not the smallest", Step::Entering, "", "> min d"},
+    {"T with a negative estimate left", Step::Entering, "", "< 0"},
+    {"a cell in an optimal plan", Step::Entering, "", "min d >= 0: T"},
+    {"a corner on an empty cell", Step::Corner, "", "bos torkoz"},
+    {"a corner off the line of the one before", Step::Corner, "", "Cikl zhol"},
+    {"Theta from the (+) cells", Step::Theta, "", "Theta (-)"},
+    {"Theta the largest of the (-) cells", Step::Theta, "", "Theta en kishi man"},
+    {"a first plan's amount not the smaller of what is left", Step::PlanAmount, "", "= min("},
+    {"F that is no usual mistake", Step::Objective, "", ""},
+};
+
+// A seeded problem with such a mistake, the wrong try and what row 1 must
+// read after it.
+struct FoundCase {
+    TypedProblem problem;
+    QuestionMistakes question;
+    NamedTry wrong;
+};
+
+bool Matches(const MistakeCase& c, const QuestionMistakes& q, const NamedTry& t) {
+    return q.step == c.step && q.question.starts_with(c.question) &&
+           t.name.find(c.mistake) != std::string::npos && (!c.laterTable || q.table > 1);
+}
+
+std::optional<FoundCase> FindCase(const MistakeCase& c) {
+    Draw draw(39);
+    for (int n = 0; n < 2000; ++n) {
+        const TypedProblem t = SmallProblem(draw);
+        const Problem entered = EnteredProblem(t);
+        const std::vector<TableAnswers> answers = AnswersOf(entered);
+        const std::vector<QuestionMistakes> all = MistakesOf(answers, entered);
+        if (c.mistake.empty()) {
+            // F + 1, where that is no usual mistake of table 1's F.
+            const std::int64_t wrong = answers.front().objective + 1;
+            bool usual = false;
+            for (const QuestionMistakes& q : all) {
+                for (const NamedTry& named : q.tries) {
+                    usual = usual || (q.step == Step::Objective && q.table == 1 &&
+                                      named.attempt.typed == std::to_string(wrong));
+                }
+            }
+            if (!usual) {
+                return FoundCase{t,
+                                 {1, Step::Objective, 0, "F1 = ?", {}},
+                                 {Typed(std::to_string(wrong)), "Kate"}};
+            }
+            continue;
+        }
+        for (const QuestionMistakes& q : all) {
+            for (const NamedTry& named : q.tries) {
+                if (Matches(c, q, named)) {
+                    return FoundCase{t, q, named};
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The keys to the wait after the wrong try, and the screen there, from the
+// practice on the screen model.
+struct ToTheTry {
+    std::vector<std::uint8_t> keys;
+    ScreenModel screen;
+};
+
+std::optional<ToTheTry> KeysToTheTry(const FoundCase& found) {
+    PracticeScript script(AnswersOf(EnteredProblem(found.problem)));
+    script.Wrong(found.question.table, found.question.step, found.question.index,
+                 {found.wrong.attempt});
+    const bool open = found.problem.TotalSupply() != found.problem.TotalDemand();
+    const std::vector<std::uint8_t> keys =
+        Keys(found.problem.Keys() + (open ? "x" : "") + script.Keys());
+    const std::string row = NamedRow(found.question, found.wrong);
+    struct Seen {
+        const std::string* row;
+        std::optional<std::size_t> at;
+    } seen{&row, std::nullopt};
+    ScriptKeys typed(keys);
+    typed.Observe(
+        [](void* context, const ScreenModel& s, std::size_t waits) {
+            auto& c = *static_cast<Seen*>(context);
+            std::string text = TextAt(s, 20, 1, 61);
+            text.erase(text.find_last_not_of(' ') + 1);
+            if (!c.at && text == *c.row) {
+                c.at = waits;
+            }
+        },
+        &seen);
+    Console con(typed);
+    try {
+        Problem p;
+        RunPractice(p, con);
+    } catch (const InputEnded&) {
+    }
+    if (!seen.at) {
+        return std::nullopt;
+    }
+    const std::span<const std::uint8_t> prefix = std::span(keys).first(*seen.at);
+    return ToTheTry{{prefix.begin(), prefix.end()},
+                    PracticeAfter(prefix, FirstPlanRule::RowMinimum).screen};
+}
+
+// Each usual mistake typed or picked as the wrong answer on a real terminal:
+// row 1 names it in red with the tries left, and the question stands again;
+// a wrong answer that is none of them keeps "Kate".
+TEST(PracticeOnATerminal, EachUsualMistakeIsNamedWithTheTriesLeft) {
+    for (const MistakeCase& c : MistakeCases) {
+        const std::optional<FoundCase> found = FindCase(c);
+        ASSERT_TRUE(found.has_value()) << c.name << ": no seeded problem has it";
+        const std::optional<ToTheTry> to = KeysToTheTry(*found);
+        ASSERT_TRUE(to.has_value()) << c.name << ", " << found->problem.Describe();
+        const std::string row = NamedRow(found->question, found->wrong);
+
+        TmuxSession session(TransportWith({"--practice"}));
+        session.WaitForModel(PracticeAfter({}, FirstPlanRule::RowMinimum).screen);
+        session.TypeCodes(to->keys);
+        const PaneScreen pane = session.WaitForModel(to->screen);
+        EXPECT_EQ(DiffPaneAndModel(pane, to->screen), "") << c.name;
+        std::string from20;
+        for (int x = 20; x <= 80; ++x) {
+            const char32_t ch = pane.At(x, 1).ch;
+            from20 += ch < 128 ? static_cast<char>(ch) : '?';
+        }
+        from20.erase(from20.find_last_not_of(' ') + 1);
+        EXPECT_EQ(from20, row) << c.name << ", " << found->problem.Describe();
+        EXPECT_EQ(pane.At(20, 1).colour, 4) << c.name;
+        if (c.mistake.empty()) {
+            EXPECT_TRUE(row.starts_with("Kate, tagi 2 ret  ")) << row;
+        }
+    }
+}
+
+// The example's first table asks for the entering cell among (1,3), (2,2),
+// (3,1) and (3,2): no other empty cell stands in column 3 or in row 2's
+// column 2, and Down and Up still move, to the nearest row that has one.
+TEST(PracticeOnATerminal, DownAndUpGoToTheNearestRowWithAnEmptyCell) {
+    const std::vector<std::uint8_t> all =
+        Keys(ClosedThreeByThree() +
+             PracticeScript(AnswersOf(MakeProblem(Supplies, Demands, Costs))).Keys());
+    // The keys up to the question for the entering cell of table 1.
+    std::size_t asked = 0;
+    for (std::size_t k = 1; k <= all.size() && asked == 0; ++k) {
+        const ScreenModel s =
+            PracticeAfter(std::span(all).first(k), FirstPlanRule::RowMinimum).screen;
+        if (TextAt(s, 20, 1, 32) == "Duris  X = ?  T - Sheshim tiimdi") {
+            asked = k;
+        }
+    }
+    ASSERT_GT(asked, 0u);
+    std::vector<std::uint8_t> keys(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(asked));
+    struct Move {
+        std::string key;
+        int row, col; // the empty cell the cursor goes to
+    };
+    const Move moves[] = {{ArrowDown, 2, 2}, {ArrowDown, 3, 2}, {ArrowUp, 2, 2},
+                          {ArrowUp, 1, 3},   {ArrowUp, 1, 3},   {ArrowDown, 2, 2},
+                          {ArrowDown, 3, 2}, {ArrowDown, 3, 2}, {ArrowLeft, 3, 1}};
+    TmuxSession session(TransportWith({"--practice"}));
+    session.WaitForModel(PracticeAfter({}, FirstPlanRule::RowMinimum).screen);
+    session.TypeCodes(keys);
+    PaneScreen pane = session.WaitForModel(PracticeAfter(keys, FirstPlanRule::RowMinimum).screen);
+    EXPECT_EQ(session.Cursor(), std::make_pair(layout::CellStart(3), layout::LowerLine(1)));
+    for (const Move& m : moves) {
+        const std::vector<std::uint8_t> key = Keys(m.key);
+        keys.insert(keys.end(), key.begin(), key.end());
+        session.TypeCodes(key);
+        const ScreenModel want = PracticeAfter(keys, FirstPlanRule::RowMinimum).screen;
+        pane = session.WaitForModel(want);
+        EXPECT_EQ(DiffPaneAndModel(pane, want), "") << m.row << "," << m.col;
+        EXPECT_EQ(session.Cursor(),
+                  std::make_pair(layout::CellStart(m.col), layout::LowerLine(m.row)))
+            << "to (" << m.row << "," << m.col << ")";
+        // The estimate under the cursor in white.
+        EXPECT_EQ(pane.At(layout::CellStart(m.col), layout::LowerLine(m.row)).colour, 15);
+    }
 }
 
 } // namespace

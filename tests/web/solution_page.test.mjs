@@ -134,13 +134,16 @@ describe('the page to print', { concurrency: 4 }, () => {
                 assert.match(html, /^<!DOCTYPE html>\n<html lang="kk-Latn">/);
                 assert.doesNotMatch(html, /<script|<link|<img|<iframe|url\(|@import|\bsrc=/i);
                 // A table for each of the text's, the marks of the Markdown's
-                // tables as text, and each part (a title and what follows it)
-                // kept on one sheet.
+                // tables as text, each title kept on one A4 sheet with its
+                // table.
                 const count = (within, pattern) => (within.match(pattern) ?? []).length;
                 assert.equal(count(html, /<table>/g), count(text, /^Tablica N/gm));
                 assert.equal(count(html, /<span class="mark">\([+-]\)<\/span>/g),
-                    count(markdown, /\([+-]\)/g));
-                assert.match(html, /\.part \{ break-inside: avoid;/);
+                    count(markdown.split('\n').filter((line) => line.startsWith('|')).join('\n'),
+                        /\([+-]\)/g));
+                assert.match(html, /\.keep \{ break-inside: avoid; \}/);
+                assert.equal(count(html, /<div class="keep">\n<h2>/g), count(html, /<h2>/g));
+                assert.match(html, /@page \{\n {2}size: A4;\n {2}margin: /);
                 const page = await browser.newPage();
                 const requests = [];
                 page.on('request', (request) => requests.push(request.url()));

@@ -2,6 +2,7 @@
 
 #include "changed_cells.h"
 #include "key_queue.h"
+#include "page_facts.h"
 #include "page_flow.h"
 #include "page_keys.h"
 #include "practice_flow.h"
@@ -203,6 +204,24 @@ TEST(PageRuns, AFileTypesTheFirstRunAndPracticeRunsAsItsOwnFlow) {
     EXPECT_EQ(heard.heard[2], "starts");
     EXPECT_EQ(heard.heard.size(), 3u);
     EXPECT_EQ(RowOf(record.waits.back(), 1).substr(0, 25), "Tasimaldaushi sanin engiz");
+}
+
+} // namespace
+
+namespace {
+
+// Every button of the key pad types a key the program takes, and the pad
+// holds the practice's own keys.
+TEST(KeyPad, EveryButtonTypesAKeyOfTheProgram) {
+    bool optimal = false;
+    bool help = false;
+    for (const PadKey& key : KeyPad) {
+        EXPECT_GT(KeyOfPage(key.name, 0).count, 0) << key.name;
+        optimal |= key.name == std::string_view("T");
+        help |= key.name == std::string_view("?");
+    }
+    EXPECT_TRUE(optimal) << "T, the plan is optimal";
+    EXPECT_TRUE(help) << "?, help";
 }
 
 } // namespace
