@@ -587,6 +587,10 @@ TEST(Variants, TheSetGoesToANewOrEmptyFolderAndNothingElse) {
     EXPECT_NE(solution.terminal.find("Sheshim tiimdi"), std::string::npos);
 }
 
+// Each signal that ends a program by default and that the program takes.
+constexpr int EndingSignals[] = {SIGINT,  SIGQUIT, SIGTERM, SIGHUP,
+                                 SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE};
+
 // Started as from a shell at a terminal, every ending signal at its
 // default action and none held back, in folder; with its output dropped.
 pid_t StartProgram(const std::string& folder, const std::vector<std::string>& arguments,
@@ -605,7 +609,7 @@ pid_t StartProgram(const std::string& folder, const std::vector<std::string>& ar
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    for (int signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE}) {
+    for (int signal : EndingSignals) {
         std::signal(signal, SIG_DFL);
     }
     // No core of a quit in the folder.
@@ -644,8 +648,7 @@ TEST(Variants, AnEndingSignalDuringTheSearchOrTheWritingLeavesNothing) {
     const char* asan = std::getenv("ASAN_OPTIONS");
     const std::string asanOptions = "ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") +
                                     (asan != nullptr ? ":" : "") + "verify_asan_link_order=0";
-    const int signals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE};
-    for (int signal : signals) {
+    for (int signal : EndingSignals) {
         SCOPED_TRACE(strsignal(signal));
         {
             SCOPED_TRACE("during a search of many candidates");

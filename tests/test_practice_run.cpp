@@ -899,7 +899,7 @@ TEST(PracticeRun, MistakesWithBlockedRoutesAreNamedWithM) {
             BlockedCost;
         Problem entered = EnteredProblem(typed);
         entered.BlockedRoutes = true;
-        // The blocked route typed as the key M.
+        // The keys type the blocked route as the key M.
         const std::string entry = EntryKeys(typed);
         const std::vector<TableAnswers> answers = AnswersOf(entered);
         const std::vector<QuestionMistakes> all = MistakesOf(answers, entered);

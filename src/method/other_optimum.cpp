@@ -3,7 +3,6 @@
 #include "big_m.h"
 #include "blocked_routes.h"
 #include "estimates.h"
-#include "method_loop.h"
 #include "plan_cost.h"
 
 namespace {
@@ -21,7 +20,7 @@ std::int32_t ElsewhereCost(std::int32_t total) {
 
 } // namespace
 
-bool FindOtherOptimum(const Problem& solved, OtherOptimum& other) {
+bool OtherOptimumTrial(const Problem& solved, Problem& trial) {
     if (BlockedRouteNeeded(solved)) {
         return false; // no plan avoids the blocked routes: nothing is optimal
     }
@@ -30,7 +29,7 @@ bool FindOtherOptimum(const Problem& solved, OtherOptimum& other) {
         total += solved.A[i];
     }
     const std::int32_t elsewhere = ElsewhereCost(total);
-    Problem trial = solved;
+    trial = solved;
     for (int i = 1; i <= solved.Na; ++i) {
         for (int j = 1; j <= solved.Nb; ++j) {
             // An optimal plan never uses a blocked route, not even one that
@@ -51,10 +50,10 @@ bool FindOtherOptimum(const Problem& solved, OtherOptimum& other) {
         }
     }
     trial.TableNo = 1;
-    NullView quiet;
-    if (RunTables(trial, quiet) != MethodEnd::Optimal) {
-        return false;
-    }
+    return true;
+}
+
+void OtherOptimumOf(const Problem& solved, Problem& trial, OtherOptimum& other) {
     other.largest = 0;
     for (int i = 1; i <= solved.Na; ++i) {
         for (int j = 1; j <= solved.Nb; ++j) {
@@ -70,5 +69,9 @@ bool FindOtherOptimum(const Problem& solved, OtherOptimum& other) {
     other.X = trial.X;
     trial.C = solved.C;
     other.F = PlanCost(trial);
-    return true;
+}
+
+bool FindOtherOptimum(const Problem& solved, OtherOptimum& other) {
+    NullView quiet;
+    return FindOtherOptimum(solved, other, quiet);
 }

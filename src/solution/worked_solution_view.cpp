@@ -6,6 +6,8 @@
 #include "formula_line.h"
 #include "html_page.h"
 #include "notation.h"
+#include "other_optimum.h"
+#include "other_optimum_steps.h"
 #include "shift.h"
 #include "solution_words.h"
 #include "table.h"
@@ -393,25 +395,38 @@ void WorkedSolution::WriteEnd() {
         EndKeep();
         return;
     }
+    bool freed = false; // some cell of estimate 0 moves Theta > 0 on its own
     for (int k = 0; k < record_.estimateCount; ++k) {
         if (record_.estimates[static_cast<std::size_t>(k)].d == 0) {
-            WriteOtherOptimum(record_.estimates[static_cast<std::size_t>(k)]);
+            freed = WriteOtherOptimum(record_.estimates[static_cast<std::size_t>(k)]) || freed;
         }
     }
-    WriteUniqueness(out_, format_, run_, party_);
+    OtherOptimum other;
+    if (!FindOtherOptimum(run_, other)) {
+        EndKeep();
+        return;
+    }
+    // Another plan that no cell's own cycle reaches lies behind steps of
+    // Theta 0: shown, so that it is derived rather than only stated.
+    if (other.largest > 0 && !freed) {
+        OtherOptimumSteps steps(run_, format_, out_);
+        OtherOptimum reached;
+        FindOtherOptimum(run_, reached, steps);
+    }
+    WriteUniqueness(out_, format_, run_, party_, other);
     EndKeep();
 }
 
 // An empty cell of estimate 0 could enter at no cost: with Theta > 0 its
 // cycle leads to another optimal plan, with Theta = 0 only to another basis
-// of this one, though a plan may still lie behind that basis (the
-// uniqueness after these lines says).
-void WorkedSolution::WriteOtherOptimum(const TableRecord::EstimateLine& zero) {
+// of this one, though a plan may still lie behind that basis (the steps
+// and the uniqueness after these lines say). True for Theta > 0.
+bool WorkedSolution::WriteOtherOptimum(const TableRecord::EstimateLine& zero) {
     Problem trial = run_;
     trial.PivotRow = zero.row;
     trial.PivotCol = zero.col;
     if (!FindCycle(trial)) {
-        return;
+        return false;
     }
     Cycle cycle;
     WalkCycle(trial, cycle);
@@ -425,4 +440,5 @@ void WorkedSolution::WriteOtherOptimum(const TableRecord::EstimateLine& zero) {
     FormulaText theta;
     WriteOtherTheta(theta, trial.X, cycle, leaving);
     WriteFormula(theta);
+    return leaving.theta > 0;
 }

@@ -69,7 +69,10 @@ void WriteObjectiveLine(Console& con, int row, std::uint32_t table, std::int64_t
                         std::uint8_t valueColour);
 // "(", the estimate, ")" on the lower line of empty cell (row, col); the
 // estimate alone where its parentheses would not fit the cell.
-void ShowEstimate(Console& con, int row, int col, std::int32_t estimate, std::uint8_t colour);
+// The entering cell's is written within six characters, so that its X
+// follows it in the cell.
+void ShowEstimate(Console& con, int row, int col, std::int32_t estimate, std::uint8_t colour,
+                  bool entering = false);
 // The "X" of the entering cell.
 void ShowEnteringMark(Console& con, const Entering& entering, std::uint8_t colour);
 // The "(+)" or "(-)" of a cell of the cycle.

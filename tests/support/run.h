@@ -65,8 +65,10 @@ struct RunRecord {
 using Flow = void (*)(Problem& p, Console& con, EntryListener* listener, FirstPlanRule firstPlan);
 
 inline RunRecord RunWithKeys(std::string_view text, Flow flow = RunProgram,
-                             FirstPlanRule firstPlan = FirstPlanRule::RowMinimum) {
+                             FirstPlanRule firstPlan = FirstPlanRule::RowMinimum,
+                             bool blockedRoutes = false) {
     RunRecord record;
+    record.problem.BlockedRoutes = blockedRoutes;
     const auto keys = Keys(text);
     ScriptKeys script(keys);
     RecordWaits(script, record.waits);
