@@ -299,13 +299,18 @@ std::vector<int> Canonical(const Problem& p) {
 }
 
 // GLPK is told a blocked route by a cost above any plan of the sets here
-// that avoids them: their costs and amounts are small.
+// that avoids them (a profit below, for the largest profit): their costs
+// and amounts are small.
 constexpr int StandInForM = 1000000;
+
+int StandInOf(std::int32_t cost) {
+    return IsBlocked(cost) ? StandInForM : IsBlocked(-cost) ? -StandInForM : cost;
+}
 
 Problem WithStandIns(Problem p) {
     for (int i = 1; i <= p.Na; ++i) {
         for (int j = 1; j <= p.Nb; ++j) {
-            p.C[i][j] = IsBlocked(p.C[i][j]) ? StandInForM : p.C[i][j];
+            p.C[i][j] = StandInOf(p.C[i][j]);
         }
     }
     return p;
@@ -329,6 +334,8 @@ void ExpectSetMeets(const VariantOptions& o, const std::string& folder) {
         ASSERT_TRUE(read.ok) << read.failure;
         const Problem& entered = read.text.problem;
         int blocked = 0;
+        EXPECT_EQ(entered.Maximise, o.maximise);
+        EXPECT_EQ(text.find("\nmax\n") != std::string::npos, o.maximise);
         EXPECT_EQ(entered.Na, o.na);
         EXPECT_EQ(entered.Nb, o.nb);
         forms.insert(Canonical(entered));
@@ -354,6 +361,10 @@ void ExpectSetMeets(const VariantOptions& o, const std::string& folder) {
 
         // The sheet shows the same problem.
         const std::string onSheet = Section(sheet, k);
+        EXPECT_NE(onSheet.find(o.maximise ? "\nTasimaldaudin en paidali zhosparin tap\n"
+                                          : "\nTasimaldaudin en arzan zhosparin tap\n"),
+                  std::string::npos)
+            << onSheet;
         std::string row = "| A1 |";
         for (int j = 1; j <= entered.Nb; ++j) {
             row +=
@@ -387,18 +398,17 @@ void ExpectSetMeets(const VariantOptions& o, const std::string& folder) {
             typed.supplies.push_back(entered.A[i]);
             typed.costs.emplace_back();
             for (int j = 1; j <= entered.Nb; ++j) {
-                typed.costs.back().push_back(IsBlocked(entered.C[i][j]) ? StandInForM
-                                                                        : entered.C[i][j]);
+                typed.costs.back().push_back(StandInOf(entered.C[i][j]));
             }
         }
         for (int j = 1; j <= entered.Nb; ++j) {
             typed.demands.push_back(entered.B[j]);
         }
-        const Reference reference = GlpkOptimum(typed);
+        const Reference reference = GlpkOptimum(typed, o.maximise);
         ASSERT_TRUE(reference.solved) << reference.trouble;
         const std::int64_t optimum = reference.optimum;
-        // A blocked route by its stand-in, above any plan that avoids them.
-        EXPECT_LT(optimum, StandInForM);
+        // A blocked route by its stand-in, beyond any plan that avoids them.
+        EXPECT_LT(optimum < 0 ? -optimum : optimum, StandInForM);
         // Whether the method's run put M to work, and its optimum avoids
         // every blocked route.
         EXPECT_EQ(seen.blockedAtWork, o.blockedRoutes);
@@ -413,7 +423,8 @@ void ExpectSetMeets(const VariantOptions& o, const std::string& folder) {
                 unused[i][j] = seen.last.X[i][j] <= 0 ? 1 : 0;
             }
         }
-        const std::int64_t other = GlpkLargestOn(WithStandIns(seen.last), optimum, unused);
+        const std::int64_t other =
+            GlpkLargestOn(WithStandIns(seen.last), optimum, unused, o.maximise);
         ASSERT_GE(other, 0);
         EXPECT_EQ(other > 0, o.kind == VariantKind::Alternative) << other;
 
@@ -541,6 +552,34 @@ TEST(Variants, WithBlockedRoutesEverySetMeetsItsOptions) {
             const WrittenSet set = Write(o, temp, "blocked-" + std::to_string(made++));
             ASSERT_EQ(set.status, 0);
             ExpectSetMeets(o, set.folder);
+        }
+    }
+}
+
+// The same for the largest profit, under each of its rules.
+TEST(Variants, ForTheLargestProfitEverySetMeetsItsOptionsInEveryKindSizeAndRule) {
+    TempFolder temp;
+    int made = 0;
+    for (const VariantKindWord& kind : VariantKindWords) {
+        for (int na = 2; na <= 5; ++na) {
+            for (int nb = 2; nb <= 5; ++nb) {
+                VariantOptions o;
+                o.count = 3;
+                o.maximise = true;
+                o.kind = kind.kind;
+                o.na = static_cast<std::uint8_t>(na);
+                o.nb = static_cast<std::uint8_t>(nb);
+                o.seed = static_cast<std::uint64_t>(7000 * na + 70 * nb + made);
+                o.firstPlan = AllMaximumRules[static_cast<std::size_t>(made) % 4];
+                o.firstPlanNamed = made % 2 == 1;
+                if (na == 2 && nb == 2 && kind.kind == VariantKind::Alternative) {
+                    o.tables = {1, 1};
+                }
+                SCOPED_TRACE(OptionsText(o));
+                const WrittenSet set = Write(o, temp, "set-" + std::to_string(made++));
+                ASSERT_EQ(set.status, 0);
+                ExpectSetMeets(o, set.folder);
+            }
         }
     }
 }

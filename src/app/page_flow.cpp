@@ -12,6 +12,7 @@ void RunPageRuns(KeySource& keys, const PageOptions& options) {
     for (;;) {
         Problem p;
         p.BlockedRoutes = options.blockedRoutes;
+        p.Maximise = options.maximise;
         if (options.listener != nullptr) {
             options.listener->RunStarts(p);
         }

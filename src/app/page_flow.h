@@ -26,6 +26,7 @@ struct PageOptions {
     // --blocked-routes, or a problem file that holds M: every run's cost
     // entry takes M.
     bool blockedRoutes = false;
+    bool maximise = false; // --max, or a file of max
     // The first run's entry typed ahead: the keys of a problem file's words.
     std::span<const std::uint8_t> typed;
     PageRunListener* listener = nullptr;

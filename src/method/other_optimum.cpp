@@ -4,6 +4,7 @@
 #include "blocked_routes.h"
 #include "estimates.h"
 #include "plan_cost.h"
+#include "sense.h"
 
 namespace {
 
@@ -28,8 +29,11 @@ bool OtherOptimumTrial(const Problem& solved, Problem& trial) {
     for (int i = 1; i <= solved.Na; ++i) {
         total += solved.A[i];
     }
+    // The trial is a minimum whatever the problem's sense: the least cost
+    // on those cells is the most they can ship.
     const std::int32_t elsewhere = ElsewhereCost(total);
     trial = solved;
+    trial.Maximise = false;
     for (int i = 1; i <= solved.Na; ++i) {
         for (int j = 1; j <= solved.Nb; ++j) {
             // An optimal plan never uses a blocked route, not even one that
@@ -43,7 +47,7 @@ bool OtherOptimumTrial(const Problem& solved, Problem& trial) {
                 continue;
             }
             const std::int32_t d = EstimateOf(solved, i, j);
-            if (d < 0) {
+            if (Improves(solved, d)) {
                 return false;
             }
             trial.C[i][j] = d == 0 ? 0 : elsewhere;

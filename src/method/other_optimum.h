@@ -42,7 +42,7 @@ bool OtherOptimumTrial(const Problem& solved, Problem& trial);
 void OtherOptimumOf(const Problem& solved, Problem& trial, OtherOptimum& other);
 
 // solved: a balanced problem at its optimal table (X, alfa and betta as the
-// run ends, no estimate negative). False, with other untouched, when it is
+// run ends, no estimate improves it). False, with other untouched, when it is
 // not such a table, or when its plan carries an amount on a blocked route.
 // The view is told the run's steps: each leads from an optimal plan to an
 // optimal plan, so that a worked solution can show how the other plan is

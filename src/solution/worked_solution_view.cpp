@@ -8,6 +8,7 @@
 #include "notation.h"
 #include "other_optimum.h"
 #include "other_optimum_steps.h"
+#include "sense.h"
 #include "shift.h"
 #include "solution_words.h"
 #include "table.h"
@@ -70,6 +71,11 @@ void WorkedSolution::WriteRule() {
 
 void WorkedSolution::BalanceChecked(const Problem& p, FictitiousParty party) {
     party_ = party;
+    if (p.Maximise) {
+        FormulaText task;
+        WriteMaximumTask(task);
+        WriteFormula(task);
+    }
     FormulaText blocked;
     WriteBlockedRoutes(blocked, p);
     if (blocked.Size() > 0) {
@@ -313,7 +319,7 @@ void WorkedSolution::WriteArithmetic() {
         Problem shown = run_;
         shown.X = record_.X;
         FormulaText verdict;
-        WriteOptimalRule(verdict, BlockedRouteNeeded(shown));
+        WriteOptimalRule(verdict, BlockedRouteNeeded(shown), shown.Maximise);
         WriteFormula(verdict);
     }
     if (record_.entered) {
@@ -326,11 +332,11 @@ void WorkedSolution::WriteStep() {
     const bool guard = record_.entering.rule != PivotRule::SteepestEstimate;
     if (Opens(guard ? Opening::GuardEntering : Opening::Entering)) {
         FormulaText opening;
-        WriteEnteringRule(opening, record_.entering);
+        WriteEnteringRule(opening, record_.entering, run_.Maximise);
         WriteFormula(opening);
     }
     FormulaText entering;
-    WriteEntering(entering, record_.entering);
+    WriteEntering(entering, record_.entering, run_.Maximise);
     WriteFormula(entering);
     if (Opens(Opening::CycleTurns)) {
         FormulaText opening;
@@ -377,14 +383,14 @@ void WorkedSolution::WriteEnd() {
     FormulaText objective;
     WriteObjectiveSum(objective, record_.table, run_, record_.X, record_.F, FormulaForm::Short);
     WriteFormula(objective);
-    std::int32_t least = record_.estimates[0].d;
+    std::int32_t best = record_.estimates[0].d;
     for (int k = 1; k < record_.estimateCount; ++k) {
         const std::int32_t d = record_.estimates[static_cast<std::size_t>(k)].d;
-        least = d < least ? d : least;
+        best = EstimateRank(run_, d) < EstimateRank(run_, best) ? d : best;
     }
-    FormulaText leastLine;
-    WriteLeastEstimate(leastLine, least);
-    WriteFormula(leastLine);
+    FormulaText bestLine;
+    WriteBestEstimate(bestLine, best, run_.Maximise);
+    WriteFormula(bestLine);
     FormulaText certificate;
     WriteCertificate(certificate, run_, record_.alfa, record_.betta, record_.table);
     WriteFormula(certificate);

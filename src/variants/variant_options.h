@@ -47,6 +47,8 @@ struct VariantOptions {
     // a table's basis or carrying the first plan's amount, and none of them
     // used by the optimum.
     bool blockedRoutes = false;
+    // The costs are profits and each variant asks for the largest.
+    bool maximise = false;
 };
 
 // The kinds by their word on the command line.

@@ -26,9 +26,11 @@ export async function launch() {
 // The screen model at every key wait of the page's runs on these keys
 // (page_screens.cpp says what fill and after do).
 // The options as the page's controls give them: file (a problem file's
-// path), practice, firstPlan (the rule's word), blockedRoutes,
-// answerPractice, save (where the entered problem goes as --save writes it).
-export function modelScreens(keys, { fill, after = [], file, practice, firstPlan, blockedRoutes,
+// path), practice, firstPlan (the rule's word), max (the largest profit),
+// blockedRoutes, answerPractice, save (where the entered problem goes as
+// --save writes it).
+export function modelScreens(keys, { fill, after = [], file, practice, firstPlan, max,
+    blockedRoutes,
     answerPractice, save } = {}) {
     const args = [...keys];
     if (fill !== undefined) {
@@ -48,6 +50,9 @@ export function modelScreens(keys, { fill, after = [], file, practice, firstPlan
     }
     if (firstPlan !== undefined) {
         args.push('--first-plan', firstPlan);
+    }
+    if (max) {
+        args.push('--max');
     }
     if (save !== undefined) {
         args.push('--save', save);
