@@ -33,11 +33,14 @@ struct PadKey {
     std::string_view face;
     std::string_view title = {};
     bool wide = false;
+    // Shown only while routes may be blocked: M and the sign after it.
+    bool blockedRoutes = false;
 };
 
 // Every key the practice and the entry need, in the pad's rows of four:
-// the digits with Backspace and the minus sign, the arrows, and the
-// practice's T (the plan is optimal) and ? (help) beside Enter.
+// the digits with Backspace and the minus sign, the arrows, the practice's
+// T (the plan is optimal) and ? (help) beside Enter, and with blocked routes
+// a row of M and +.
 inline constexpr PadKey KeyPad[] = {
     {"7", "7"},
     {"8", "8"},
@@ -58,4 +61,6 @@ inline constexpr PadKey KeyPad[] = {
     {detail::OptimalKeyName, detail::OptimalKeyName},
     {detail::HelpKeyName, detail::HelpKeyName, "Help"},
     {"Enter", "Enter", "Enter", true},
+    {"M", "M", "M, the cost of a blocked route", false, true},
+    {"+", "+", {}, false, true},
 };
