@@ -13,6 +13,7 @@ import { differences, launch, modelScreens, numberKeys, openPage, readWait, type
     waitForRun } from './browser.mjs';
 
 const threeByThree = resolve(import.meta.dirname, '../../examples/three-by-three.txt');
+const blockedProblem = resolve(import.meta.dirname, 'files/blocked.txt');
 const vnu = resolve(import.meta.dirname, 'node_modules/vnu-jar/build/dist/vnu.jar');
 
 let browser;
@@ -180,6 +181,43 @@ describe('the form of the problem', { concurrency: 4 }, () => {
             assert.equal(await page.$eval('#maximum', (box) => box.checked), false);
             await typeAndCompare(page, modelScreens([], { file: problemFile('costs.txt', typedProblem),
                 fill: ' ' }));
+        }));
+
+    it('with blocked routes: Zhabik bagittar stays ticked while the problem holds M', () =>
+        withPage(async (page) => {
+            const ticked = () => page.$eval('#blocked-routes', (box) => box.checked);
+            const input = await page.$('#file-input');
+            await input.uploadFile(blockedProblem);
+            await waitForRun(page, 2);
+            await readWait(page, 1);
+            await page.$eval('#blocked-routes', (box) => box.click());
+            await waitForRun(page, 3);
+            assert.equal(await ticked(), true);
+            await typeAndCompare(page, modelScreens([], { file: blockedProblem }));
+
+            // The form takes M in a cost, and turns an M into a number.
+            await page.click('#edit-problem');
+            const field = (label) => page.$eval(`#form-fields [name="${label}"]`,
+                (input) => [input.value, input.inputMode]);
+            assert.deepEqual(await field('A1-B3'), ['M', 'text']);
+            assert.deepEqual(await field('A2-B1'), ['M', 'text']);
+            assert.deepEqual(await field('A1'), ['50', 'numeric']);
+            await setField(page, 'A1-B3', 'MM');
+            await page.click('#form-solve');
+            assert.equal(await page.$eval('#form-fault', (fault) => fault.textContent),
+                'A1-B3: expected a cost of 0 to 9999 or M');
+            await setField(page, 'A1-B3', '6');
+            await setField(page, 'A2-B1', '5');
+            await page.click('#form-solve');
+            await waitForRun(page, 4);
+            const numbers = problemFile('numbers.txt', [3, 3, 50, 20, 10, 20, 40, 20, 1, 1, 6, 5, 8, 8,
+                8, 2, 8]);
+            await typeAndCompare(page, modelScreens([], { file: numbers, blockedRoutes: true }));
+            // No M left: the box clears.
+            await page.$eval('#blocked-routes', (box) => box.click());
+            await waitForRun(page, 5);
+            assert.equal(await ticked(), false);
+            await typeAndCompare(page, modelScreens([], { file: numbers, fill: ' ' }));
         }));
 
     it('passes the Nu Html Checker with the form open and a table listed', () =>
