@@ -1,5 +1,6 @@
 #include "screen_view.h"
 
+#include "blocked_routes.h"
 #include "output.h"
 #include "press_any_key.h"
 #include "table.h"
@@ -69,12 +70,14 @@ void ShowPotentials(const Problem& p, Console& con) {
 
 void ShowAlfa(const Problem& p, Console& con, int i, std::uint8_t colour) {
     ClearAlfaOverflow(p, con, i);
-    WriteNumberAt(con, place::AlfaValueColumn(p.AlfaCol, p.alfa[i]), place::UpperRow(i), 3,
-                  p.alfa[i], colour);
+    const MText alfa = MTextOf(p.alfa[i]);
+    WriteValueAt(con, place::AlfaValueColumn(p.AlfaCol, p.alfa[i]), place::UpperRow(i), 3,
+                 alfa.Within(place::WidestPotential), colour);
 }
 
 void ShowBetta(const Problem& p, Console& con, int j, std::uint8_t colour) {
-    WriteNumberAt(con, place::BettaColumn(j), p.BettaRow, 6, p.betta[j], colour);
+    WriteValueAt(con, place::BettaColumn(j), p.BettaRow, 6,
+                 MTextOf(p.betta[j]).Within(place::WidestPotential), colour);
 }
 
 void BlankPotentials(const Problem& p, Console& con) {
@@ -97,13 +100,22 @@ void WipeCycleMarks(const Problem& p, Console& con) {
     }
 }
 
+std::string_view EndMessage(const Problem& p) {
+    return BlockedRouteNeeded(p) ? "Zhabik bagit kerek" : "Sheshim tiimdi";
+}
+
+// Where the optimum needs a blocked route, the amounts it puts on them stand
+// out in the colour of the message that says so.
 void ShowOptimalEnd(const Problem& p, Console& con) {
-    WriteAt(con, place::PauseColumn, place::MessageRow, "Sheshim tiimdi", colour::Alert);
+    WriteAt(con, place::PauseColumn, place::MessageRow, EndMessage(p), colour::Alert);
     WriteAt(con, place::WarningColumn, place::MessageRow, "(any key)", colour::Pause);
     for (int i = 1; i <= p.Na; ++i) {
         for (int j = 1; j <= p.Nb; ++j) {
             if (p.X[i][j] == Empty) {
                 BlankLowerLine(con, i, j);
+            } else if (p.X[i][j] > 0 && IsBlocked(p.C[i][j])) {
+                WriteNumberAt(con, place::AmountAnchor(j) - DigitOffset(p.X[i][j]),
+                              place::LowerRow(i), 1, p.X[i][j], colour::Alert);
             }
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "console.h"
 #include "pause_listener.h"
 #include "problem.h"
@@ -74,6 +76,11 @@ void ShowBetta(const Problem& p, Console& con, int j, std::uint8_t colour);
 void BlankPotentials(const Problem& p, Console& con);
 // The cycle's marks blanked, in the colour of the values.
 void WipeCycleMarks(const Problem& p, Console& con);
-// The end of a run: "Sheshim tiimdi", the estimates of the final table
-// blanked, and the cursor where the last key is awaited.
+// What the end of a run says: "Sheshim tiimdi", or "Zhabik bagit kerek" (a
+// blocked route is needed) where the optimal plan still carries an amount
+// on a blocked route (BlockedRouteNeeded), so that no plan avoids them.
+std::string_view EndMessage(const Problem& p);
+// The end of a run: its message, the estimates of the final table blanked,
+// the amounts on blocked routes in light red where the optimum needs them,
+// and the cursor where the last key is awaited.
 void ShowOptimalEnd(const Problem& p, Console& con);

@@ -95,16 +95,17 @@ void DrawFilledTable(Problem& p, Console& con) {
     }
 }
 
-void WriteValueAt(Console& con, int x, int y, int width, const MText& text, std::uint8_t colour) {
+void WriteValueAt(Console& con, int x, int y, int width, std::string_view text,
+                  std::uint8_t colour) {
     con.screen.SetColour(colour);
     con.screen.MoveTo(x, y);
     con.screen.WriteRepeated(U' ', width);
     con.screen.MoveTo(x, y);
-    con.screen.WriteText(text.Text());
+    con.screen.WriteText(text);
 }
 
 void WriteCost(const Problem& p, Console& con, int i, int j) {
-    WriteValueAt(con, place::CostColumn(j), place::UpperRow(i), 1, MTextOf(p.C[i][j]),
+    WriteValueAt(con, place::CostColumn(j), place::UpperRow(i), 1, MTextOf(p.C[i][j]).Text(),
                  colour::Typed);
 }
 

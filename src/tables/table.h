@@ -25,7 +25,8 @@ void DrawTable(Problem& p, Console& con);
 void DrawFilledTable(Problem& p, Console& con);
 
 // As WriteNumberAt, for a value a + bM in its one written form.
-void WriteValueAt(Console& con, int x, int y, int width, const MText& text, std::uint8_t colour);
+void WriteValueAt(Console& con, int x, int y, int width, std::string_view text,
+                  std::uint8_t colour);
 // The cost of route (i, j), M for a blocked one, where the entry echoes it.
 void WriteCost(const Problem& p, Console& con, int i, int j);
 

@@ -5,6 +5,12 @@
 #include "table.h"
 #include "table_geometry.h"
 
+void ShowObjectiveGoal(const Problem& p, Console& con) {
+    if (p.Maximise) {
+        WriteAt(con, place::ObjectiveColumn, place::ObjectiveGoalRow, "F -> max", colour::Count);
+    }
+}
+
 void WriteObjectiveLabel(Console& con, int row, std::uint32_t table) {
     con.screen.MoveTo(place::ObjectiveColumn, row);
     con.screen.SetColour(colour::Count);
@@ -17,23 +23,35 @@ void WriteObjectiveLine(Console& con, int row, std::uint32_t table, std::int64_t
                         std::uint8_t valueColour) {
     WriteObjectiveLabel(con, row, table);
     con.screen.SetColour(valueColour);
-    con.screen.WriteInteger(value);
+    const MText text = WideMTextOf(value);
+    con.screen.WriteText(text.Within(place::ObjectiveValueColumns(con.screen.CursorColumn())));
 }
 
-void ShowEstimate(Console& con, int row, int col, std::int32_t estimate, std::uint8_t colour) {
+void ShowEstimate(Console& con, int row, int col, std::int32_t estimate, std::uint8_t colour,
+                  bool entering) {
     con.screen.SetColour(colour);
     con.screen.MoveTo(place::EstimateColumn(col), place::LowerRow(row));
-    const bool enclosed = place::EstimateInParentheses(estimate);
+    const bool enclosed = place::EstimateInParentheses(estimate, entering);
     if (enclosed) {
         con.screen.WriteChar(U'(');
     }
-    con.screen.WriteInteger(estimate);
+    con.screen.WriteText(place::EstimateShown(MTextOf(estimate), entering));
     if (enclosed) {
         con.screen.WriteChar(U')');
     }
 }
 
+// An estimate of seven characters fills the cell where the X would follow
+// it: the entering cell's is written again in its own colour, within six.
 void ShowEnteringMark(Console& con, const Entering& entering, std::uint8_t colour) {
+    const MText estimate = MTextOf(entering.estimate);
+    if (place::EstimateShown(estimate, false) != place::EstimateShown(estimate, true)) {
+        const int row = place::LowerRow(entering.row);
+        const std::uint8_t shown = con.screen.At(place::EstimateColumn(entering.col), row).colour;
+        con.screen.SetColour(shown);
+        BlankLowerLine(con, entering.row, entering.col);
+        ShowEstimate(con, entering.row, entering.col, entering.estimate, shown, true);
+    }
     WriteAt(con, place::EnteringMarkColumn(entering.col, entering.estimate),
             place::LowerRow(entering.row), "X", colour);
 }
@@ -87,6 +105,7 @@ void TableDrawing::WarnOfTooManyBasicCells(const Problem& p) {
 // objective line is written.
 void TableDrawing::ObjectiveFound(const Problem& p) {
     WarnOfTooManyBasicCells(p);
+    ShowObjectiveGoal(p, con_);
     ShowObjectiveLines(p);
 }
 

@@ -61,6 +61,10 @@ class TableDrawing {
 
 static_assert(MethodView<TableDrawing>);
 
+// "F -> max" above the objective lines of a plan of the largest profit, in
+// their colour; nothing for the least cost. Row 2 is free from column 63
+// in every size of table.
+void ShowObjectiveGoal(const Problem& p, Console& con);
 // "F", the table number and "=" from the objective column of row, in the
 // objective lines' colour.
 void WriteObjectiveLabel(Console& con, int row, std::uint32_t table);
@@ -69,7 +73,10 @@ void WriteObjectiveLine(Console& con, int row, std::uint32_t table, std::int64_t
                         std::uint8_t valueColour);
 // "(", the estimate, ")" on the lower line of empty cell (row, col); the
 // estimate alone where its parentheses would not fit the cell.
-void ShowEstimate(Console& con, int row, int col, std::int32_t estimate, std::uint8_t colour);
+// The entering cell's is written within six characters, so that its X
+// follows it in the cell.
+void ShowEstimate(Console& con, int row, int col, std::int32_t estimate, std::uint8_t colour,
+                  bool entering = false);
 // The "X" of the entering cell.
 void ShowEnteringMark(Console& con, const Entering& entering, std::uint8_t colour);
 // The "(+)" or "(-)" of a cell of the cycle.

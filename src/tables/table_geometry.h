@@ -97,12 +97,18 @@ constexpr int CostColumn(int j) {
 // The estimate of an empty cell, "(" d ")", fills the lower line from its
 // first column. One of -10000 and below would need eight columns with its
 // parentheses and cover the bar: it stands without them, six characters
-// from the same column, so that every estimate stays within its cell.
+// from the same column, so that every estimate stays within its cell. With
+// M an estimate without them takes up to the cell's seven characters, the
+// entering cell's, which its X follows, up to six; a wider one shows its M
+// term and the sign of its constant (-5M+).
 constexpr int EstimateColumn(int j) {
     return CellLeft(j);
 }
-inline bool EstimateInParentheses(std::int32_t estimate) {
-    return DecimalWidth(estimate) + 2 <= CellWidth;
+inline std::string_view EstimateShown(const MText& estimate, bool entering) {
+    return estimate.Within(entering ? CellWidth - 1 : CellWidth);
+}
+inline bool EstimateInParentheses(std::int32_t estimate, bool entering = false) {
+    return static_cast<int>(EstimateShown(MTextOf(estimate), entering).size()) + 2 <= CellWidth;
 }
 constexpr int BettaColumn(int j) {
     return 8 * j + 3;
@@ -138,13 +144,21 @@ inline std::string_view MarkWipe(std::int32_t cost) {
 // stands right after its last digit, in place of the closing parenthesis,
 // on the cell's last column.
 inline int EnteringMarkColumn(int j, std::int32_t estimate) {
-    const int opening = EstimateInParentheses(estimate) ? 1 : 0;
-    const int closing = EstimateColumn(j) + opening + DecimalWidth(estimate);
+    const int opening = EstimateInParentheses(estimate, true) ? 1 : 0;
+    const int closing = EstimateColumn(j) + opening +
+                        static_cast<int>(EstimateShown(MTextOf(estimate), true).size());
     const int usual = AmountAnchor(j);
     return closing > usual ? closing : usual;
 }
 
 // --- Outside the table -------------------------------------------------------
+
+// The objective line's value runs from after its "=" to the screen's right
+// edge: an F with M that is wider shows its M term and the sign of its
+// constant there.
+inline int ObjectiveValueColumns(int valueColumn) {
+    return 80 - valueColumn + 1;
+}
 
 inline constexpr int MessageRow = 1;
 inline constexpr int TitleColumn = 1;
@@ -156,6 +170,7 @@ inline constexpr int PauseColumn = 40;        // "press any key", "Sheshim tiimd
 inline constexpr int WarningColumn = 60;      // "Kop emes ", "(any key)"
 inline constexpr int PracticeWaitColumn = 72; // the practice's "(any key)", to the right edge
 inline constexpr int ObjectiveColumn = 65;    // "F1=260"
+inline constexpr int ObjectiveGoalRow = 2;    // "F -> max", beside the top border
 inline constexpr int FirstObjectiveRow = 3;
 
 // --- The potentials ----------------------------------------------------------
@@ -171,8 +186,11 @@ inline constexpr int WidestPotential = 6;
 constexpr bool AlfaNeedsFirstColumn(int alfaCol, int width) {
     return alfaCol + width >= ObjectiveColumn - 1;
 }
-inline int AlfaValueColumn(int alfaCol, std::int64_t alfa) {
-    return AlfaNeedsFirstColumn(alfaCol, DecimalWidth(alfa)) ? alfaCol : alfaCol + 1;
+// A potential with M wider than that shows its M term and the sign of its
+// constant, as ShowAlfa writes it.
+inline int AlfaValueColumn(int alfaCol, std::int32_t alfa) {
+    const int width = static_cast<int>(MTextOf(alfa).Within(WidestPotential).size());
+    return AlfaNeedsFirstColumn(alfaCol, width) ? alfaCol : alfaCol + 1;
 }
 // Where the practice has an alfa typed: from the first column in every table
 // where some potential would stand there, so that the answer keeps off the

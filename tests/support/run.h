@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "big_m.h"
 #include "main_flow.h"
 #include "script_keys.h"
 #include "utf8.h"
@@ -34,9 +35,10 @@ inline std::string ProblemKeys(const std::vector<int>& supplies, const std::vect
     for (int b : demands) {
         keys += std::to_string(b) + "\r";
     }
+    // A blocked route is typed as the key M.
     for (const auto& row : costs) {
         for (int c : row) {
-            keys += std::to_string(c) + "\r";
+            keys += (c == BlockedCost ? std::string("M") : std::to_string(c)) + "\r";
         }
     }
     return keys;
@@ -62,9 +64,13 @@ struct RunRecord {
 // The run of the program, or of its practice.
 using Flow = void (*)(Problem& p, Console& con, EntryListener* listener, FirstPlanRule firstPlan);
 
+// With maximise the problem is one of the largest profit, as --max asks.
 inline RunRecord RunWithKeys(std::string_view text, Flow flow = RunProgram,
-                             FirstPlanRule firstPlan = FirstPlanRule::RowMinimum) {
+                             FirstPlanRule firstPlan = FirstPlanRule::RowMinimum,
+                             bool blockedRoutes = false, bool maximise = false) {
     RunRecord record;
+    record.problem.BlockedRoutes = blockedRoutes;
+    record.problem.Maximise = maximise;
     const auto keys = Keys(text);
     ScriptKeys script(keys);
     RecordWaits(script, record.waits);

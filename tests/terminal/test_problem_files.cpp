@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "big_m.h"
 #include "runs.h"
 #include "support/temp_folder.h"
 
@@ -131,6 +132,51 @@ TEST(FirstPlanRun, EachRuleTypedInAndFromAFileRunsToTheOptimum) {
         const std::string file = folder.Write("problem.txt", FiveByFiveFile);
         TmuxSession fromFile(TransportWith({file, "--first-plan=" + std::string(c.name)}));
         PlayFromEntry(fromFile, whole, entry.size(), c.rule);
+    }
+}
+
+// A file that holds M runs as with --blocked-routes, without the option:
+// its M is typed as the key M and taken; so is the same problem typed with
+// the option. Every wait as the screen model has it, to the end that says
+// a blocked route is needed.
+TEST(FileRun, AFileWithMRunsAsWithBlockedRoutes) {
+    const std::string text = "# Row 2 can send only 25 of its 30 off the blocked routes.\n"
+                             "3 3\n20 30 10\n15 25 20\n3 1 2\nM 4 M\n2 M 5\n";
+    const std::string keys =
+        ProblemKeys({20, 30, 10}, {15, 25, 20},
+                    {{3, 1, 2}, {BlockedCost, 4, BlockedCost}, {2, BlockedCost, 5}});
+    const auto blockedAfter = [](std::span<const std::uint8_t> typed) {
+        return RunScripted(
+            [](Console& con) {
+                Problem p;
+                p.BlockedRoutes = true;
+                RunProgram(p, con);
+            },
+            typed);
+    };
+    std::vector<std::uint8_t> whole = Keys(keys);
+    const std::size_t entry = whole.size();
+    while (!blockedAfter(whole).ended) {
+        whole.push_back('x');
+    }
+    TempFolder folder;
+    const std::string file = folder.Write("blocked.txt", text);
+    for (const bool fromFile : {true, false}) {
+        SCOPED_TRACE(fromFile ? "from the file" : "typed with --blocked-routes");
+        TmuxSession session(fromFile ? TransportWith({file}) : TransportWith({"--blocked-routes"}));
+        if (!fromFile) {
+            session.WaitForModel(blockedAfter({}).screen);
+            session.TypeCodes(std::span(whole).first(entry));
+        }
+        for (std::size_t typed = entry; typed < whole.size(); ++typed) {
+            const ScreenModel want = blockedAfter(std::span(whole).first(typed)).screen;
+            const PaneScreen pane = session.WaitForModel(want);
+            ASSERT_EQ(DiffPaneAndModel(pane, want), "") << "after " << typed << " keys";
+            session.TypeCodes(std::span(whole).subspan(typed, 1));
+        }
+        const ScreenModel last = blockedAfter(whole).screen;
+        EXPECT_NE(ScreenText(last).find("Zhabik bagit kerek"), std::string::npos);
+        ExpectGivenBack(session, session.WaitForEnd(), 0, last);
     }
 }
 
