@@ -30,6 +30,8 @@ const std::string Binary = TRANSPORT_BINARY;
 const std::string SeeHelp = "; see 'transport --help'\n";
 
 const std::string ClosedProblem = "3 3\n50 20 10\n20 40 20\n1 1 6\n5 8 8\n8 2 8\n";
+// The same numbers as profits, to be made the largest.
+const std::string MaximumProblem = "max\n" + ClosedProblem;
 
 // Refused with status and the one line, and the terminal never touched:
 // nothing was sent to it (nor to standard output, which is the terminal)
@@ -179,12 +181,13 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
     };
     const Case cases[] = {
         {{"--help"},
-         "Usage: transport [--save OUT] [--first-plan RULE] [--practice]\n"
+         "Usage: transport [--save OUT] [--first-plan RULE] [--max] [--practice]\n"
          "                 [--blocked-routes] [FILE]\n"
-         "       transport --solution [--format text|markdown|html] [--first-plan RULE] FILE\n"
+         "       transport --solution [--format text|markdown|html] [--first-plan RULE]\n"
+         "                 [--max] FILE\n"
          "       transport --variants N [--seed S] [--size NAxNB] [--kind KIND]\n"
-         "                 [--tables MIN..MAX] [--first-plan RULE] [--costs LO..HI]\n"
-         "                 [--amounts LO..HI] --out DIR\n"
+         "                 [--tables MIN..MAX] [--first-plan RULE] [--max]\n"
+         "                 [--costs LO..HI] [--amounts LO..HI] --out DIR\n"
          "       transport --help\n"
          "       transport --version\n"},
         {{"--version"}, "transport 1.0\n"},
@@ -206,7 +209,7 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
          {"--save OUT", "--solution", "--format text|markdown|html", "--first-plan RULE",
           "--practice", "--blocked-routes", "--variants N", "--seed S", "--size NAxNB",
           "--kind KIND", "--tables MIN..MAX", "--costs LO..HI", "--amounts LO..HI", "--out DIR",
-          "--help", "--version"}) {
+          "--max", "--help", "--version"}) {
         EXPECT_NE(help.terminal.find("\n  " + std::string(option) + " "), std::string::npos)
             << option << " is not listed:\n"
             << help.terminal;
@@ -249,9 +252,16 @@ TEST(Solution, TheWorkedSolutionGoesToStandardOutputWithStatus0) {
         {{"--format=markdown", "--solution", "homework.txt"}, false, "worked-3x3.md"},
         {{"--solution", "-"}, true, "worked-3x3.txt"},
         {{"--solution", "--format", "markdown", "--", "-"}, true, "worked-3x3.md"},
+        // The largest profit, asked for by the option or by the file.
+        {{"--solution", "--max", "homework.txt"}, false, "worked-3x3-max.txt"},
+        {{"--solution", "profits.txt"}, false, "worked-3x3-max.txt"},
+        {{"--solution", "--max", "profits.txt"}, false, "worked-3x3-max.txt"},
+        {{"--solution", "--max", "--first-plan", "row-maximum", "-"}, true, "worked-3x3-max.txt"},
+        {{"--solution", "--format", "markdown", "profits.txt"}, false, "worked-3x3-max.md"},
     };
     TempFolder folder;
     const std::string problem = folder.Write("homework.txt", ClosedProblem);
+    folder.Write("profits.txt", MaximumProblem);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.back() + " " + c.golden);
         const ChildRun run = RunOnPty(Binary, c.arguments,
@@ -264,6 +274,45 @@ TEST(Solution, TheWorkedSolutionGoesToStandardOutputWithStatus0) {
         EXPECT_TRUE(run.modes_kept);
         EXPECT_EQ(folder.Read("out"), Golden(c.golden));
     }
+}
+
+// A rule of the least cost for the largest profit, or the other way round:
+// refused before the terminal is touched, naming the rule to use.
+TEST(CommandLine, ARuleOfTheOtherSenseIsRefusedNamingTheOneToUse) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string line;
+    };
+    const std::string forMaximum = "builds a plan of the least cost; for the largest profit use ";
+    const std::string forMinimum = "builds a plan of the largest profit; for the least cost use ";
+    const Case cases[] = {
+        {{"--max", "--first-plan", "row-minimum"},
+         "transport: '--first-plan row-minimum' " + forMaximum + "'row-maximum'"},
+        {{"--first-plan", "least-cost", "--max"},
+         "transport: '--first-plan least-cost' " + forMaximum + "'largest-profit'"},
+        {{"--first-plan", "row-maximum"},
+         "transport: '--first-plan row-maximum' " + forMinimum + "'row-minimum'"},
+        {{"--first-plan", "largest-profit", "homework.txt"},
+         "transport: '--first-plan largest-profit' " + forMinimum + "'least-cost'"},
+        {{"--first-plan", "least-cost", "profits.txt"},
+         "transport: '--first-plan least-cost' " + forMaximum + "'largest-profit'"},
+        {{"--solution", "--first-plan", "row-minimum", "profits.txt"},
+         "transport: '--first-plan row-minimum' " + forMaximum + "'row-maximum'"},
+        {{"--variants", "3", "--max", "--first-plan", "least-cost", "--out", "set"},
+         "transport: '--first-plan least-cost' " + forMaximum + "'largest-profit'"},
+        {{"--max", "--first-plan", "nw"},
+         "transport: '--first-plan' takes row-maximum, north-west, largest-profit or vogel, not "
+         "'nw'"},
+    };
+    TempFolder folder;
+    folder.Write("homework.txt", ClosedProblem);
+    folder.Write("profits.txt", MaximumProblem);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ExpectRefused(RunOnPty(Binary, c.arguments, {.folder = folder.Path()}), 2,
+                      c.line + SeeHelp);
+    }
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"homework.txt", "profits.txt"}));
 }
 
 // A full device or a pipe nobody reads: the one line and status 1, never 0;
@@ -587,6 +636,10 @@ TEST(Variants, TheSetGoesToANewOrEmptyFolderAndNothingElse) {
     EXPECT_NE(solution.terminal.find("Sheshim tiimdi"), std::string::npos);
 }
 
+// Each signal that ends a program by default and that the program takes.
+constexpr int EndingSignals[] = {SIGINT,  SIGQUIT, SIGTERM, SIGHUP,
+                                 SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE};
+
 // Started as from a shell at a terminal, every ending signal at its
 // default action and none held back, in folder; with its output dropped.
 pid_t StartProgram(const std::string& folder, const std::vector<std::string>& arguments,
@@ -605,7 +658,7 @@ pid_t StartProgram(const std::string& folder, const std::vector<std::string>& ar
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    for (int signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE}) {
+    for (int signal : EndingSignals) {
         std::signal(signal, SIG_DFL);
     }
     // No core of a quit in the folder.
@@ -644,8 +697,7 @@ TEST(Variants, AnEndingSignalDuringTheSearchOrTheWritingLeavesNothing) {
     const char* asan = std::getenv("ASAN_OPTIONS");
     const std::string asanOptions = "ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") +
                                     (asan != nullptr ? ":" : "") + "verify_asan_link_order=0";
-    const int signals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE};
-    for (int signal : signals) {
+    for (int signal : EndingSignals) {
         SCOPED_TRACE(strsignal(signal));
         {
             SCOPED_TRACE("during a search of many candidates");

@@ -98,6 +98,43 @@ TEST(CommandLineParse, TheVariantsTakeEachOptionIntoTheirOwn) {
     EXPECT_EQ(OptionsText(o), "--variants 999 --seed 18446744073709551615 --size 5x2 --kind "
                               "alternative --tables 1..99 --first-plan row-minimum --costs 0..9999 "
                               "--amounts 0..999999");
+
+    // For the largest profit the row maximum by default; the command line
+    // that makes the set again asks for the largest profit too.
+    const CommandLine most =
+        ParseCommandLine(std::vector<const char*>{"--variants", "3", "--max", "--out", "set"});
+    ASSERT_EQ(most.action, CommandLine::Action::Run) << most.refusal;
+    EXPECT_TRUE(most.variantOptions.maximise);
+    EXPECT_EQ(most.variantOptions.firstPlan, FirstPlanRule::RowMaximum);
+    EXPECT_FALSE(most.variantOptions.firstPlanNamed);
+    EXPECT_EQ(OptionsText(most.variantOptions),
+              "--variants 3 --seed 1 --size 3x4 --kind closed --tables 2..4 --max --costs 1..9");
+}
+
+// --max, with or without a rule of its own, and where it goes.
+TEST(CommandLineParse, MaxChoosesTheRulesOfTheLargestProfit) {
+    const struct {
+        std::vector<const char*> arguments;
+        FirstPlanRule rule;
+    } cases[] = {
+        {{"--max"}, FirstPlanRule::RowMaximum},
+        {{"--max", "--first-plan", "north-west"}, FirstPlanRule::NorthWest},
+        {{"--first-plan", "largest-profit", "--max", "a.txt"}, FirstPlanRule::LargestProfit},
+        {{"--solution", "--max", "--first-plan=vogel", "a.txt"}, FirstPlanRule::Vogel},
+        {{"--practice", "--max"}, FirstPlanRule::RowMaximum},
+        {{"a.txt"}, FirstPlanRule::RowMinimum},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = ParseCommandLine(c.arguments);
+        ASSERT_EQ(line.action, CommandLine::Action::Run) << line.refusal;
+        EXPECT_EQ(line.firstPlan, c.rule);
+        // A file that begins with max asks for its own rules, a rule named
+        // is kept where it serves them.
+        FirstPlanRule rule = FirstPlanRule::RowMinimum;
+        std::string refusal;
+        EXPECT_EQ(FirstPlanOfSense(line, true, rule, refusal),
+                  !line.firstPlanNamed || RuleServesSense(line.firstPlan, true));
+    }
 }
 
 } // namespace

@@ -305,6 +305,110 @@ TEST(FirstPlanRules, TiesGoAsTheManPageSays) {
     }
 }
 
+// For the largest profit each rule takes the most profitable cells where it
+// would take the cheapest, and breaks ties as it does for the least cost.
+// The cases by hand: the row ones are those of the row minimum with each
+// profit 6 less its cost there.
+TEST(FirstPlanRules, MaximumRulesTakeTheMostProfitableFirst) {
+    const TieCase cases[] = {
+        {"row maximum: the larger demand first among equal profits",
+         FirstPlanRule::RowMaximum,
+         {30, 40, 30},
+         {20, 50, 30},
+         {{2, 4, 2}, {3, 1, 5}, {4, 4, 0}},
+         {{1, 2, 30}, {2, 3, 30}, {2, 1, 10}, {3, 2, 20}, {3, 1, 10}},
+         {{E, 30, E}, {10, E, 30}, {10, 20, E}}},
+        // The first selection moves column 1 to the place of column 3, so
+        // that column 2 stands before it among the full ties.
+        {"row maximum: full ties in the order the exchanges leave",
+         FirstPlanRule::RowMaximum,
+         {20, 5},
+         {10, 10, 5},
+         {{2, 2, 3}, {3, 3, 3}},
+         {{1, 3, 5}, {1, 2, 10}, {1, 1, 5}, {2, 1, 5}},
+         {{5, 10, 5}, {5, E, E}}},
+        {"row maximum: a fictitious column of profit 0 comes last",
+         FirstPlanRule::RowMaximum,
+         {10, 10},
+         {5, 5, 10},
+         {{1, 2, 0}, {3, 1, 0}},
+         {{1, 2, 5}, {1, 1, 5}, {2, 3, 10}},
+         {{5, 5, E}, {E, E, 10}}},
+        {"largest profit: equal profits go to the smaller row",
+         FirstPlanRule::LargestProfit,
+         {5, 5},
+         {5, 5},
+         {{1, 2}, {2, 1}},
+         {{1, 2, 5}, {2, 1, 5}},
+         {{E, 5}, {5, E}}},
+        {"largest profit: equal profits in a row go to the smaller column",
+         FirstPlanRule::LargestProfit,
+         {5, 5},
+         {4, 6},
+         {{3, 3}, {1, 1}},
+         {{1, 1, 4}, {1, 2, 1}, {2, 2, 5}},
+         {{4, 1}, {E, 5}}},
+        // Penalties: rows 3, 2, 0 (the two largest profits of each), columns
+        // 1, 2, 3; row 1 and column 3 tie on 3, and the row goes first, to
+        // its most profitable cell.
+        {"Vogel for the largest profit: a row before a column of the same penalty",
+         FirstPlanRule::Vogel,
+         {10, 10, 10},
+         {5, 10, 15},
+         {{9, 6, 3}, {8, 6, 5}, {5, 8, 8}},
+         {{1, 1, 5}},
+         {}},
+        // Every penalty 0: row 1, and in it the smaller of two equal profits.
+        {"Vogel for the largest profit: the smaller column of two equal best profits",
+         FirstPlanRule::Vogel,
+         {10, 10, 10},
+         {10, 10, 10},
+         {{9, 9, 1}, {9, 9, 1}, {1, 1, 1}},
+         {{1, 1, 10}},
+         {}},
+        {"north-west: the profits change nothing",
+         FirstPlanRule::NorthWest,
+         {10, 20, 5},
+         {10, 20, 5},
+         {{9, 1, 1}, {1, 1, 9}, {1, 9, 1}},
+         {{1, 1, 10}, {2, 2, 20}, {3, 3, 5}},
+         {{10, E, E}, {E, 20, E}, {E, E, 5}}},
+    };
+    for (const auto& c : cases) {
+        Problem p = MakeProblem(c.a, c.b, c.c);
+        p.Maximise = true;
+        FirstPlanRecord record;
+        BuildFirstPlan(p, c.rule, record);
+        const std::vector<Step> steps = StepsOf(record);
+        ASSERT_GE(steps.size(), c.steps.size()) << c.name;
+        EXPECT_EQ(std::vector<Step>(steps.begin(),
+                                    steps.begin() + static_cast<std::ptrdiff_t>(c.steps.size())),
+                  c.steps)
+            << c.name;
+        if (!c.plan.empty()) {
+            EXPECT_EQ(PlanOf(p), c.plan) << c.name;
+        }
+        EXPECT_EQ(FirstPlanFaults(p), std::vector<std::string>{}) << c.name;
+        // The plan alone is the plan with the record.
+        Problem bare = MakeProblem(c.a, c.b, c.c);
+        bare.Maximise = true;
+        BuildFirstPlan(bare, c.rule);
+        EXPECT_EQ(PlanOf(bare), PlanOf(p)) << c.name;
+    }
+}
+
+// Vogel's penalties for the largest profit: the differences of the two
+// largest open profits of each line.
+TEST(FirstPlanRules, MaximumVogelPenaltiesAreOfTheTwoLargestProfits) {
+    Problem p = MakeProblem({10, 10, 10}, {5, 10, 15}, {{9, 6, 3}, {8, 6, 5}, {5, 8, 8}});
+    p.Maximise = true;
+    FirstPlanRecord record;
+    BuildFirstPlan(p, FirstPlanRule::Vogel, record);
+    ASSERT_GE(record.penaltyCount, 1);
+    EXPECT_EQ(Entries(record.penalties[0].row, 3), (std::vector<int>{3, 2, 0}));
+    EXPECT_EQ(Entries(record.penalties[0].col, 3), (std::vector<int>{1, 2, 3}));
+}
+
 // Each rule's plan alone equals its plan with a record, and the record holds
 // the plan's cells.
 TEST(FirstPlanRules, TheRecordHoldsThePlan) {
@@ -432,16 +536,21 @@ TEST(FirstPlanNames, EachRuleHasItsWordAndItsName) {
     const struct {
         FirstPlanRule rule;
         std::string_view word, name;
+        bool minimum, maximum;
     } expected[] = {
-        {FirstPlanRule::RowMinimum, "row-minimum", "zhol minimumi adisi"},
-        {FirstPlanRule::NorthWest, "north-west", "soltustik-batis burish adisi"},
-        {FirstPlanRule::LeastCost, "least-cost", "en kishi kun adisi"},
-        {FirstPlanRule::Vogel, "vogel", "Fogel adisi"},
+        {FirstPlanRule::RowMinimum, "row-minimum", "zhol minimumi adisi", true, false},
+        {FirstPlanRule::NorthWest, "north-west", "soltustik-batis burish adisi", true, true},
+        {FirstPlanRule::LeastCost, "least-cost", "en kishi kun adisi", true, false},
+        {FirstPlanRule::Vogel, "vogel", "Fogel adisi", true, true},
+        {FirstPlanRule::RowMaximum, "row-maximum", "zhol maksimumi adisi", false, true},
+        {FirstPlanRule::LargestProfit, "largest-profit", "en ulken paida adisi", false, true},
     };
-    ASSERT_EQ(std::size(expected), AllFirstPlanRules.size());
+    ASSERT_EQ(std::size(expected), FirstPlanNames.size());
     for (const auto& e : expected) {
         EXPECT_EQ(FirstPlanRuleWord(e.rule), e.word);
         EXPECT_EQ(FirstPlanRuleName(e.rule), e.name);
+        EXPECT_EQ(RuleServesSense(e.rule, false), e.minimum) << e.word;
+        EXPECT_EQ(RuleServesSense(e.rule, true), e.maximum) << e.word;
         FirstPlanRule found = FirstPlanRule::RowMinimum;
         EXPECT_TRUE(FindFirstPlanRule(e.word, found));
         EXPECT_EQ(found, e.rule);
@@ -450,6 +559,15 @@ TEST(FirstPlanNames, EachRuleHasItsWordAndItsName) {
     EXPECT_FALSE(FindFirstPlanRule("Vogel", untouched));
     EXPECT_FALSE(FindFirstPlanRule("", untouched));
     EXPECT_EQ(untouched, FirstPlanRule::LeastCost);
+}
+
+// Each sense offers its four rules, a place the same way of building.
+TEST(FirstPlanNames, EachSenseOffersItsRulesInTheSameOrder) {
+    EXPECT_EQ(RulesOfSense(false), AllFirstPlanRules);
+    EXPECT_EQ(RulesOfSense(true), AllMaximumRules);
+    for (std::size_t k = 0; k < RulesPerSense; ++k) {
+        EXPECT_EQ(BuiltAs(RulesOfSense(true)[k]), RulesOfSense(false)[k]) << k;
+    }
 }
 
 TEST(FirstPlanNames, TheManPageListsEachNameBesideItsWord) {

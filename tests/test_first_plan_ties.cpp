@@ -89,4 +89,35 @@ TEST(RanksEqual, EachRuleBeforeItsOwnTieBreak) {
     }
 }
 
+// For the largest profit the same, the most profitable cells in place of the
+// cheapest.
+TEST(RanksEqual, EachMaximumRuleBeforeItsOwnTieBreak) {
+    // Profits (9, 9, 3), (5, 8, 8), (8, 2, 8).
+    Problem p = MakeProblem({50, 20, 10}, {20, 40, 20}, {{9, 9, 3}, {5, 8, 8}, {8, 2, 8}});
+    p.Maximise = true;
+    const Vector all = Rest({9, 9, 9});
+    // Rows 1 and 3 tie on the largest penalty, 6.
+    const Penalties tied = PenaltiesOf({6, 0, 6}, {1, 1, 0});
+    const TieCase cases[] = {
+        {"row maximum: the same row and profit", FirstPlanRule::RowMaximum, all, all, nullptr,
+         At(1, 1), At(1, 2), true},
+        {"row maximum: a poorer cell of the row", FirstPlanRule::RowMaximum, all, all, nullptr,
+         At(1, 1), At(1, 3), false},
+        {"largest profit: the same profit anywhere", FirstPlanRule::LargestProfit, all, all,
+         nullptr, At(2, 2), At(3, 1), true},
+        {"largest profit: a poorer cell", FirstPlanRule::LargestProfit, all, all, nullptr, At(1, 1),
+         At(2, 2), false},
+        {"Vogel: the most profitable cell of another line of the same largest penalty",
+         FirstPlanRule::Vogel, all, all, &tied, At(1, 1), At(3, 3), true},
+        {"Vogel: a poorer cell of that line", FirstPlanRule::Vogel, all, all, &tied, At(1, 1),
+         At(3, 2), false},
+        {"Vogel: the most profitable cell of a line of a smaller penalty", FirstPlanRule::Vogel,
+         all, all, &tied, At(1, 1), At(2, 2), false},
+    };
+    for (const TieCase& c : cases) {
+        const FirstPlanChoice choice{c.rule, c.restA, c.restB, c.penalties};
+        EXPECT_EQ(RanksEqual(p, choice, c.own, c.cell), c.equal) << c.name;
+    }
+}
+
 } // namespace

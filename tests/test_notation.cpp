@@ -27,11 +27,23 @@ TEST(Notation, TheFormsOfEachFormula) {
     EXPECT_EQ(Of(estimate), "(1,3): 6 - 0 - 7 = -1");
 
     FormulaText steepest;
-    WriteEntering(steepest, {1, 3, -1, PivotRule::SteepestEstimate});
+    WriteEntering(steepest, {1, 3, -1, PivotRule::SteepestEstimate}, false);
     EXPECT_EQ(Of(steepest), "X = (1,3): min d = -1");
     FormulaText first;
-    WriteEntering(first, {2, 1, -2, PivotRule::LowestCell});
+    WriteEntering(first, {2, 1, -2, PivotRule::LowestCell}, false);
     EXPECT_EQ(Of(first), "X = (2,1): birinshi d < 0 = -2");
+    FormulaText largest;
+    WriteEntering(largest, {1, 3, 3, PivotRule::SteepestEstimate}, true);
+    EXPECT_EQ(Of(largest), "X = (1,3): max d = 3");
+    FormulaText firstAbove;
+    WriteEntering(firstAbove, {2, 1, 2, PivotRule::LowestCell}, true);
+    EXPECT_EQ(Of(firstAbove), "X = (2,1): birinshi d > 0 = 2");
+    FormulaText least;
+    WriteBestEstimate(least, 1, false);
+    EXPECT_EQ(Of(least), "min d = 1 >= 0");
+    FormulaText most;
+    WriteBestEstimate(most, -1, true);
+    EXPECT_EQ(Of(most), "max d = -1 <= 0");
 
     FormulaText full;
     WriteObjectiveAfterShift(full, 3, 230, 0, -1, FormulaForm::Full);
@@ -60,11 +72,17 @@ TEST(Notation, TheLinesThatOpenEachKindOfStep) {
     WriteEstimatesRule(estimates);
     EXPECT_EQ(Of(estimates), "Bagalaular: bos torkozderde (i,j): C[i,j] - alfa[i] - betta[j]");
     FormulaText steepest;
-    WriteEnteringRule(steepest, {3, 2, -3, PivotRule::SteepestEstimate});
+    WriteEnteringRule(steepest, {3, 2, -3, PivotRule::SteepestEstimate}, false);
     EXPECT_EQ(Of(steepest), "min d = -3 < 0: (3,2) torkozi zhosparga kiredi");
     FormulaText guard;
-    WriteEnteringRule(guard, {3, 2, -3, PivotRule::LowestCell});
+    WriteEnteringRule(guard, {3, 2, -3, PivotRule::LowestCell}, false);
     EXPECT_EQ(Of(guard), "Birinshi teris bagalau (3,2): -3: (3,2) torkozi zhosparga kiredi");
+    FormulaText largest;
+    WriteEnteringRule(largest, {3, 2, 3, PivotRule::SteepestEstimate}, true);
+    EXPECT_EQ(Of(largest), "max d = 3 > 0: (3,2) torkozi zhosparga kiredi");
+    FormulaText firstAbove;
+    WriteEnteringRule(firstAbove, {3, 2, 3, PivotRule::LowestCell}, true);
+    EXPECT_EQ(Of(firstAbove), "Birinshi on bagalau (3,2): 3: (3,2) torkozi zhosparga kiredi");
     FormulaText cycle;
     WriteCycleRule(cycle, 3, 2);
     EXPECT_EQ(Of(cycle), "Cikl (3,2) torkozinen bastalip, tek bazistik torkozderde buriladi");
@@ -72,11 +90,14 @@ TEST(Notation, TheLinesThatOpenEachKindOfStep) {
     WriteShiftRule(shift);
     EXPECT_EQ(Of(shift), "(+) torkozderge Theta kosiladi, (-) torkozderden Theta alinadi");
     FormulaText optimal;
-    WriteOptimalRule(optimal, false);
+    WriteOptimalRule(optimal, false, false);
     EXPECT_EQ(Of(optimal), "Barlik bagalaular >= 0: zhospar tiimdi");
     FormulaText blocked;
-    WriteOptimalRule(blocked, true);
+    WriteOptimalRule(blocked, true, false);
     EXPECT_EQ(Of(blocked), "Barlik bagalaular >= 0: zhabik bagitsiz zhospar zhok");
+    FormulaText most;
+    WriteOptimalRule(most, false, true);
+    EXPECT_EQ(Of(most), "Barlik bagalaular <= 0: zhospar tiimdi");
 }
 
 TEST(Notation, TheObjectiveAsASumAndItsShortForm) {
@@ -253,7 +274,7 @@ TEST(Notation, RowOnesFormsFitAtTheLargestValues) {
     FormulaText estimate;
     WriteEstimate(estimate, 5, 6, 9999, -49995, -49995, 49995);
     FormulaText entering;
-    WriteEntering(entering, {5, 6, -49995, PivotRule::LowestCell});
+    WriteEntering(entering, {5, 6, -49995, PivotRule::LowestCell}, false);
     FormulaText shift;
     WriteObjectiveValue(shift, 255, 49994950005);
     FormulaText theta;
@@ -322,7 +343,7 @@ TEST(Notation, FormulasWithM) {
         {[&](FormulaText& f) { WriteEstimate(f, 2, 1, M, EncodeM(0, 2), 0, EncodeM(0, -1)); },
          "(2,1): M - 2M - 0 = -M"},
         {[&](FormulaText& f) {
-             WriteEntering(f, {1, 3, EncodeM(3, -1), PivotRule::SteepestEstimate});
+             WriteEntering(f, {1, 3, EncodeM(3, -1), PivotRule::SteepestEstimate}, false);
          },
          "X = (1,3): min d = -M+3"},
         {[&](FormulaText& f) {
@@ -337,7 +358,7 @@ TEST(Notation, FormulasWithM) {
          },
          "F2 = F1 + Theta * bagalau = (15M+85) + 15 * (-M+3) = 130"},
         {[&](FormulaText& f) { WriteObjectiveValue(f, 4, EncodeWideM(-3, 10)); }, "F4 = 10M-3"},
-        {[&](FormulaText& f) { WriteLeastEstimate(f, EncodeM(0, 1)); }, "min d = M >= 0"},
+        {[&](FormulaText& f) { WriteBestEstimate(f, EncodeM(0, 1), false); }, "min d = M >= 0"},
         {[&](FormulaText& f) { WriteBlockedAmount(f, 2, 3, 10); }, "X[2,3] = 10, C[2,3] = M"},
         {[&](FormulaText& f) {
              Penalties penalties;

@@ -46,8 +46,9 @@ struct PracticeRecord {
 };
 
 PracticeRecord Practise(const std::string& keys, Flow flow = RunPractice,
-                        FirstPlanRule rule = FirstPlanRule::RowMinimum) {
+                        FirstPlanRule rule = FirstPlanRule::RowMinimum, bool maximise = false) {
     PracticeRecord record;
+    record.problem.Maximise = maximise;
     const auto codes = Keys(keys);
     ScriptKeys script(codes);
     script.Observe(
@@ -721,6 +722,34 @@ TEST(PracticeRun, AnsweredRightItGoesThroughTheTablesOfTheOrdinaryRun) {
         }
     }
     EXPECT_EQ(problems, 300);
+}
+
+// The same for the largest profit: the same questions, the entering cell
+// the largest estimate above 0, T right once no estimate is above 0.
+TEST(PracticeRun, ForTheLargestProfitAnsweredRightItGoesThroughTheOrdinaryRun) {
+    Draw draw(2027);
+    for (int n = 0; n < 200; ++n) {
+        const TypedProblem t = SeededProblem(draw);
+        const FirstPlanRule rule = AllMaximumRules[static_cast<std::size_t>(n) % 4];
+        Problem entered = EnteredProblem(t);
+        entered.Maximise = true;
+        const std::vector<TableAnswers> answers = AnswersOf(entered, rule);
+        const PracticeScript script(answers);
+        const PracticeRecord ordinary = Practise(
+            EntryKeys(t) + std::string(2 * answers.size() + 2, 'x'), RunProgram, rule, true);
+        const PracticeRecord practice =
+            Practise(EntryKeys(t) + script.Keys(), RunPractice, rule, true);
+        ASSERT_TRUE(ordinary.finished) << t.Describe() << ", " << RuleName(rule);
+        ASSERT_TRUE(practice.finished) << t.Describe() << ", " << RuleName(rule);
+        EXPECT_TRUE(TablePlans(practice, true) == TablePlans(ordinary, false)) << t.Describe();
+        EXPECT_EQ(practice.problem.X, ordinary.problem.X) << t.Describe();
+        EXPECT_EQ(practice.problem.F, ordinary.problem.F) << t.Describe();
+        const std::string all = std::to_string(script.Answers());
+        EXPECT_EQ(PracticeRow(practice.waits.back().screen).substr(0, 2 * all.size() + 8),
+                  "Upai " + all + "+0/" + all)
+            << t.Describe();
+        EXPECT_EQ(TextAt(practice.waits.back().screen, 65, 2, 8), "F -> max") << t.Describe();
+    }
 }
 
 // Whether row 1 of a practice wait asks a question or says that a key goes

@@ -141,13 +141,13 @@ TEST(PracticeTexts, TheLongestStandWholeOnRowOne) {
          "F255 = 44994955005"},
         {"the entering cell under the guard",
          [&](Console& con) {
-             ExplainEnteringCell(con, true, Entering{6, 6, -49995, PivotRule::LowestCell});
+             ExplainEnteringCell(con, true, Entering{6, 6, -49995, PivotRule::LowestCell}, false);
          },
          "Komek  X = (6,6): birinshi d < 0 = -49995"},
         {"the entering cell with M",
          [&](Console& con) {
              ExplainEnteringCell(con, true,
-                                 Entering{6, 6, EncodeM(-49995, -5), PivotRule::LowestCell});
+                                 Entering{6, 6, EncodeM(-49995, -5), PivotRule::LowestCell}, false);
          },
          "Komek  X = (6,6): birinshi d < 0 = -5M-49995"},
         {"Theta of seven digits",

@@ -79,6 +79,42 @@ TEST(ProblemText, TheWordsInTheOrderOfTheEntryAreTypedAsTheyStand) {
     }
 }
 
+// The word max before the counts asks for the largest profit and is no key
+// of the entry; anywhere else, or written otherwise, it is a fault. The
+// file written of such a problem begins with it, and reads back the same.
+TEST(ProblemText, MaxBeforeTheCountsAsksForTheLargestProfit) {
+    const Values small{{5, 7}, {6, 6}, {{1, 2}, {3, 4}}};
+    const std::string small_keys = "2\r2\r5\r7\r6\r6\r1\r2\r3\r4\r";
+    for (const std::string text :
+         {"max 2 2 5 7 6 6 1 2 3 4", "# profits\nmax # the largest\n2 2\n5 7\n6 6\n1 2\n3 4\n",
+          "\xEF\xBB\xBFmax\r\n2 2 5 7 6 6 1 2 3 4"}) {
+        SCOPED_TRACE(text);
+        const TextRead read = ReadProblemText(Bytes(text));
+        ASSERT_TRUE(read.ok) << FaultLine("text", read.fault);
+        EXPECT_TRUE(read.text.problem.Maximise);
+        ExpectProblem(read.text.problem, small);
+        const auto keys = read.text.keys.Keys();
+        EXPECT_EQ(std::string(keys.begin(), keys.end()), small_keys);
+
+        std::array<char, MaxProblemFileText> saved{};
+        const std::size_t size = ProblemFileText(read.text.problem, saved);
+        const std::string written(saved.data(), size);
+        EXPECT_EQ(written.substr(written.find('\n') + 1, 4), "max\n") << written;
+        const TextRead again = ReadProblemText(Bytes(written));
+        ASSERT_TRUE(again.ok);
+        EXPECT_TRUE(again.text.problem.Maximise);
+        ExpectProblem(again.text.problem, small);
+    }
+    const TextRead least = ReadProblemText(Bytes("2 2 5 7 6 6 1 2 3 4"));
+    ASSERT_TRUE(least.ok);
+    EXPECT_FALSE(least.text.problem.Maximise);
+    for (const std::string text : {"MAX 2 2 5 7 6 6 1 2 3 4", "2 max 2 5 7 6 6 1 2 3 4",
+                                   "max max 2 2 5 7 6 6 1 2 3 4", "max"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(ReadProblemText(Bytes(text)).ok);
+    }
+}
+
 // Lines are counted as an editor shows them, whichever line end they have.
 TEST(ProblemText, AFaultIsPlacedOnTheLineAnEditorShows) {
     struct Case {

@@ -578,8 +578,8 @@ bool ReadAnswerPlan(const std::vector<std::string>& lines, std::size_t& k, const
 
 // "Theta = min(X[2,2], X[1,1]) = min(10, 10) = 10 > 0" of an empty cell of
 // estimate 0 at the end: its cycle, and the Theta it would move.
-void CheckZeroEstimate(const std::vector<std::string>& lines, std::size_t& k, const Problem& s,
-                       int i, int j, Faults& f) {
+std::int64_t CheckZeroEstimate(const std::vector<std::string>& lines, std::size_t& k,
+                               const Problem& s, int i, int j, Faults& f) {
     const std::string where =
         "the estimate 0 of (" + std::to_string(i) + "," + std::to_string(j) + "): ";
     f.Check(k < lines.size() &&
@@ -598,6 +598,75 @@ void CheckZeroEstimate(const std::vector<std::string>& lines, std::size_t& k, co
         StartsWith(line, "Theta = min(") ? ThetaOfMinimum(NumbersOf(figures), cycle, s) : -1;
     f.Check(theta >= 0 && positive == (theta > 0), where + "not its Theta: " + line);
     ++k;
+    return theta;
+}
+
+// The steps from the optimal table s to another optimal plan, from line k
+// on: each an empty cell of estimate 0 ("(2,1): 4 - 2 - 2 = 0"), its cycle,
+// Theta, the cell that leaves and a degenerate step's words, each on the
+// plan the step before left. Returns the plan they reach.
+Problem CheckStepsToOtherOptimum(const std::vector<std::string>& lines, std::size_t& k,
+                                 const Problem& s, Faults& f) {
+    Problem reached = s;
+    for (int step = 1;
+         k < lines.size() && StartsWith(lines[k], "(") && lines[k].find("): ") != std::string::npos;
+         ++step) {
+        const std::string where = "step " + std::to_string(step) + " to another optimum: ";
+        const std::vector<std::int64_t> e = NumbersOf(lines[k]);
+        const bool cell = e.size() == 6 && IsEmpty(reached, e[0], e[1]);
+        f.Check(cell && e[2] == s.C[e[0]][e[1]] && e[3] == s.alfa[e[0]] && e[4] == s.betta[e[1]] &&
+                    e[5] == 0 && ArithmeticHolds(lines[k]),
+                where + "not an empty cell of estimate 0: " + lines[k]);
+        if (!cell) {
+            return reached;
+        }
+        ++k;
+        const std::vector<std::int64_t> cycle =
+            k < lines.size() ? NumbersOf(lines[k]) : std::vector<std::int64_t>{};
+        const bool isCycle = IsCycleOf(reached, cycle, e[0], e[1]);
+        f.Check(isCycle, where + "not its cycle");
+        ++k;
+        const std::int64_t theta =
+            isCycle && k < lines.size() && StartsWith(lines[k], "Theta = min(")
+                ? ThetaOfMinimum(NumbersOf(lines[k]), cycle, reached)
+                : -1;
+        f.Check(theta >= 0, where + "not the least amount of the \"(-)\" cells");
+        if (theta < 0) {
+            return reached;
+        }
+        ++k;
+        // The shift, and the cell that leaves as its line names it.
+        Problem next = reached;
+        for (std::size_t c = 0; c + 1 < cycle.size(); c += 2) {
+            std::int32_t& x = next.X[cycle[c]][cycle[c + 1]];
+            x = c == 0 ? static_cast<std::int32_t>(theta)
+                       : x + static_cast<std::int32_t>((c / 2) % 2 == 0 ? theta : -theta);
+        }
+        const std::string leaving = k < lines.size() ? lines[k] : "";
+        const std::size_t leaves = leaving.find("] shigadi");
+        const std::size_t name = leaving.rfind("X[", leaves);
+        const std::vector<std::int64_t> left =
+            leaves == std::string::npos || name == std::string::npos
+                ? std::vector<std::int64_t>{}
+                : NumbersOf(leaving.substr(name, leaves - name));
+        f.Check(left.size() == 2 && IsBasic(reached, left[0], left[1]) &&
+                    next.X[left[0]][left[1]] == 0,
+                where + "not a cell that leaves: " + leaving);
+        if (left.size() != 2) {
+            return reached;
+        }
+        next.X[left[0]][left[1]] = Empty;
+        f.Check(leaving == LeavingLine(cycle, theta, reached, next),
+                where + "not the cells of Theta: " + leaving);
+        ++k;
+        if (theta == 0) {
+            f.Check(k < lines.size() && lines[k] == "Theta = 0: azgindalgan kadam",
+                    where + "a step of Theta 0 not called degenerate");
+            ++k;
+        }
+        reached = next;
+    }
+    return reached;
 }
 
 // The end: the plan, F, the smallest estimate and the potentials' total,
@@ -653,13 +722,21 @@ void CheckEnd(const std::vector<std::string>& lines, std::size_t k, const Proble
                 lines[k].ends_with(total) && ArithmeticHolds(lines[k]),
             "the potentials' total is not F");
     ++k;
+    bool freed = false; // a cell of estimate 0 moves Theta > 0 on its own cycle
     for (int i = 1; i <= s.Na; ++i) {
         for (int j = 1; j <= s.Nb; ++j) {
             if (s.X[i][j] == Empty && EstimateOf(s, i, j) == 0) {
-                CheckZeroEstimate(lines, k, s, i, j, f);
+                freed = CheckZeroEstimate(lines, k, s, i, j, f) > 0 || freed;
             }
         }
     }
+    // Another plan that no such cycle reaches alone is derived by the steps
+    // of Theta 0 that lead to it.
+    const std::size_t stepsFrom = k;
+    const Problem reached = CheckStepsToOtherOptimum(lines, k, s, f);
+    const bool derived = answer.largestOnZeros > 0 && !freed;
+    f.Check((k > stepsFrom) == derived,
+            derived ? "another plan stated without the steps to it" : "steps to no other plan");
     const std::string verdict = k < lines.size() ? lines[k] : "(none)";
     ++k;
     if (answer.largestOnZeros == 0) {
@@ -670,6 +747,13 @@ void CheckEnd(const std::vector<std::string>& lines, std::size_t k, const Proble
                     " on the cells of estimate 0, but: " + verdict);
         Matrix other{};
         f.Check(ReadAnswerPlan(lines, k, s, answer.party, other), "no other plan");
+        Matrix stepped{};
+        for (int i = 1; i <= s.Na; ++i) {
+            for (int j = 1; j <= s.Nb; ++j) {
+                stepped[i][j] = std::max(reached.X[i][j], 0);
+            }
+        }
+        f.Check(!derived || stepped == other, "the steps do not reach the other plan");
         std::int64_t cost = 0;
         std::int64_t onZeros = 0;
         Vector rows{};
@@ -1029,6 +1113,8 @@ const TypedProblem WholeRunProblems[] = {
     // below.
     {{50, 20, 10}, {20, 40, 20}, {{1, 10, 600}, {50, 800, 800}, {800, 20, 477}}},
     {{70, 80, 30}, {50, 20, 110}, {{2, 5000, 7000}, {8000, 5, 7000}, {6000, 9, 9000}}},
+    // Another optimal plan only behind a step of Theta 0.
+    {{20, 20, 20}, {20, 20, 20}, {{6, 3, 5}, {4, 5, 3}, {4, 5, 3}}},
 };
 
 TEST(SolutionAgreement, WholeRunsAgreeWithTheScreenAndTheState) {

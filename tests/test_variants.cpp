@@ -298,6 +298,8 @@ void ExpectSetMeets(const VariantOptions& o, const std::string& folder) {
         const FileRead read = ReadProblemFile(path.c_str());
         ASSERT_TRUE(read.ok) << read.failure;
         const Problem& entered = read.text.problem;
+        EXPECT_EQ(entered.Maximise, o.maximise);
+        EXPECT_EQ(text.find("\nmax\n") != std::string::npos, o.maximise);
         EXPECT_EQ(entered.Na, o.na);
         EXPECT_EQ(entered.Nb, o.nb);
         forms.insert(Canonical(entered));
@@ -313,6 +315,10 @@ void ExpectSetMeets(const VariantOptions& o, const std::string& folder) {
 
         // The sheet shows the same problem.
         const std::string onSheet = Section(sheet, k);
+        EXPECT_NE(onSheet.find(o.maximise ? "\nTasimaldaudin en paidali zhosparin tap\n"
+                                          : "\nTasimaldaudin en arzan zhosparin tap\n"),
+                  std::string::npos)
+            << onSheet;
         std::string row = "| A1 |";
         for (int j = 1; j <= entered.Nb; ++j) {
             row += " " + std::to_string(entered.C[1][j]) + " |";
@@ -349,7 +355,7 @@ void ExpectSetMeets(const VariantOptions& o, const std::string& folder) {
         for (int j = 1; j <= entered.Nb; ++j) {
             typed.demands.push_back(entered.B[j]);
         }
-        const Reference reference = GlpkOptimum(typed);
+        const Reference reference = GlpkOptimum(typed, o.maximise);
         ASSERT_TRUE(reference.solved) << reference.trouble;
         const std::int64_t optimum = reference.optimum;
         Matrix unused{};
@@ -358,7 +364,7 @@ void ExpectSetMeets(const VariantOptions& o, const std::string& folder) {
                 unused[i][j] = seen.last.X[i][j] <= 0 ? 1 : 0;
             }
         }
-        const std::int64_t other = GlpkLargestOn(seen.last, optimum, unused);
+        const std::int64_t other = GlpkLargestOn(seen.last, optimum, unused, o.maximise);
         ASSERT_GE(other, 0);
         EXPECT_EQ(other > 0, o.kind == VariantKind::Alternative) << other;
 
@@ -450,6 +456,34 @@ TEST(Variants, EverySetMeetsItsOptionsInEveryKindSizeAndRule) {
                 // A 2 x 2 plan that is not optimal at first leaves only the
                 // cell that left, of positive estimate: no alternative after
                 // a step.
+                if (na == 2 && nb == 2 && kind.kind == VariantKind::Alternative) {
+                    o.tables = {1, 1};
+                }
+                SCOPED_TRACE(OptionsText(o));
+                const WrittenSet set = Write(o, temp, "set-" + std::to_string(made++));
+                ASSERT_EQ(set.status, 0);
+                ExpectSetMeets(o, set.folder);
+            }
+        }
+    }
+}
+
+// The same for the largest profit, under each of its rules.
+TEST(Variants, ForTheLargestProfitEverySetMeetsItsOptionsInEveryKindSizeAndRule) {
+    TempFolder temp;
+    int made = 0;
+    for (const VariantKindWord& kind : VariantKindWords) {
+        for (int na = 2; na <= 5; ++na) {
+            for (int nb = 2; nb <= 5; ++nb) {
+                VariantOptions o;
+                o.count = 3;
+                o.maximise = true;
+                o.kind = kind.kind;
+                o.na = static_cast<std::uint8_t>(na);
+                o.nb = static_cast<std::uint8_t>(nb);
+                o.seed = static_cast<std::uint64_t>(7000 * na + 70 * nb + made);
+                o.firstPlan = AllMaximumRules[static_cast<std::size_t>(made) % 4];
+                o.firstPlanNamed = made % 2 == 1;
                 if (na == 2 && nb == 2 && kind.kind == VariantKind::Alternative) {
                     o.tables = {1, 1};
                 }

@@ -146,7 +146,14 @@ TEST(WorkedSolution, TheWordsOfTheNamedCases) {
         {"another optimal plan behind a degenerate step",
          MakeProblem({20, 20, 20}, {20, 20, 20}, {{6, 3, 5}, {4, 5, 3}, {4, 5, 3}}),
          {"Theta = min(X[3,1], X[2,2]) = min(20, 0) = 0",
-          "Theta = min(X[2,3], X[3,2]) = min(20, 0) = 0", "Baska tiimdi zhospar bar",
+          "Theta = min(X[2,3], X[3,2]) = min(20, 0) = 0",
+          // No cell's own cycle moves anything: the steps that lead to the
+          // other plan, the first of Theta 0, then the plan they reach.
+          "(2,1): 4 - 2 - 2 = 0", "(2,1)+ (3,1)- (3,2)+ (2,2)-",
+          "Theta = min(X[3,1], X[2,2]) = min(20, 0) = 0", "X[2,2] shigadi",
+          "Theta = 0: azgindalgan kadam", "(3,3): 3 - 2 - 1 = 0", "(3,3)+ (2,3)- (2,1)+ (3,1)-",
+          "Theta = min(X[2,3], X[3,1]) = min(20, 20) = 20",
+          "X[2,3], X[3,1] = 20: X[2,3] shigadi, X[3,1] = 0 kaladi", "Baska tiimdi zhospar bar",
           "X[1,2] = 20, X[2,1] = 20, X[3,3] = 20", "F = 3*20 + 4*20 + 3*20 = 200 = F1"}},
         {"a degenerate first plan",
          MakeProblem({10, 20, 30}, {10, 20, 30}, {{1, 9, 9}, {9, 1, 9}, {9, 9, 1}}),

@@ -71,18 +71,27 @@ void TakeFormat(CommandLine& line, const char* format) {
     line = Refused("'--format' takes text, markdown or html, not " + Quoted(name));
 }
 
+// The words of the rules of the sense: "row-minimum, north-west, least-cost
+// or vogel".
+std::string RuleWords(bool maximise) {
+    std::vector<std::string_view> words;
+    for (const FirstPlanRule rule : RulesOfSense(maximise)) {
+        words.push_back(FirstPlanRuleWord(rule));
+    }
+    std::string text;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        text += k == 0 ? "" : k + 1 == words.size() ? " or " : ", ";
+        text += words[k];
+    }
+    return text;
+}
+
 void TakeFirstPlan(CommandLine& line, const char* name) {
     if (FindFirstPlanRule(name, line.firstPlan)) {
+        line.firstPlanNamed = true;
         return;
     }
-    std::string words;
-    for (const FirstPlanName& named : FirstPlanNames) {
-        if (!words.empty()) {
-            words += &named == &FirstPlanNames.back() ? " or " : ", ";
-        }
-        words += named.word;
-    }
-    line = Refused("'--first-plan' takes " + words + ", not " + Quoted(name));
+    line = Refused("'--first-plan' takes " + RuleWords(line.maximise) + ", not " + Quoted(name));
 }
 
 void TakeVariants(CommandLine& line, const char* word) {
@@ -171,6 +180,12 @@ constexpr Option Options[] = {
          line.variantOptions.firstPlanNamed = line.action != Action::Refuse;
      },
      Use::Run | Use::Solution | Use::Variants},
+    {"--max", "", "the costs are profits: find the plan of the largest profit",
+     [](CommandLine& line, const char*) {
+         line.maximise = true;
+         line.variantOptions.maximise = true;
+     },
+     Use::Run | Use::Solution | Use::Variants},
     {"--costs", "LO..HI", "the costs of the variants (default 1..9)",
      [](CommandLine& line, const char* word) {
          TakeRange<&VariantOptions::costs, 0, LargestCost>(line, word, "--costs");
@@ -201,7 +216,12 @@ const Option* Find(std::string_view name) {
 
 // What belongs to one way of running the program and not to the other, once
 // every word is known.
-CommandLine ModesChecked(const CommandLine& line, const bool (&given)[OptionCount]) {
+CommandLine ModesChecked(CommandLine line, const bool (&given)[OptionCount]) {
+    std::string refusal;
+    if (!FirstPlanOfSense(line, line.maximise, line.firstPlan, refusal)) {
+        return Refused(refusal);
+    }
+    line.variantOptions.firstPlan = line.firstPlan;
     if (line.variants) {
         if (line.problem != nullptr) {
             return Refused("'--variants' and FILE do not go together");
@@ -259,6 +279,28 @@ std::string Wrapped(const std::string& start, const std::vector<std::string>& pi
 
 } // namespace
 
+std::string RefusalLine(std::string_view why) {
+    return "transport: " + std::string(why) + "; see 'transport --help'\n";
+}
+
+bool FirstPlanOfSense(const CommandLine& line, bool maximise, FirstPlanRule& rule,
+                      std::string& refusal) {
+    if (!line.firstPlanNamed) {
+        rule = DefaultFirstPlan(maximise);
+        return true;
+    }
+    const FirstPlanName& named = NamesOf(line.firstPlan);
+    if (ServesSense(named, maximise)) {
+        rule = line.firstPlan;
+        return true;
+    }
+    refusal = "'--first-plan " + std::string(named.word) + "' builds a plan of the " +
+              (maximise ? "least cost" : "largest profit") + "; for the " +
+              (maximise ? "largest profit" : "least cost") + " use '" +
+              std::string(named.otherSense) + "'";
+    return false;
+}
+
 CommandLine ParseCommandLine(std::span<const char* const> arguments) {
     CommandLine line;
     bool given[OptionCount] = {};
@@ -312,7 +354,7 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
 
 std::string UsageText() {
     std::vector<std::string> run;
-    std::string solution = "       transport";
+    std::vector<std::string> solution;
     std::vector<std::string> variants;
     std::string alone;
     std::size_t width = 0;
@@ -334,7 +376,7 @@ std::string UsageText() {
             run.push_back(shown);
         }
         if ((option.use & Use::Solution) != 0) {
-            solution += shown;
+            solution.push_back(shown);
         }
         if ((option.use & Use::Variants) != 0) {
             variants.push_back(shown);
@@ -343,7 +385,8 @@ std::string UsageText() {
         list += "  " + form + std::string(option.help) + "\n";
     }
     run.emplace_back(" [FILE]");
-    return Wrapped("Usage: transport", run) + solution + " FILE\n" +
+    solution.emplace_back(" FILE");
+    return Wrapped("Usage: transport", run) + Wrapped("       transport", solution) +
            Wrapped("       transport", variants) + alone +
            "\n"
            "Solves a transportation problem by the method of potentials, table by table.\n"
@@ -373,7 +416,11 @@ std::string UsageText() {
            "\n"
            "RULE is row-minimum (each supplier in turn to its cheapest consumers, the\n"
            "default), north-west (the north-west corner), least-cost (the cheapest route\n"
-           "of the whole table first) or vogel (Vogel's approximation).\n"
+           "of the whole table first) or vogel (Vogel's approximation). With --max, or\n"
+           "a problem file whose first word is max, the costs are profits and the plan\n"
+           "the one of the largest profit: RULE is then row-maximum (the most profitable\n"
+           "consumers first, the default), north-west, largest-profit (the most\n"
+           "profitable route first) or vogel.\n"
            "\n"
            "KIND is closed (supply equals demand), more-supply or more-demand (open: a\n"
            "fictitious consumer or supplier closes it), degenerate (some table holds a\n"
@@ -382,8 +429,8 @@ std::string UsageText() {
            "\n"
            "A problem file holds words of digits in the order of the entry: the numbers\n"
            "of suppliers and of consumers (2 to 5), the supplies and the demands (0 to\n"
-           "999999), then the costs row by row (0 to 9999, or M for a blocked route).\n"
-           "# starts a comment.\n"
+           "999999), then the costs row by row (0 to 9999, or M for a blocked route),\n"
+           "all after the word max for the largest profit. # starts a comment.\n"
            "\n"
            "With --blocked-routes the key M on an empty cost field types M, the cost of\n"
            "a route that cannot be used; a file that holds M runs so without it. If the\n"

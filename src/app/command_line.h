@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "first_plan.h"
 #include "solution_format.h"
@@ -19,7 +20,9 @@ struct CommandLine {
     const char* problem = nullptr; // FILE: the problem typed into the entry from it
     const char* save = nullptr;    // --save OUT: where the entered problem goes
     FirstPlanRule firstPlan = FirstPlanRule::RowMinimum; // --first-plan RULE
-    bool practice = false;                               // --practice: the student works each table
+    bool firstPlanNamed = false;
+    bool maximise = false; // --max: the costs are profits
+    bool practice = false; // --practice: the student works each table
     // --blocked-routes: the cost entry takes M, a route that cannot be used.
     bool blockedRoutes = false;
     // --solution: no terminal, the worked solution of FILE ("-": standard
@@ -40,6 +43,16 @@ struct CommandLine {
 // --practice only without it; the variants' options only with --variants,
 // which takes no FILE and needs --out.
 CommandLine ParseCommandLine(std::span<const char* const> arguments);
+
+// The rule of the first plan for a problem of the sense, maximise when
+// --max is given or the problem file begins with max: the rule named, or
+// the sense's own when none is. False, with why in refusal, when the rule
+// named builds a plan of the other sense.
+bool FirstPlanOfSense(const CommandLine& line, bool maximise, FirstPlanRule& rule,
+                      std::string& refusal);
+
+// The one line on standard error for a command line refused for why.
+std::string RefusalLine(std::string_view why);
 
 // The synopsis and every option, for --help.
 std::string UsageText();

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Version:
         return PrintToStandardOutput(VersionText());
     case CommandLine::Action::Refuse:
-        std::fprintf(stderr, "transport: %s; see 'transport --help'\n", line.refusal.c_str());
+        std::fputs(RefusalLine(line.refusal).c_str(), stderr);
         return StatusRefused;
     case CommandLine::Action::Run:
         break;
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         return WriteVariantsFolder(line.variantOptions, line.out);
     }
     if (line.solution) {
-        return WriteSolutionOfFile(line.problem, line.format, line.firstPlan);
+        return WriteSolutionOfFile(line);
     }
 
     // Everything that can go wrong with the files is found before the
@@ -53,6 +53,15 @@ int main(int argc, char** argv) {
             return StatusRefused;
         }
         typed = read.text;
+    }
+    Problem p;
+    p.Maximise = line.maximise || typed.problem.Maximise;
+    p.BlockedRoutes = line.blockedRoutes || HoldsBlockedRoutes(typed.problem);
+    FirstPlanRule firstPlan = line.firstPlan;
+    std::string refusal;
+    if (!FirstPlanOfSense(line, p.Maximise, firstPlan, refusal)) {
+        std::fputs(RefusalLine(refusal).c_str(), stderr);
+        return StatusRefused;
     }
     // From the moment the temporary file of a save is there until it is
     // renamed or removed, only the terminal's handlers may see an ending
@@ -74,15 +83,13 @@ int main(int argc, char** argv) {
     held.LetThrough();
     Console con(terminal);
     TypedAhead ahead(typed.keys.Keys(), con);
-    Problem p;
-    p.BlockedRoutes = line.blockedRoutes || HoldsBlockedRoutes(typed.problem);
     int status = 0;
     try {
         EntryListener* listener = line.save != nullptr ? &saved : nullptr;
         if (line.practice) {
-            RunPractice(p, con, listener, line.firstPlan);
+            RunPractice(p, con, listener, firstPlan);
         } else {
-            RunProgram(p, con, listener, line.firstPlan);
+            RunProgram(p, con, listener, firstPlan);
         }
     } catch (const InputEnded& ended) {
         status = ended.status;

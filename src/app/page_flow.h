@@ -23,6 +23,7 @@ class PageRunListener : public EntryListener {
 struct PageOptions {
     FirstPlanRule firstPlan = FirstPlanRule::RowMinimum; // --first-plan
     bool practice = false;                               // --practice
+    bool maximise = false;                               // --max, or a file of max
     // The first run's entry typed ahead: the keys of a problem file's words.
     std::span<const std::uint8_t> typed;
     PageRunListener* listener = nullptr;

@@ -42,16 +42,23 @@ int PrintToStandardOutput(std::string_view text) {
     return out.Flush() ? 0 : CannotWrite(out.Error());
 }
 
-int WriteSolutionOfFile(const char* path, SolutionFormat format, FirstPlanRule firstPlan) {
+int WriteSolutionOfFile(const CommandLine& line) {
+    const char* path = line.problem;
     const FileRead read = ReadProblemFile(path);
     if (!read.ok) {
         std::fprintf(stderr, "%s\n", read.failure.c_str());
         return 2;
     }
-    KeepOnClosedPipe();
+    Problem entered = read.text.problem;
+    entered.Maximise = entered.Maximise || line.maximise;
     MethodOptions options;
-    options.firstPlan = firstPlan;
+    std::string refusal;
+    if (!FirstPlanOfSense(line, entered.Maximise, options.firstPlan, refusal)) {
+        std::fputs(RefusalLine(refusal).c_str(), stderr);
+        return 2;
+    }
+    KeepOnClosedPipe();
     const int error =
-        WriteWorkedSolution(read.text.problem, format, STDOUT_FILENO, options, PageName(path));
+        WriteWorkedSolution(entered, line.format, STDOUT_FILENO, options, PageName(path));
     return error == 0 ? 0 : CannotWrite(error);
 }

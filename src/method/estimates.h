@@ -10,7 +10,8 @@ enum class PivotRule : std::uint8_t {
     // The smallest estimate enters; the first "(-)" cell of smallest amount
     // along the cycle leaves.
     SteepestEstimate,
-    // The first cell with a negative estimate enters; the "(-)" cell of
+    // The first cell whose estimate improves the plan (negative, or
+    // positive under maximisation) enters; the "(-)" cell of
     // smallest amount with the lowest cell number leaves. Used only to get
     // out of a sequence of degenerate steps that returns to an earlier plan.
     LowestCell,
@@ -24,6 +25,7 @@ inline std::int32_t EstimateOf(const Problem& p, int i, int j) {
 }
 
 // Chooses the entering cell among the empty ones by the rule and returns its
-// estimate; negative means the plan can be improved.
+// estimate; negative (positive under maximisation) means the plan can be
+// improved. The smallest estimate is then the largest.
 std::int32_t ChooseEnteringCell(const Problem& p, std::uint8_t& row, std::uint8_t& col,
                                 PivotRule rule);

@@ -12,7 +12,35 @@ enum class FirstPlanRule : std::uint8_t {
     NorthWest,  // from the top left corner, right or down
     LeastCost,  // the cheapest open cell of the whole table
     Vogel,      // the line with the largest penalty, its cheapest cell
+    // The same two rules for a plan of the largest profit, under their own
+    // names; north-west and Vogel's rule keep theirs.
+    RowMaximum,    // each row in turn, its most profitable columns first
+    LargestProfit, // the most profitable open cell of the whole table
 };
+
+// The rule of the first plan when none is named: the row minimum, or for a
+// plan of the largest profit the row maximum.
+constexpr FirstPlanRule DefaultFirstPlan(bool maximise) {
+    return maximise ? FirstPlanRule::RowMaximum : FirstPlanRule::RowMinimum;
+}
+
+// The rule by which the plan is built: the row maximum is the row minimum
+// with the profits compared the other way (sense.h), the largest profit the
+// least cost.
+constexpr FirstPlanRule BuiltAs(FirstPlanRule rule) {
+    switch (rule) {
+    case FirstPlanRule::RowMaximum:
+        return FirstPlanRule::RowMinimum;
+    case FirstPlanRule::LargestProfit:
+        return FirstPlanRule::LeastCost;
+    case FirstPlanRule::RowMinimum:
+    case FirstPlanRule::NorthWest:
+    case FirstPlanRule::LeastCost:
+    case FirstPlanRule::Vogel:
+        break;
+    }
+    return rule;
+}
 
 // Vogel's penalties before one of its allocations: for each open row and
 // column the difference of its two cheapest open cells, or its one cost when
@@ -55,7 +83,10 @@ class FirstPlanSteps {
 // steps chooses (one its rule ranks equal, or its own).
 
 // The row-minimum method: each row in turn ships its supply to its columns,
-// cheapest first, the larger demand first among equal costs.
+// cheapest first, the larger demand first among equal costs. Under
+// maximisation each of these rules takes the most profitable cells where it
+// would take the cheapest (the row maximum, the largest profit), and Vogel's
+// penalties are the differences of the two largest profits.
 void BuildInitialPlan(Problem& p);
 void BuildInitialPlan(Problem& p, FirstPlanSteps& steps);
 
@@ -84,7 +115,7 @@ void BuildVogelPlan(Problem& p, FirstPlanSteps& steps);
 // the rule's function directly.
 template <class... Record> void BuildFirstPlan(Problem& p, FirstPlanRule rule, Record&... record) {
     static_assert(sizeof...(Record) <= 1);
-    switch (rule) {
+    switch (BuiltAs(rule)) {
     case FirstPlanRule::NorthWest:
         BuildNorthWestPlan(p, record...);
         return;
@@ -95,6 +126,8 @@ template <class... Record> void BuildFirstPlan(Problem& p, FirstPlanRule rule, R
         BuildVogelPlan(p, record...);
         return;
     case FirstPlanRule::RowMinimum:
+    case FirstPlanRule::RowMaximum:
+    case FirstPlanRule::LargestProfit:
         break;
     }
     BuildInitialPlan(p, record...);

@@ -1,5 +1,7 @@
 #include "first_plan_ties.h"
 
+#include "sense.h"
+
 namespace {
 
 bool IsOpen(const FirstPlanChoice& choice, int row, int col) {
@@ -14,14 +16,17 @@ int OpenLines(const Vector& rest, int n) {
     return open;
 }
 
-// The smallest cost among the open cells of row i (line Row) or column j.
+// The best cost among the open cells of row i (line Row) or column j: the
+// smallest, or under maximisation the largest.
 std::int32_t CheapestIn(const Problem& p, const FirstPlanChoice& choice, bool row, int k) {
-    std::int32_t cheapest = -1;
+    bool found = false;
+    std::int32_t cheapest = 0;
     const int n = row ? p.Nb : p.Na;
     for (int m = 1; m <= n; ++m) {
         const int i = row ? k : m;
         const int j = row ? m : k;
-        if (IsOpen(choice, i, j) && (cheapest < 0 || p.C[i][j] < cheapest)) {
+        if (IsOpen(choice, i, j) && (!found || Better(p, p.C[i][j], cheapest))) {
+            found = true;
             cheapest = p.C[i][j];
         }
     }
@@ -58,7 +63,7 @@ bool RanksEqual(const Problem& p, const FirstPlanChoice& choice, CellPlace own, 
         return false;
     }
     const bool sameCost = p.C[cell.row][cell.col] == p.C[own.row][own.col];
-    switch (choice.rule) {
+    switch (BuiltAs(choice.rule)) {
     case FirstPlanRule::RowMinimum:
         return sameCost && cell.row == own.row;
     case FirstPlanRule::LeastCost:
@@ -66,6 +71,8 @@ bool RanksEqual(const Problem& p, const FirstPlanChoice& choice, CellPlace own, 
     case FirstPlanRule::Vogel:
         return VogelEqual(p, choice, own, cell);
     case FirstPlanRule::NorthWest:
+    case FirstPlanRule::RowMaximum:
+    case FirstPlanRule::LargestProfit:
         break;
     }
     return false;

@@ -1,6 +1,7 @@
 #include "first_plan.h"
 
 #include "plan_building.h"
+#include "sense.h"
 
 namespace {
 
@@ -8,8 +9,9 @@ template <class Record> void BuildLeastCost(Problem& p, Record& record) {
     record.Clear();
     Vector restA = StartPlan(p);
     for (;;) {
-        // Row by row and only a cheaper cost replaces the best: the smaller
-        // row, then the smaller column, among equal costs.
+        // Row by row and only a better cost (cheaper, or more profitable)
+        // replaces the best: the smaller row, then the smaller column, among
+        // equal costs.
         int row = 0;
         int col = 0;
         for (int i = 1; i <= p.Na; ++i) {
@@ -17,7 +19,7 @@ template <class Record> void BuildLeastCost(Problem& p, Record& record) {
                 continue;
             }
             for (int j = 1; j <= p.Nb; ++j) {
-                if (p.RestB[j] > 0 && (row == 0 || p.C[i][j] < p.C[row][col])) {
+                if (p.RestB[j] > 0 && (row == 0 || Better(p, p.C[i][j], p.C[row][col]))) {
                     row = i;
                     col = j;
                 }
@@ -43,6 +45,6 @@ void BuildLeastCostPlan(Problem& p) {
 }
 
 void BuildLeastCostPlan(Problem& p, FirstPlanSteps& steps) {
-    LiveRecord live{steps, FirstPlanRule::LeastCost};
+    LiveRecord live{steps, p.Maximise ? FirstPlanRule::LargestProfit : FirstPlanRule::LeastCost};
     BuildLeastCost(p, live);
 }

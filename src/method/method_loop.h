@@ -14,12 +14,13 @@
 #include "plan_cost.h"
 #include "potentials.h"
 #include "problem.h"
+#include "sense.h"
 #include "shift.h"
 
 // The method of potentials, once: balancing, the first plan, and table after
-// table until no estimate is negative. Each step tells the view what it did
-// (method_view.h); the screen, the tests and the benchmarks are views of this
-// one loop.
+// table until no estimate is negative (for the largest profit: positive).
+// Each step tells the view what it did (method_view.h); the screen, the
+// tests and the benchmarks are views of this one loop.
 
 struct MethodOptions {
     // The guard against plans that come back: on, as the program runs. Off,
@@ -32,7 +33,7 @@ struct MethodOptions {
 };
 
 enum class MethodEnd : std::uint8_t {
-    Optimal, // a table without a negative estimate
+    Optimal, // a table without an estimate that improves it
     Stopped, // the view ended the run
     NoCycle, // the entering cell closed no cycle: a plan the method never builds
 };
@@ -160,7 +161,8 @@ bool FirstTableStep(Problem& p, View& view, BasisTree& tree, bool& grown) {
 }
 
 // The estimates and the entering cell (row, col), chosen by the rule;
-// returns its estimate, which is 0 or more when the plan is optimal.
+// returns its estimate, which improves nothing (sense.h) when the plan is
+// optimal.
 template <MethodView View>
 std::int32_t EnteringStep(const Problem& p, View& view, const PivotPolicy& rule, std::uint8_t& row,
                           std::uint8_t& col, const BasisTree* tree = nullptr) {
@@ -174,7 +176,7 @@ std::int32_t EnteringStep(const Problem& p, View& view, const PivotPolicy& rule,
         }
     }
     const std::int32_t estimate = rule.FindEntering(p, tree, row, col);
-    if (estimate >= 0) {
+    if (!Improves(p, estimate)) {
         view.OptimalFound(p);
     } else {
         const CellPlace cell = ChosenCell(
@@ -242,7 +244,7 @@ MethodEnd RunTables(Problem& p, View& view, const MethodOptions& options = {}) {
         const PivotPolicy& rule =
             PolicyOf(options.guard ? guard.RuleFor(tree.basis, p.F) : options.rule);
         const std::int32_t estimate = EnteringStep(p, view, rule, p.PivotRow, p.PivotCol, &tree);
-        if (estimate >= 0) {
+        if (!Improves(p, estimate)) {
             return MethodEnd::Optimal;
         }
         Cycle cycle;

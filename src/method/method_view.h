@@ -51,7 +51,7 @@
 //     TableDone(p)                 the table is complete; false ends the run
 //     EstimateFound(p, row, col, d) * each empty cell in row order
 //     then either
-//       OptimalFound(p)            no estimate is negative: the run ends
+//       OptimalFound(p)            no estimate improves the plan: the run ends
 //     or
 //       ChooseCell(p, cells)       * the entering cell: the view may answer
 //                                  with another empty cell of the same
@@ -77,8 +77,8 @@
 // cells.followed is false, is not followed.
 
 // The entering cell, its estimate and the rule that chose it: the smallest
-// estimate, or the first negative one in row order under the guard against
-// plans that come back.
+// estimate (the largest under maximisation), or the first that improves the
+// plan in row order under the guard against plans that come back.
 struct Entering {
     std::uint8_t row;
     std::uint8_t col;

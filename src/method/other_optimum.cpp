@@ -3,8 +3,8 @@
 #include "big_m.h"
 #include "blocked_routes.h"
 #include "estimates.h"
-#include "method_loop.h"
 #include "plan_cost.h"
+#include "sense.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ std::int32_t ElsewhereCost(std::int32_t total) {
 
 } // namespace
 
-bool FindOtherOptimum(const Problem& solved, OtherOptimum& other) {
+bool OtherOptimumTrial(const Problem& solved, Problem& trial) {
     if (BlockedRouteNeeded(solved)) {
         return false; // no plan avoids the blocked routes: nothing is optimal
     }
@@ -29,8 +29,11 @@ bool FindOtherOptimum(const Problem& solved, OtherOptimum& other) {
     for (int i = 1; i <= solved.Na; ++i) {
         total += solved.A[i];
     }
+    // The trial is a minimum whatever the problem's sense: the least cost
+    // on those cells is the most they can ship.
     const std::int32_t elsewhere = ElsewhereCost(total);
-    Problem trial = solved;
+    trial = solved;
+    trial.Maximise = false;
     for (int i = 1; i <= solved.Na; ++i) {
         for (int j = 1; j <= solved.Nb; ++j) {
             // An optimal plan never uses a blocked route, not even one that
@@ -44,17 +47,17 @@ bool FindOtherOptimum(const Problem& solved, OtherOptimum& other) {
                 continue;
             }
             const std::int32_t d = EstimateOf(solved, i, j);
-            if (d < 0) {
+            if (Improves(solved, d)) {
                 return false;
             }
             trial.C[i][j] = d == 0 ? 0 : elsewhere;
         }
     }
     trial.TableNo = 1;
-    NullView quiet;
-    if (RunTables(trial, quiet) != MethodEnd::Optimal) {
-        return false;
-    }
+    return true;
+}
+
+void OtherOptimumOf(const Problem& solved, Problem& trial, OtherOptimum& other) {
     other.largest = 0;
     for (int i = 1; i <= solved.Na; ++i) {
         for (int j = 1; j <= solved.Nb; ++j) {
@@ -70,5 +73,9 @@ bool FindOtherOptimum(const Problem& solved, OtherOptimum& other) {
     other.X = trial.X;
     trial.C = solved.C;
     other.F = PlanCost(trial);
-    return true;
+}
+
+bool FindOtherOptimum(const Problem& solved, OtherOptimum& other) {
+    NullView quiet;
+    return FindOtherOptimum(solved, other, quiet);
 }

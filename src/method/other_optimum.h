@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "method_loop.h"
 #include "problem.h"
 
 // Whether the optimum of a solved problem is unique, decided exactly.
@@ -32,7 +33,28 @@ struct OtherOptimum {
     std::int64_t F = 0;
 };
 
+// The problem that run starts from: solved with those costs. False when
+// solved is not such a table (below), or when its plan carries an amount on
+// a blocked route.
+bool OtherOptimumTrial(const Problem& solved, Problem& trial);
+
+// What the run from the trial found, once it has ended at its optimum.
+void OtherOptimumOf(const Problem& solved, Problem& trial, OtherOptimum& other);
+
 // solved: a balanced problem at its optimal table (X, alfa and betta as the
-// run ends, no estimate negative). False, with other untouched, when it is
+// run ends, no estimate improves it). False, with other untouched, when it is
 // not such a table, or when its plan carries an amount on a blocked route.
+// The view is told the run's steps: each leads from an optimal plan to an
+// optimal plan, so that a worked solution can show how the other plan is
+// reached.
+template <MethodView View>
+bool FindOtherOptimum(const Problem& solved, OtherOptimum& other, View& view) {
+    Problem trial;
+    if (!OtherOptimumTrial(solved, trial) || RunTables(trial, view) != MethodEnd::Optimal) {
+        return false;
+    }
+    OtherOptimumOf(solved, trial, other);
+    return true;
+}
+
 bool FindOtherOptimum(const Problem& solved, OtherOptimum& other);

@@ -1,6 +1,7 @@
 #include "pivot_rules.h"
 
 #include "cell_keys.h"
+#include "sense.h"
 
 std::int32_t SteepestEstimateRule::FindEntering(const Problem& p, const BasisTree* tree,
                                                 std::uint8_t& row, std::uint8_t& col) const {
@@ -31,7 +32,7 @@ std::int32_t LowestCellRule::FindEntering(const Problem& p, const BasisTree*, st
                 continue;
             }
             const std::int32_t d = EstimateOf(p, i, j);
-            if (first || (chosen >= 0 && d < 0)) {
+            if (first || (!Improves(p, chosen) && Improves(p, d))) {
                 first = false;
                 chosen = d;
                 row = static_cast<std::uint8_t>(i);

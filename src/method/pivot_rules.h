@@ -18,7 +18,8 @@ class PivotPolicy {
     // Whether a view's cell as good as the rule's own is followed.
     bool FollowsTies() const { return followsTies_; }
     // The entering cell (row, col) among the empty ones and its estimate,
-    // negative when the plan can be improved. tree is the loop's kept tree,
+    // negative (for the largest profit positive) when the plan can be
+    // improved. tree is the loop's kept tree,
     // or null where the plan has none.
     virtual std::int32_t FindEntering(const Problem& p, const BasisTree* tree, std::uint8_t& row,
                                       std::uint8_t& col) const = 0;
@@ -35,7 +36,8 @@ class PivotPolicy {
     bool followsTies_;
 };
 
-// The smallest estimate enters, the first in row order among equals; the
+// The smallest estimate enters (for the largest profit the largest), the
+// first in row order among equals; the
 // first "(-)" cell of smallest amount along the cycle leaves.
 class SteepestEstimateRule final : public PivotPolicy {
   public:
@@ -45,7 +47,8 @@ class SteepestEstimateRule final : public PivotPolicy {
     Leaving FindLeaving(const Problem& p, const Cycle& cycle) const override;
 };
 
-// The first cell with a negative estimate enters; the "(-)" cell of smallest
+// The first cell whose estimate improves the plan enters (negative, or
+// positive for the largest profit); the "(-)" cell of smallest
 // amount with the lowest cell number leaves. Only the guard's own rule, to
 // get out of degenerate steps that return to a plan: it alone makes every
 // run end, so no view's choice is followed under it.

@@ -63,6 +63,10 @@ struct Problem {
     // size, so the newest objective lines can be shown once they no longer
     // fit one row per table.
     std::array<std::int64_t, VisibleObjectiveLines> RecentF{};
+    // The costs are profits and the plan must make their sum the largest:
+    // every value stays as typed, and the method compares them the other
+    // way round (sense.h).
+    bool Maximise = false;
 };
 
 // The number of cell (row, col) with the current Nb, 1..Na*Nb.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "plan_building.h"
+#include "sense.h"
 #include "shape.h"
 
 namespace {
@@ -15,7 +16,9 @@ namespace {
 // equal costs, and among full ties the column that stands first at that
 // step, which the exchanges decide. Each selection is the minimum of one key
 // per place, (cost, demand turned round, place, column): costs have 14 bits,
-// demands 23, places 4, columns 3, so the minimum needs no branch. A column
+// demands 23, places 4, columns 3, so the minimum needs no branch. The cost
+// in a key is its rank (sense.h), so that for the largest profit the most
+// profitable column is the least key. A column
 // is served as soon as it is selected, and a row stops once its supply is
 // gone: the rest of its sort would only order columns that get nothing. The
 // last row is sorted to the end, as Order, MinCost and MinPos keep its sort.
@@ -80,7 +83,7 @@ template <int Nb, class Record> void BuildRowMinimumOf(Problem& p, Record& recor
             std::array<std::int64_t, Nb + 1> key;
 #pragma GCC unroll 6
             for (int q = 1; q <= Nb; ++q) {
-                key[q] = (std::int64_t{p.C[i][q]} << CostShift) | open[q];
+                key[q] = (std::int64_t{CostRank(p, p.C[i][q])} << CostShift) | open[q];
                 p.X[i][q] = Empty;
             }
             std::int32_t left = p.A[i];
@@ -117,7 +120,7 @@ template <int Nb, class Record> void BuildRowMinimumOf(Problem& p, Record& recor
         std::array<std::int64_t, Nb + 1> at;
 #pragma GCC unroll 6
         for (int q = 1; q <= Nb; ++q) {
-            at[q] = (std::int64_t{p.C[i][q]} << SortCostShift) |
+            at[q] = (std::int64_t{CostRank(p, p.C[i][q])} << SortCostShift) |
                     (byDemand[q] >> PlaceBits << DemandShift) | (q << AtShift) | q;
             p.X[i][q] = Empty;
         }
@@ -195,6 +198,6 @@ void BuildInitialPlan(Problem& p) {
 }
 
 void BuildInitialPlan(Problem& p, FirstPlanSteps& steps) {
-    LiveRecord live{steps, FirstPlanRule::RowMinimum};
+    LiveRecord live{steps, DefaultFirstPlan(p.Maximise)};
     BuildRowMinimum(p, live);
 }

@@ -1,32 +1,41 @@
 #include "first_plan.h"
 
 #include "plan_building.h"
+#include "sense.h"
 
 namespace {
 
-// The two cheapest costs among the open cells of a line, and where the
-// cheapest stands: the smaller number among equal costs.
+// The two best costs among the open cells of a line (the cheapest, or the
+// most profitable), and where the best stands: the smaller number among
+// equal costs.
 struct Cheapest {
-    static constexpr std::int32_t None = -1; // costs are never negative
-    std::int32_t first = None;
-    std::int32_t second = None;
+    const Problem& p;
+    int seen = 0;
+    std::int32_t first = 0;
+    std::int32_t second = 0;
     int at = 0;
 
     void Take(std::int32_t cost, int k) {
-        if (first == None || cost < first) {
+        if (seen == 0 || Better(p, cost, first)) {
             second = first;
             first = cost;
             at = k;
-        } else if (second == None || cost < second) {
+        } else if (seen == 1 || Better(p, cost, second)) {
             second = cost;
         }
+        ++seen;
     }
     // The difference of the two, or the one cost of a line with one open cell.
-    std::int32_t Penalty() const { return second == None ? first : second - first; }
+    std::int32_t Penalty() const {
+        if (seen < 2) {
+            return first;
+        }
+        return p.Maximise ? first - second : second - first;
+    }
 };
 
 Cheapest InRow(const Problem& p, int i) {
-    Cheapest cheapest;
+    Cheapest cheapest{p};
     for (int j = 1; j <= p.Nb; ++j) {
         if (p.RestB[j] > 0) {
             cheapest.Take(p.C[i][j], j);
@@ -36,7 +45,7 @@ Cheapest InRow(const Problem& p, int i) {
 }
 
 Cheapest InColumn(const Problem& p, const Vector& restA, int j) {
-    Cheapest cheapest;
+    Cheapest cheapest{p};
     for (int i = 1; i <= p.Na; ++i) {
         if (restA[i] > 0) {
             cheapest.Take(p.C[i][j], i);

@@ -60,6 +60,10 @@ std::string_view ReasonOf(FirstPlanRule rule) {
         return "en kishi kun";
     case FirstPlanRule::Vogel:
         return "en ulken aiirma";
+    case FirstPlanRule::RowMaximum:
+        return "zhol maksimumi";
+    case FirstPlanRule::LargestProfit:
+        return "en ulken paida";
     case FirstPlanRule::RowMinimum:
         break;
     }
@@ -278,9 +282,9 @@ void ExplainEstimate(Console& con, bool help, const Problem& p, int row, int col
     Explain(con, help, formula);
 }
 
-void ExplainEnteringCell(Console& con, bool help, const Entering& entering) {
+void ExplainEnteringCell(Console& con, bool help, const Entering& entering, bool maximise) {
     FormulaText formula;
-    WriteEntering(formula, entering);
+    WriteEntering(formula, entering, maximise);
     Explain(con, help, formula);
 }
 

@@ -104,8 +104,9 @@ void ExplainPotential(Console& con, bool help, const Problem& p, const Potential
 // "(1,3): 6 - 0 - 7 = -1"
 void ExplainEstimate(Console& con, bool help, const Problem& p, int row, int col,
                      std::int32_t estimate);
-// "X = (1,3): min d = -1", or "X = (2,1): birinshi d < 0 = -2"
-void ExplainEnteringCell(Console& con, bool help, const Entering& entering);
+// "X = (1,3): min d = -1", or "X = (2,1): birinshi d < 0 = -2"; for the largest
+// profit "X = (1,3): max d = 3"
+void ExplainEnteringCell(Console& con, bool help, const Entering& entering, bool maximise);
 void ExplainOptimal(Console& con, bool help);                           // "T - Sheshim tiimdi"
 void ExplainCorner(Console& con, bool help, bool plus, CellPlace cell); // "(-) = (3,3)"
 void ExplainTheta(Console& con, bool help, const Leaving& leaving);     // "Theta = X[3,3] = 0"

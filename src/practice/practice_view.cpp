@@ -6,6 +6,7 @@
 #include "m_text.h"
 #include "output.h"
 #include "practice_keys.h"
+#include "sense.h"
 #include "table_drawing.h"
 #include "table_geometry.h"
 
@@ -251,6 +252,7 @@ void PracticeView::TableStarts(const Problem& p) {
 // many basic cells as in the ordinary run; then alfa[1] = 0 is given.
 void PracticeView::ObjectiveFound(const Problem& p) {
     WarnOfTooManyBasicCells(p);
+    ShowObjectiveGoal(p, con_);
     const int row = MakeRoomForObjectiveLine(p);
     WriteObjectiveLabel(con_, row, p.TableNo);
     AnswerPlace place;
@@ -313,7 +315,7 @@ void PracticeView::PotentialFound(const Problem& p, const PotentialStep& step) {
 }
 
 void PracticeView::EstimateFound(const Problem& p, int row, int col, std::int32_t estimate) {
-    if (!anyEstimate_ || estimate < smallest_) {
+    if (!anyEstimate_ || EstimateRank(p, estimate) < EstimateRank(p, smallest_)) {
         smallest_ = estimate;
     }
     if (!anyEstimate_) {
@@ -346,7 +348,8 @@ void PracticeView::OptimalFound(const Problem& p) {
     }
 }
 
-// Any cell of the smallest estimate is right.
+// Any cell of the smallest estimate (the largest, for the largest profit) is
+// right.
 PracticeView::Outcome PracticeView::AskEnteringCell(const Problem& p, bool optimal) {
     enteringOutcome_ = Ask(Question{Asked::EnteringCell}, [&](int) {
         const Pick pick = PickEnteringCell(p, con_, shown_, cursor_);
@@ -385,12 +388,13 @@ CellPlace PracticeView::ChooseCell(const Problem& p, const EqualCells& cells) {
 }
 
 // The mark of the cell the run goes on from.
-void PracticeView::EnteringChosen(const Problem&, const Entering& entering) {
+void PracticeView::EnteringChosen(const Problem& p, const Entering& entering) {
     enteringEstimate_ = entering.estimate;
     ShowEnteringMark(con_, entering,
                      enteringOutcome_ == Outcome::Right ? colour::Alert : colour::Given);
     if (enteringOutcome_ != Outcome::Right) {
-        Explain(enteringOutcome_, [&](bool help) { ExplainEnteringCell(con_, help, entering); });
+        Explain(enteringOutcome_,
+                [&](bool help) { ExplainEnteringCell(con_, help, entering, p.Maximise); });
     }
 }
 

@@ -104,9 +104,9 @@ class PracticeView : public ScreenView {
     CellPlace programsCell_{};
     Outcome enteringOutcome_ = Outcome::Right;
     ShownEstimates shown_;
-    bool anyEstimate_ = false; // the table has shown an estimate
-    std::int32_t smallest_ = 0;
-    CellPlace cursor_{}; // where the entering cell's cursor stands
+    bool anyEstimate_ = false;  // the table has shown an estimate
+    std::int32_t smallest_ = 0; // the best estimate: the largest for the largest profit
+    CellPlace cursor_{};        // where the entering cell's cursor stands
     // The first plan as the student builds it: what each row and column
     // has left, and Vogel's penalties for the next cell when they choose it.
     bool planStarted_ = false;

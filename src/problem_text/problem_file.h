@@ -18,7 +18,8 @@
 // stands, so it may take only as many digits as the entry does: 6 for a
 // count, a supply or a demand, 4 for a cost. A cost may also be the word M:
 // a blocked route, typed as the key M, so a file that holds one is entered
-// as with blocked routes.
+// as with blocked routes. The word max before the counts makes the costs
+// profits, and the plan one of the largest profit; it is no key of the entry.
 
 // A count line would take more, but no longer count is in range.
 inline constexpr int CountDigits = 6;
@@ -40,7 +41,7 @@ struct EntryKeys {
 };
 
 struct ProblemText {
-    Problem problem; // Na, Nb, A, B and C as the file gives them
+    Problem problem; // Na, Nb, A, B, C and Maximise as the file gives them
     EntryKeys keys;
 };
 

@@ -9,6 +9,10 @@ namespace {
 
 constexpr std::string_view Heading =
     "# suppliers consumers / supplies / demands / costs, one line per supplier\n";
+// A problem of the largest profit says so in its first word.
+constexpr std::string_view MaximumHeading =
+    "# the largest profit / suppliers consumers / supplies / demands / profits, one line per "
+    "supplier\nmax\n";
 
 class TextOut {
   public:
@@ -46,14 +50,16 @@ class TextOut {
 
 // A problem of 5 x 5 with every value at its widest: the counts, ten amounts
 // of six digits and 25 costs of four, each with a blank or a line end.
-constexpr std::size_t WidestText = Heading.size() + 4 + std::size_t{10} * 7 + std::size_t{25} * 5;
+constexpr std::size_t WidestText =
+    MaximumHeading.size() + 4 + std::size_t{10} * 7 + std::size_t{25} * 5;
+static_assert(Heading.size() <= MaximumHeading.size());
 static_assert(WidestText <= MaxProblemFileText);
 
 } // namespace
 
 std::size_t ProblemFileText(const Problem& p, std::span<char, MaxProblemFileText> out) {
     TextOut text(out);
-    text.Text(Heading);
+    text.Text(p.Maximise ? MaximumHeading : Heading);
     text.Number(p.Na);
     text.Text(" ");
     text.Number(p.Nb);

@@ -2,7 +2,6 @@
 
 #include "formula_line.h"
 #include "notation.h"
-#include "other_optimum.h"
 
 void WriteThetaAndLeaving(OutputBuffer& out, SolutionFormat format, const Matrix& X,
                           const Cycle& cycle, const Leaving& leaving) {
@@ -39,9 +38,13 @@ void WriteAnswerPlan(OutputBuffer& out, SolutionFormat format, const Problem& p,
 void WriteUniqueness(OutputBuffer& out, SolutionFormat format, const Problem& p,
                      FictitiousParty party) {
     OtherOptimum other;
-    if (!FindOtherOptimum(p, other)) {
-        return;
+    if (FindOtherOptimum(p, other)) {
+        WriteUniqueness(out, format, p, party, other);
     }
+}
+
+void WriteUniqueness(OutputBuffer& out, SolutionFormat format, const Problem& p,
+                     FictitiousParty party, const OtherOptimum& other) {
     FormulaText verdict;
     WriteUniqueOptimum(verdict, other.largest == 0);
     WriteFormulaLine(out, format, verdict);

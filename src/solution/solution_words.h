@@ -2,6 +2,7 @@
 
 #include "balance.h"
 #include "cycle.h"
+#include "other_optimum.h"
 #include "output_buffer.h"
 #include "problem.h"
 #include "shift.h"
@@ -33,3 +34,6 @@ void WriteAnswerPlan(OutputBuffer& out, SolutionFormat format, const Problem& p,
 // Nothing when p is not an optimal table.
 void WriteUniqueness(OutputBuffer& out, SolutionFormat format, const Problem& p,
                      FictitiousParty party);
+// The same from the decision made already.
+void WriteUniqueness(OutputBuffer& out, SolutionFormat format, const Problem& p,
+                     FictitiousParty party, const OtherOptimum& other);

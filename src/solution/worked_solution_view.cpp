@@ -5,6 +5,9 @@
 #include "formula_line.h"
 #include "html_page.h"
 #include "notation.h"
+#include "other_optimum.h"
+#include "other_optimum_steps.h"
+#include "sense.h"
 #include "shift.h"
 #include "solution_words.h"
 #include "table.h"
@@ -79,6 +82,11 @@ void WorkedSolution::WriteRule() {
 
 void WorkedSolution::BalanceChecked(const Problem& p, FictitiousParty party) {
     party_ = party;
+    if (p.Maximise) {
+        FormulaText task;
+        WriteMaximumTask(task);
+        WriteFormula(task);
+    }
     FormulaText blocked;
     WriteBlockedRoutes(blocked, p);
     if (blocked.Size() > 0) {
@@ -322,7 +330,7 @@ void WorkedSolution::WriteArithmetic() {
         Problem shown = run_;
         shown.X = record_.X;
         FormulaText verdict;
-        WriteOptimalRule(verdict, BlockedRouteNeeded(shown));
+        WriteOptimalRule(verdict, BlockedRouteNeeded(shown), shown.Maximise);
         WriteFormula(verdict);
     }
     if (record_.entered) {
@@ -335,11 +343,11 @@ void WorkedSolution::WriteStep() {
     const bool guard = record_.entering.rule != PivotRule::SteepestEstimate;
     if (Opens(guard ? Opening::GuardEntering : Opening::Entering)) {
         FormulaText opening;
-        WriteEnteringRule(opening, record_.entering);
+        WriteEnteringRule(opening, record_.entering, run_.Maximise);
         WriteFormula(opening);
     }
     FormulaText entering;
-    WriteEntering(entering, record_.entering);
+    WriteEntering(entering, record_.entering, run_.Maximise);
     WriteFormula(entering);
     if (Opens(Opening::CycleTurns)) {
         FormulaText opening;
@@ -386,14 +394,14 @@ void WorkedSolution::WriteEnd() {
     FormulaText objective;
     WriteObjectiveSum(objective, record_.table, run_, record_.X, record_.F, FormulaForm::Short);
     WriteFormula(objective);
-    std::int32_t least = record_.estimates[0].d;
+    std::int32_t best = record_.estimates[0].d;
     for (int k = 1; k < record_.estimateCount; ++k) {
         const std::int32_t d = record_.estimates[static_cast<std::size_t>(k)].d;
-        least = d < least ? d : least;
+        best = EstimateRank(run_, d) < EstimateRank(run_, best) ? d : best;
     }
-    FormulaText leastLine;
-    WriteLeastEstimate(leastLine, least);
-    WriteFormula(leastLine);
+    FormulaText bestLine;
+    WriteBestEstimate(bestLine, best, run_.Maximise);
+    WriteFormula(bestLine);
     FormulaText certificate;
     WriteCertificate(certificate, run_, record_.alfa, record_.betta, record_.table);
     WriteFormula(certificate);
@@ -404,25 +412,38 @@ void WorkedSolution::WriteEnd() {
         EndKeep();
         return;
     }
+    bool freed = false; // some cell of estimate 0 moves Theta > 0 on its own
     for (int k = 0; k < record_.estimateCount; ++k) {
         if (record_.estimates[static_cast<std::size_t>(k)].d == 0) {
-            WriteOtherOptimum(record_.estimates[static_cast<std::size_t>(k)]);
+            freed = WriteOtherOptimum(record_.estimates[static_cast<std::size_t>(k)]) || freed;
         }
     }
-    WriteUniqueness(out_, format_, run_, party_);
+    OtherOptimum other;
+    if (!FindOtherOptimum(run_, other)) {
+        EndKeep();
+        return;
+    }
+    // Another plan that no cell's own cycle reaches lies behind steps of
+    // Theta 0: shown, so that it is derived rather than only stated.
+    if (other.largest > 0 && !freed) {
+        OtherOptimumSteps steps(run_, format_, out_);
+        OtherOptimum reached;
+        FindOtherOptimum(run_, reached, steps);
+    }
+    WriteUniqueness(out_, format_, run_, party_, other);
     EndKeep();
 }
 
 // An empty cell of estimate 0 could enter at no cost: with Theta > 0 its
 // cycle leads to another optimal plan, with Theta = 0 only to another basis
-// of this one, though a plan may still lie behind that basis (the
-// uniqueness after these lines says).
-void WorkedSolution::WriteOtherOptimum(const TableRecord::EstimateLine& zero) {
+// of this one, though a plan may still lie behind that basis (the steps
+// and the uniqueness after these lines say). True for Theta > 0.
+bool WorkedSolution::WriteOtherOptimum(const TableRecord::EstimateLine& zero) {
     Problem trial = run_;
     trial.PivotRow = zero.row;
     trial.PivotCol = zero.col;
     if (!FindCycle(trial)) {
-        return;
+        return false;
     }
     Cycle cycle;
     WalkCycle(trial, cycle);
@@ -436,4 +457,5 @@ void WorkedSolution::WriteOtherOptimum(const TableRecord::EstimateLine& zero) {
     FormulaText theta;
     WriteOtherTheta(theta, trial.X, cycle, leaving);
     WriteFormula(theta);
+    return leaving.theta > 0;
 }

@@ -71,7 +71,7 @@ class WorkedSolution : public PauseListener {
     void WriteArithmetic();
     void WriteStep();
     void WriteEnd();
-    void WriteOtherOptimum(const TableRecord::EstimateLine& zero);
+    bool WriteOtherOptimum(const TableRecord::EstimateLine& zero);
     // The line that opens a kind of step, the first time that kind comes.
     enum class Opening : std::uint8_t {
         Potentials = 1,

@@ -168,7 +168,9 @@ void EnterProblem(Problem& p, Console& con) {
     con.screen.SetColour(colour::Prompt);
     con.screen.MoveTo(place::TitleColumn, place::MessageRow);
     con.screen.ClearToEndOfRow();
-    con.screen.WriteText("Onim kunin engiz");
+    // The unit profits of a plan of the largest profit, the unit costs
+    // otherwise.
+    con.screen.WriteText(p.Maximise ? "Onim paidasin engiz" : "Onim kunin engiz");
     for (int i = 1; i <= p.Na; ++i) {
         for (int j = 1; j <= p.Nb; ++j) {
             con.screen.SetColour(colour::Prompt);

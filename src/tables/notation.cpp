@@ -72,6 +72,10 @@ void WriteFictitiousParty(FormulaText& text, FictitiousParty party, int index, s
     WriteFictitiousAmount(text, party, index, sumA, sumB, amount);
 }
 
+void WriteMaximumTask(FormulaText& text) {
+    text << "Maksimum esebi: F -> max";
+}
+
 void WriteFirstPlanRule(FormulaText& text, FirstPlanRule rule) {
     text << "Bastapki zhospar: " << FirstPlanRuleName(rule);
 }
@@ -173,10 +177,15 @@ void WriteEstimate(FormulaText& text, int row, int col, std::int32_t cost, std::
          << OperandOf(betta) << " = " << MTextOf(estimate);
 }
 
-void WriteEntering(FormulaText& text, const Entering& entering) {
-    text << "X = " << CellName{entering.row, entering.col} << ": "
-         << (entering.rule == PivotRule::SteepestEstimate ? "min d = " : "birinshi d < 0 = ")
-         << MTextOf(entering.estimate);
+void WriteEntering(FormulaText& text, const Entering& entering, bool maximise) {
+    const bool steepest = entering.rule == PivotRule::SteepestEstimate;
+    text << "X = " << CellName{entering.row, entering.col} << ": ";
+    if (maximise) {
+        text << (steepest ? "max d = " : "birinshi d > 0 = ");
+    } else {
+        text << (steepest ? "min d = " : "birinshi d < 0 = ");
+    }
+    text << MTextOf(entering.estimate);
 }
 
 void WriteCycle(FormulaText& text, const Cycle& cycle) {
@@ -293,8 +302,8 @@ void WritePartyAmount(FormulaText& text, FictitiousParty party, int index, std::
     }
 }
 
-void WriteLeastEstimate(FormulaText& text, std::int32_t least) {
-    text << "min d = " << MTextOf(least) << " >= 0";
+void WriteBestEstimate(FormulaText& text, std::int32_t best, bool maximise) {
+    text << (maximise ? "max d = " : "min d = ") << MTextOf(best) << (maximise ? " <= 0" : " >= 0");
 }
 
 void WriteCertificate(FormulaText& text, const Problem& p, const Vector& alfa, const Vector& betta,
@@ -407,12 +416,14 @@ void WriteEstimatesRule(FormulaText& text) {
     text << "Bagalaular: bos torkozderde (i,j): C[i,j] - alfa[i] - betta[j]";
 }
 
-void WriteEnteringRule(FormulaText& text, const Entering& entering) {
+void WriteEnteringRule(FormulaText& text, const Entering& entering, bool maximise) {
     const CellName cell{entering.row, entering.col};
     if (entering.rule == PivotRule::SteepestEstimate) {
-        text << "min d = " << MTextOf(entering.estimate) << " < 0";
+        text << (maximise ? "max d = " : "min d = ") << MTextOf(entering.estimate)
+             << (maximise ? " > 0" : " < 0");
     } else {
-        text << "Birinshi teris bagalau " << cell << ": " << MTextOf(entering.estimate);
+        text << (maximise ? "Birinshi on bagalau " : "Birinshi teris bagalau ") << cell << ": "
+             << MTextOf(entering.estimate);
     }
     text << ": " << cell << " torkozi zhosparga kiredi";
 }
@@ -426,8 +437,8 @@ void WriteShiftRule(FormulaText& text) {
     text << "(+) torkozderge Theta kosiladi, (-) torkozderden Theta alinadi";
 }
 
-void WriteOptimalRule(FormulaText& text, bool blockedNeeded) {
-    text << "Barlik bagalaular >= 0: "
+void WriteOptimalRule(FormulaText& text, bool blockedNeeded, bool maximise) {
+    text << (maximise ? "Barlik bagalaular <= 0: " : "Barlik bagalaular >= 0: ")
          << (blockedNeeded ? "zhabik bagitsiz zhospar zhok" : "zhospar tiimdi");
 }
 

@@ -92,6 +92,9 @@ void WriteFictitiousAmount(FormulaText& text, FictitiousParty party, int index, 
 // (a fictitious supplier).
 void WriteFictitiousParty(FormulaText& text, FictitiousParty party, int index, std::int32_t sumA,
                           std::int32_t sumB, std::int32_t amount);
+// Maksimum esebi: F -> max, before everything of a problem of the largest
+// profit.
+void WriteMaximumTask(FormulaText& text);
 // Bastapki zhospar: zhol minimumi adisi: the rule of the first plan by its
 // name.
 void WriteFirstPlanRule(FormulaText& text, FirstPlanRule rule);
@@ -125,8 +128,9 @@ void WriteObjectiveSum(FormulaText& text, std::uint32_t table, const Problem& p,
 void WriteEstimate(FormulaText& text, int row, int col, std::int32_t cost, std::int32_t alfa,
                    std::int32_t betta, std::int32_t estimate);
 // X = (1,3): min d = -1, or X = (2,1): birinshi d < 0 = -2 under the
-// guard's rule.
-void WriteEntering(FormulaText& text, const Entering& entering);
+// guard's rule; for the largest profit (maximise) X = (1,3): max d = 3, or
+// X = (2,1): birinshi d > 0 = 2.
+void WriteEntering(FormulaText& text, const Entering& entering, bool maximise);
 // (1,3)+ (3,3)- (3,2)+ (1,2)-
 void WriteCycle(FormulaText& text, const Cycle& cycle);
 // Theta = min(X[1,2], X[2,1], X[3,3]) = min(40, 10, 10) = 10: the least
@@ -162,8 +166,9 @@ void WritePlan(FormulaText& text, const Problem& p, const Matrix& X,
 // (consumer 2 short) for a fictitious supplier; index is the real party's
 // number.
 void WritePartyAmount(FormulaText& text, FictitiousParty party, int index, std::int32_t amount);
-// min d = 1 >= 0
-void WriteLeastEstimate(FormulaText& text, std::int32_t least);
+// min d = 1 >= 0, or for the largest profit (maximise) max d = -1 <= 0: the
+// best estimate of the optimal table, which improves nothing.
+void WriteBestEstimate(FormulaText& text, std::int32_t best, bool maximise);
 // A*alfa + B*betta = 50*0 + 20*2 + 20*1 = 230 = F3: the potentials give the
 // plan's cost. With M the total is 10M+230.
 void WriteCertificate(FormulaText& text, const Problem& p, const Vector& alfa, const Vector& betta,
@@ -204,8 +209,9 @@ void WritePotentialsRule(FormulaText& text);
 // Bagalaular: bos torkozderde (i,j): C[i,j] - alfa[i] - betta[j]
 void WriteEstimatesRule(FormulaText& text);
 // min d = -3 < 0: (3,2) torkozi zhosparga kiredi, or under the guard's rule
-// Birinshi teris bagalau (3,2): -3: (3,2) torkozi zhosparga kiredi
-void WriteEnteringRule(FormulaText& text, const Entering& entering);
+// Birinshi teris bagalau (3,2): -3: (3,2) torkozi zhosparga kiredi; for the
+// largest profit (maximise) max d = 3 > 0: ..., Birinshi on bagalau ...
+void WriteEnteringRule(FormulaText& text, const Entering& entering, bool maximise);
 // Cikl (3,2) torkozinen bastalip, tek bazistik torkozderde buriladi: the
 // cycle of the entering cell (row, col)
 void WriteCycleRule(FormulaText& text, int row, int col);
@@ -213,8 +219,8 @@ void WriteCycleRule(FormulaText& text, int row, int col);
 void WriteShiftRule(FormulaText& text);
 // Barlik bagalaular >= 0: zhospar tiimdi; when the optimum still ships on
 // a blocked route, Barlik bagalaular >= 0: zhabik bagitsiz zhospar zhok (no
-// plan does without them).
-void WriteOptimalRule(FormulaText& text, bool blockedNeeded);
+// plan does without them). For the largest profit (maximise) <= 0.
+void WriteOptimalRule(FormulaText& text, bool blockedNeeded, bool maximise);
 
 // A table of the answer key: "Tablica N2: F2 = 610; X[3,2] kiredi (-3), Theta
 // = 10, X[2,1] shigadi": its cost, the entering cell with its estimate,

@@ -5,6 +5,12 @@
 #include "table.h"
 #include "table_geometry.h"
 
+void ShowObjectiveGoal(const Problem& p, Console& con) {
+    if (p.Maximise) {
+        WriteAt(con, place::ObjectiveColumn, place::ObjectiveGoalRow, "F -> max", colour::Count);
+    }
+}
+
 void WriteObjectiveLabel(Console& con, int row, std::uint32_t table) {
     con.screen.MoveTo(place::ObjectiveColumn, row);
     con.screen.SetColour(colour::Count);
@@ -99,6 +105,7 @@ void TableDrawing::WarnOfTooManyBasicCells(const Problem& p) {
 // objective line is written.
 void TableDrawing::ObjectiveFound(const Problem& p) {
     WarnOfTooManyBasicCells(p);
+    ShowObjectiveGoal(p, con_);
     ShowObjectiveLines(p);
 }
 

@@ -61,6 +61,10 @@ class TableDrawing {
 
 static_assert(MethodView<TableDrawing>);
 
+// "F -> max" above the objective lines of a plan of the largest profit, in
+// their colour; nothing for the least cost. Row 2 is free from column 63
+// in every size of table.
+void ShowObjectiveGoal(const Problem& p, Console& con);
 // "F", the table number and "=" from the objective column of row, in the
 // objective lines' colour.
 void WriteObjectiveLabel(Console& con, int row, std::uint32_t table);

@@ -170,6 +170,7 @@ inline constexpr int PauseColumn = 40;        // "press any key", "Sheshim tiimd
 inline constexpr int WarningColumn = 60;      // "Kop emes ", "(any key)"
 inline constexpr int PracticeWaitColumn = 72; // the practice's "(any key)", to the right edge
 inline constexpr int ObjectiveColumn = 65;    // "F1=260"
+inline constexpr int ObjectiveGoalRow = 2;    // "F -> max", beside the top border
 inline constexpr int FirstObjectiveRow = 3;
 
 // --- The potentials ----------------------------------------------------------

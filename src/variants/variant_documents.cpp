@@ -9,7 +9,13 @@
 
 namespace {
 
+// Find the cheapest plan of transport, or the most profitable.
 constexpr std::string_view Task = "Tasimaldaudin en arzan zhosparin tap";
+constexpr std::string_view MaximumTask = "Tasimaldaudin en paidali zhosparin tap";
+
+std::string_view TaskOf(const VariantOptions& options) {
+    return options.maximise ? MaximumTask : Task;
+}
 // Where a student writes name, group and date on the sheet.
 constexpr std::string_view StudentLine = "Ati-zhoni: ________   Tobi: ______   Kuni: ______";
 
@@ -127,7 +133,7 @@ void WriteVariantSheet(const VariantOptions& options, const std::vector<Variant>
     out.Text("\n");
     for (std::size_t k = 0; k < variants.size(); ++k) {
         MarkdownHeading(out, static_cast<int>(k + 1));
-        out.Text(Task);
+        out.Text(TaskOf(options));
         out.Text("\n\n");
         RuleText(out, options);
         out.Text("\n\n");
@@ -147,7 +153,7 @@ void WriteVariantSheetPage(const VariantOptions& options, const std::vector<Vari
         out.Text("</p>\n");
         HtmlHeading(out, "h2", "Nuska ", static_cast<int>(k + 1));
         out.Text("<p>");
-        out.Text(Task);
+        out.Text(TaskOf(options));
         out.Text("</p>\n<p>");
         RuleText(out, options);
         out.Text("</p>\n<table>\n");

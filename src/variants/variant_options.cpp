@@ -13,6 +13,9 @@ std::string OptionsText(const VariantOptions& options) {
         text += " --first-plan ";
         text += FirstPlanRuleWord(options.firstPlan);
     }
+    if (options.maximise) {
+        text += " --max";
+    }
     text += " --costs " + RangeText(options.costs);
     if (options.amountsNamed) {
         text += " --amounts " + RangeText(options.amounts);

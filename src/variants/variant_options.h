@@ -43,6 +43,8 @@ struct VariantOptions {
     // textbook's are, 1 for a range given.
     std::int32_t amountStep = 5;
     bool amountsNamed = false;
+    // The costs are profits and each variant asks for the largest.
+    bool maximise = false;
 };
 
 // The kinds by their word on the command line.

@@ -175,6 +175,7 @@ VariantSet FindVariants(const VariantOptions& o) {
         candidate.entered = Problem{};
         candidate.entered.Na = o.na;
         candidate.entered.Nb = o.nb;
+        candidate.entered.Maximise = o.maximise;
         const bool drawn = DrawAmounts(random, o, candidate.entered);
         VariantShortfall why = VariantShortfall::Amounts;
         if (drawn) {

@@ -14,6 +14,7 @@
     const saveProblem = document.getElementById('save-problem');
     const firstPlan = document.getElementById('first-plan');
     const practice = document.getElementById('practice');
+    const maximum = document.getElementById('maximum');
     const downloadSolution = document.getElementById('download-solution');
     const solutionFormat = document.getElementById('solution-format');
     const newProblem = document.getElementById('new-problem');
@@ -440,6 +441,9 @@
     // The arguments of the command line for the controls' choices.
     function argumentsOf(fileName) {
         const args = ['--first-plan', firstPlan.value];
+        if (maximum.checked) {
+            args.push('--max');
+        }
         if (practice.checked) {
             args.push('--practice');
         }
@@ -476,6 +480,7 @@
                 if (firstPlan.options.length === 0) {
                     fillChoices(this);
                 }
+                nameRules(this);
                 this.callMain(argumentsOf(run.fileName));
                 program = this;
                 handPending();
@@ -497,9 +502,9 @@
     function fillChoices(instance) {
         const text = (pointer) => instance.UTF8ToString(pointer);
         for (let k = 0; k < instance._transport_rule_count(); ++k) {
-            firstPlan.add(new Option(text(instance._transport_rule_name(k)),
-                text(instance._transport_rule_word(k))));
+            firstPlan.add(new Option());
         }
+        nameRules(instance);
         for (let k = 0; k < instance._transport_format_count(); ++k) {
             const option = new Option(text(instance._transport_format_word(k)), String(k));
             option.dataset.extension = text(instance._transport_format_extension(k));
@@ -508,8 +513,19 @@
         }
     }
 
+    // Each place of the rule menu under the word and the name of its rule in
+    // the sense Maksimum chooses: the same way of building in either.
+    function nameRules(instance) {
+        const sense = maximum.checked ? 1 : 0;
+        for (let k = 0; k < firstPlan.options.length; ++k) {
+            const option = firstPlan.options[k];
+            option.value = instance.UTF8ToString(instance._transport_rule_word(k, sense));
+            option.textContent = instance.UTF8ToString(instance._transport_rule_name(k, sense));
+        }
+    }
+
     function enableControls() {
-        for (const control of [openFile, editProblem, firstPlan, practice, solutionFormat, newProblem]) {
+        for (const control of [openFile, editProblem, firstPlan, maximum, practice, solutionFormat, newProblem]) {
             control.disabled = false;
         }
     }
@@ -532,6 +548,11 @@
         const line = program.UTF8ToString(program._transport_check_file(putFile(program, chosen.name, bytes)));
         fault.textContent = line;
         if (line === '') {
+            // A problem of the largest profit ticks Maksimum.
+            if (program._transport_file_maximise() !== 0) {
+                maximum.checked = true;
+                nameRules(program);
+            }
             start({ name: chosen.name, bytes });
         }
         backToScreen();
@@ -568,6 +589,12 @@
         backToScreen();
     };
     firstPlan.addEventListener('change', startAgain);
+    maximum.addEventListener('change', () => {
+        if (program !== null) {
+            nameRules(program);
+        }
+        startAgain();
+    });
     practice.addEventListener('change', startAgain);
     newProblem.addEventListener('click', () => {
         lastProblem = null;
@@ -727,7 +754,7 @@
     // A tap on the key pad leaves the focus where it is.
     keyPad.addEventListener('pointerdown', (event) => event.preventDefault());
 
-    for (const control of [openFile, editProblem, firstPlan, practice, solutionFormat, newProblem]) {
+    for (const control of [openFile, editProblem, firstPlan, maximum, practice, solutionFormat, newProblem]) {
         control.disabled = true;
     }
     start();

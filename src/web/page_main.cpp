@@ -117,6 +117,11 @@ char fileName[1024];
 int fileSize = 0;
 // The one line of what is wrong with a file, ended by a 0.
 std::string fileFault;
+bool fileMaximise = false;
+
+FirstPlanRule RuleAt(int k, int maximise) {
+    return RulesOfSense(maximise != 0).at(static_cast<std::size_t>(k));
+}
 
 // The download's bytes go to the page as they come.
 class PageDownload final : public ByteSink {
@@ -156,16 +161,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE int transport_key_is_programs(unsigned modifiers
     return KeyOfPage(keyName, modifiers).count != 0 ? 1 : 0;
 }
 
-// The rules of the first plan, k from 0: how many, the word of each on the
-// command line and its name (first_plan_names.h), each ended by a 0.
+// The rules of the first plan of a sense (maximise not 0: the largest
+// profit), k from 0: how many, the word of each on the command line and its
+// name (first_plan_names.h), each ended by a 0. A place k is the same way of
+// building in either sense.
 extern "C" EMSCRIPTEN_KEEPALIVE int transport_rule_count() {
-    return static_cast<int>(FirstPlanNames.size());
+    return static_cast<int>(RulesPerSense);
 }
-extern "C" EMSCRIPTEN_KEEPALIVE const char* transport_rule_word(int k) {
-    return FirstPlanNames.at(static_cast<std::size_t>(k)).word.data();
+extern "C" EMSCRIPTEN_KEEPALIVE const char* transport_rule_word(int k, int maximise) {
+    return FirstPlanRuleWord(RuleAt(k, maximise)).data();
 }
-extern "C" EMSCRIPTEN_KEEPALIVE const char* transport_rule_name(int k) {
-    return FirstPlanNames.at(static_cast<std::size_t>(k)).name.data();
+extern "C" EMSCRIPTEN_KEEPALIVE const char* transport_rule_name(int k, int maximise) {
+    return FirstPlanRuleName(RuleAt(k, maximise)).data();
 }
 
 // The formats of the worked solution, k from 0, as the rules.
@@ -203,7 +210,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* transport_check_file(int size) {
     fileSize = size;
     const FileRead read = ProblemOfBytes(fileName, FileGiven());
     fileFault = read.ok ? std::string() : read.failure;
+    fileMaximise = read.ok && read.text.problem.Maximise;
     return fileFault.c_str();
+}
+
+// 1 when the file last checked is a problem of the largest profit (its
+// first word max), else 0.
+extern "C" EMSCRIPTEN_KEEPALIVE int transport_file_maximise() {
+    return fileMaximise ? 1 : 0;
 }
 
 // The form of the problem (problem_form.h), its values put where a file's
@@ -245,8 +259,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* transport_form_fault() {
 }
 
 // The worked solution of the problem file put there, as --solution writes
-// it in the format k with the rule k (as HTML its page named after the
-// file): its bytes to the page's download.
+// it in the format k with the rule of place k of the problem's sense (as
+// HTML its page named after the file): its bytes to the page's download.
 // Returns 0, or 1 when the bytes are no problem.
 extern "C" EMSCRIPTEN_KEEPALIVE int transport_solution(int size, int format, int rule) {
     fileSize = size;
@@ -255,7 +269,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int transport_solution(int size, int format, int
         return 1;
     }
     MethodOptions options;
-    options.firstPlan = FirstPlanNames.at(static_cast<std::size_t>(rule)).rule;
+    options.firstPlan = RuleAt(rule, read.text.problem.Maximise ? 1 : 0);
     PageDownload download;
     return WriteWorkedSolution(read.text.problem,
                                SolutionFormatNames.at(static_cast<std::size_t>(format)).format,
@@ -272,6 +286,10 @@ int main(int argc, char** argv) {
     PageOptions options;
     options.firstPlan = line.firstPlan;
     options.practice = line.practice;
+    // Maksimum decides the sense: the page ticks it for a file that begins
+    // with max before that file's run starts, and a run started by a choice
+    // with the problem last entered takes the sense the box now says.
+    options.maximise = line.maximise;
     options.listener = &run;
     ProblemText typed;
     if (line.problem != nullptr) {

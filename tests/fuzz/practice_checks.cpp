@@ -50,6 +50,10 @@ std::string ReasonOf(FirstPlanRule rule) {
         return "en kishi kun";
     case FirstPlanRule::Vogel:
         return "en ulken aiirma";
+    case FirstPlanRule::RowMaximum:
+        return "zhol maksimumi";
+    case FirstPlanRule::LargestProfit:
+        return "en ulken paida";
     case FirstPlanRule::RowMinimum:
         break;
     }

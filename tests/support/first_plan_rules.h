@@ -10,6 +10,11 @@ inline constexpr std::array<FirstPlanRule, 4> AllFirstPlanRules = {
     FirstPlanRule::RowMinimum, FirstPlanRule::NorthWest, FirstPlanRule::LeastCost,
     FirstPlanRule::Vogel};
 
+// Every rule of a plan of the largest profit.
+inline constexpr std::array<FirstPlanRule, 4> AllMaximumRules = {
+    FirstPlanRule::RowMaximum, FirstPlanRule::NorthWest, FirstPlanRule::LargestProfit,
+    FirstPlanRule::Vogel};
+
 inline const char* RuleName(FirstPlanRule rule) {
     switch (rule) {
     case FirstPlanRule::RowMinimum:
@@ -20,6 +25,10 @@ inline const char* RuleName(FirstPlanRule rule) {
         return "LeastCost";
     case FirstPlanRule::Vogel:
         return "Vogel";
+    case FirstPlanRule::RowMaximum:
+        return "RowMaximum";
+    case FirstPlanRule::LargestProfit:
+        return "LargestProfit";
     }
     return "?";
 }

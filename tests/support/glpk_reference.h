@@ -22,15 +22,16 @@ struct Reference {
 
 // The problem as typed, stated as an LP of its own: the side with the larger
 // total need not be used up, which is what the fictitious party of zero cost
-// stands for in the program.
-inline Reference GlpkOptimum(const TypedProblem& t) {
+// stands for in the program. The least cost, or with maximise the largest
+// profit.
+inline Reference GlpkOptimum(const TypedProblem& t, bool maximise = false) {
     const int na = static_cast<int>(t.supplies.size());
     const int nb = static_cast<int>(t.demands.size());
     const bool spareSupply = t.TotalSupply() > t.TotalDemand();
     const bool spareDemand = t.TotalDemand() > t.TotalSupply();
 
     glp_prob* lp = glp_create_prob();
-    glp_set_obj_dir(lp, GLP_MIN);
+    glp_set_obj_dir(lp, maximise ? GLP_MAX : GLP_MIN);
     glp_add_rows(lp, na + nb);
     for (int i = 0; i < na; ++i) {
         const double a = t.supplies[static_cast<std::size_t>(i)];
@@ -83,8 +84,10 @@ inline Reference GlpkOptimum(const TypedProblem& t) {
 // The largest total amount that a plan of the balanced problem bal costing
 // optimum puts on the cells marked in onZero, by GLPK in exact arithmetic:
 // a question about every optimal plan that does not go through the program's
-// potentials or its method. -1 when GLPK finds none.
-inline std::int64_t GlpkLargestOn(const Problem& bal, std::int64_t optimum, const Matrix& onZero) {
+// potentials or its method. With maximise the plans of a profit of optimum.
+// -1 when GLPK finds none.
+inline std::int64_t GlpkLargestOn(const Problem& bal, std::int64_t optimum, const Matrix& onZero,
+                                  bool maximise = false) {
     glp_prob* lp = glp_create_prob();
     glp_set_obj_dir(lp, GLP_MAX);
     // One row per supply, per demand, and the cost.
@@ -96,7 +99,8 @@ inline std::int64_t GlpkLargestOn(const Problem& bal, std::int64_t optimum, cons
         glp_set_row_bnds(lp, bal.Na + j, GLP_FX, bal.B[j], bal.B[j]);
     }
     const int costRow = bal.Na + bal.Nb + 1;
-    glp_set_row_bnds(lp, costRow, GLP_UP, 0.0, static_cast<double>(optimum));
+    glp_set_row_bnds(lp, costRow, maximise ? GLP_LO : GLP_UP, static_cast<double>(optimum),
+                     static_cast<double>(optimum));
     glp_add_cols(lp, bal.Na * bal.Nb);
     std::vector<int> ia{0};
     std::vector<int> ja{0};

@@ -40,8 +40,8 @@ bool Named(const char* path) {
 
 using OpenFunction = int (*)(const char*, int, ...);
 
-int OpenAndRaise(const char* symbol, const char* path, int flags, mode_t mode) {
-    const auto real = reinterpret_cast<OpenFunction>(dlsym(RTLD_NEXT, symbol));
+int OpenAndRaise(const char* path, int flags, mode_t mode) {
+    static const auto real = reinterpret_cast<OpenFunction>(dlsym(RTLD_NEXT, "open"));
     const int fd = real(path, flags, mode);
     if (fd >= 0 && Named(path)) {
         RaiseOnce();
@@ -60,16 +60,11 @@ extern "C" int open(const char* path, int flags, ...) {
     va_start(arguments, flags);
     const mode_t mode = ModeOf(flags, arguments);
     va_end(arguments);
-    return OpenAndRaise("open", path, flags, mode);
+    return OpenAndRaise(path, flags, mode);
 }
 
-extern "C" int open64(const char* path, int flags, ...) {
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeOf(flags, arguments);
-    va_end(arguments);
-    return OpenAndRaise("open64", path, flags, mode);
-}
+// The same call under its large-file name.
+extern "C" int open64(const char* path, int flags, ...) __attribute__((alias("open")));
 
 extern "C" int sigaction(int signal, const struct sigaction* action, struct sigaction* before) {
     using SigactionFunction = int (*)(int, const struct sigaction*, struct sigaction*);

@@ -64,11 +64,13 @@ struct RunRecord {
 // The run of the program, or of its practice.
 using Flow = void (*)(Problem& p, Console& con, EntryListener* listener, FirstPlanRule firstPlan);
 
+// With maximise the problem is one of the largest profit, as --max asks.
 inline RunRecord RunWithKeys(std::string_view text, Flow flow = RunProgram,
                              FirstPlanRule firstPlan = FirstPlanRule::RowMinimum,
-                             bool blockedRoutes = false) {
+                             bool blockedRoutes = false, bool maximise = false) {
     RunRecord record;
     record.problem.BlockedRoutes = blockedRoutes;
+    record.problem.Maximise = maximise;
     const auto keys = Keys(text);
     ScriptKeys script(keys);
     RecordWaits(script, record.waits);

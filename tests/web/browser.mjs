@@ -26,10 +26,10 @@ export async function launch() {
 // The screen model at every key wait of the page's runs on these keys
 // (page_screens.cpp says what fill and after do).
 // The options as the page's controls give them: file (a problem file's
-// path), practice, firstPlan (the rule's word), answerPractice, save (where
-// the entered problem goes as --save writes it).
-export function modelScreens(keys, { fill, after = [], file, practice, firstPlan, answerPractice,
-    save } = {}) {
+// path), practice, firstPlan (the rule's word), max (the largest profit),
+// answerPractice, save (where the entered problem goes as --save writes it).
+export function modelScreens(keys, { fill, after = [], file, practice, firstPlan, max,
+    answerPractice, save } = {}) {
     const args = [...keys];
     if (fill !== undefined) {
         args.push('--fill', fill);
@@ -45,6 +45,9 @@ export function modelScreens(keys, { fill, after = [], file, practice, firstPlan
     }
     if (firstPlan !== undefined) {
         args.push('--first-plan', firstPlan);
+    }
+    if (max) {
+        args.push('--max');
     }
     if (save !== undefined) {
         args.push('--save', save);

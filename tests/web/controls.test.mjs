@@ -16,7 +16,11 @@ const files = resolve(import.meta.dirname, 'files');
 const threeByThree = resolve(import.meta.dirname, '../../examples/three-by-three.txt');
 const openProblem = join(files, 'open.txt');
 const badProblem = join(files, 'bad.txt');
+const profits = join(files, 'profits.txt');
 const rules = ['row-minimum', 'north-west', 'least-cost', 'vogel'];
+const maximumRules = [['row-maximum', 'zhol maksimumi adisi'],
+    ['north-west', 'soltustik-batis burish adisi'], ['largest-profit', 'en ulken paida adisi'],
+    ['vogel', 'Fogel adisi']];
 
 let browser;
 let scratch;
@@ -73,6 +77,7 @@ describe('the controls', { concurrency: 4 }, () => {
             assert.deepEqual(named['save-problem'], ['Esepti saktau', 'Save the entered problem']);
             assert.deepEqual(named['Bastapki zhospar'], ['Bastapki zhospar', "The first plan's rule"]);
             assert.deepEqual(named.Zhattigu, ['Zhattigu', 'Practice']);
+            assert.deepEqual(named.Maksimum, ['Maksimum', 'The largest profit: the numbers are profits']);
             assert.deepEqual(named['download-solution'],
                 ['Sheshimdi zhukteu', 'The worked solution of the entered problem as a download']);
             assert.deepEqual(named['new-problem'], ['Zhana esep', 'A new problem']);
@@ -225,6 +230,58 @@ describe('the controls', { concurrency: 4 }, () => {
                     { firstPlan: rule, fill: ' ', after: ['x', '2', 'Enter'] }));
             }));
     }
+
+    const ruleOptions = (page) => page.$$eval('#first-plan option',
+        (all) => all.map((option) => [option.value, option.textContent]));
+
+    it('Maksimum ticked offers the rules of the largest profit and gives the run of --max', () =>
+        withPage(async (page) => {
+            await page.click('#maximum');
+            await waitForRun(page, 2);
+            assert.deepEqual(await ruleOptions(page), maximumRules);
+            for (const [word, name] of maximumRules) {
+                const solution = runProgram(['--solution', '--max', threeByThree, '--first-plan', word]);
+                assert.equal(solution.status, 0);
+                assert.match(solution.stdout.toString(), new RegExp(`Bastapki zhospar: ${name}`));
+            }
+            await choose(page, '#first-plan', 'largest-profit');
+            await waitForRun(page, 3);
+            await typeAndCompare(page, modelScreens(
+                numberKeys(3, 4, 30, 45, 25, 20, 30, 25, 15, 8, 6, 10, 9, 9, 12, 13, 7, 14, 9, 16, 5),
+                { firstPlan: 'largest-profit', max: true, fill: ' ', after: ['x', '2', 'Enter'] }));
+            // Unticked, the same place offers the rule of the least cost.
+            await page.click('#maximum');
+            await waitForRun(page, 4);
+            assert.equal(await page.$eval('#first-plan', (menu) => menu.value), 'least-cost');
+            assert.deepEqual((await ruleOptions(page)).map(([word]) => word), rules);
+        }));
+
+    it('a file beginning with max ticks Maksimum: the run and the solution of transport FILE', () =>
+        withPage(async (page, downloads) => {
+            await openFile(page, profits);
+            await waitForRun(page, 2);
+            assert.equal(await page.$eval('#maximum', (box) => box.checked), true);
+            assert.deepEqual(await ruleOptions(page), maximumRules);
+            await page.waitForFunction(() => !document.getElementById('download-solution').disabled);
+            await choose(page, '#solution-format', '0');
+            await page.click('#download-solution');
+            const expected = runProgram(['--solution', 'profits.txt'], files);
+            assert.equal(expected.status, 0);
+            assert.deepEqual(await downloads.downloaded('profits-sheshim.txt'), expected.stdout);
+            await typeAndCompare(page, modelScreens([], { file: profits, fill: ' ' }));
+        }));
+
+    it('practice of the largest profit with a wrong try at each kind of question', () =>
+        withPage(async (page) => {
+            await page.click('#practice');
+            await waitForRun(page, 2);
+            await openFile(page, profits);
+            await waitForRun(page, 3);
+            const model = modelScreens([], { file: profits, practice: true, answerPractice: true,
+                after: ['x'] });
+            assert.ok(model.keys.includes('T'));
+            await typeAndCompare(page, model);
+        }));
 
     it('a choice that starts a run keeps the problem opened; a new problem is typed', () =>
         withPage(async (page) => {

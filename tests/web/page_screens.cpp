@@ -4,13 +4,13 @@
 // controls give it.
 //
 //   page_screens [KEY...] [--fill KEY] [--after KEY...]
-//                [--file PATH] [--practice] [--first-plan RULE]
+//                [--file PATH] [--practice] [--first-plan RULE] [--max]
 //                [--answer-practice] [--save OUT]
 //
 // KEY is a key as the browser names it ("5", "Enter", "ArrowUp", " ").
 // --fill KEY: after the keys given, that key as often as the run in progress
-// needs to reach its end. --after: keys typed after that. --file, --practice
-// and --first-plan: as transport takes them, the file's problem typed ahead
+// needs to reach its end. --after: keys typed after that. --file, --practice,
+// --first-plan and --max: as transport takes them, the file's problem typed ahead
 // of the keys. --answer-practice: after the keys given, those that answer
 // the practice of the file's problem with one wrong try at each kind of
 // question. --save: the entered problem saved to OUT as --save saves it.
@@ -235,6 +235,7 @@ int main(int argc, char** argv) {
     const char* file = nullptr;
     const char* save = nullptr;
     bool answerPractice = false;
+    bool ruleNamed = false;
     PageOptions options;
     bool inAfter = false;
     for (int a = 1; a < argc; ++a) {
@@ -246,12 +247,15 @@ int main(int argc, char** argv) {
         } else if (arg == "--save" && a + 1 < argc) {
             save = argv[++a];
         } else if (arg == "--first-plan" && a + 1 < argc) {
+            ruleNamed = true;
             if (!FindFirstPlanRule(argv[++a], options.firstPlan)) {
                 std::fprintf(stderr, "page_screens: %s is no rule\n", argv[a]);
                 return 2;
             }
         } else if (arg == "--practice") {
             options.practice = true;
+        } else if (arg == "--max") {
+            options.maximise = true;
         } else if (arg == "--answer-practice") {
             answerPractice = true;
         } else if (arg == "--after") {
@@ -269,6 +273,11 @@ int main(int argc, char** argv) {
             return 2;
         }
         options.typed = read.text.keys.Keys();
+        options.maximise = options.maximise || read.text.problem.Maximise;
+        read.text.problem.Maximise = options.maximise;
+    }
+    if (!ruleNamed) {
+        options.firstPlan = DefaultFirstPlan(options.maximise);
     }
     if (answerPractice &&
         (file == nullptr ||

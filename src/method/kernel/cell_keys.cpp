@@ -9,7 +9,7 @@ namespace {
 
 // The least of the four lanes' keys: its cell and its estimate, or 0 when
 // no cell is a candidate.
-std::int32_t BestOfKeys(Lanes least, std::uint8_t& row, std::uint8_t& col) {
+template <bool Max> std::int32_t BestOfKeys(Lanes least, std::uint8_t& row, std::uint8_t& col) {
     const Lanes halves = Smaller(least, __builtin_shufflevector(least, least, 2, 3, 0, 1));
     const std::int32_t best =
         Smaller(halves, __builtin_shufflevector(halves, halves, 1, 0, 3, 2))[0];
@@ -19,22 +19,26 @@ std::int32_t BestOfKeys(Lanes least, std::uint8_t& row, std::uint8_t& col) {
     const std::int32_t at = best & ((1 << KeyPlaceBits) - 1);
     row = static_cast<std::uint8_t>(at >> 3);
     col = static_cast<std::uint8_t>((at & 7) + 1);
-    return (best >> KeyPlaceBits) - KeyBias;
+    const std::int32_t keyed = (best >> KeyPlaceBits) - KeyBias;
+    return Max ? -keyed : keyed;
 }
 
 // The one scan: each lane's least key less the row potentials, row by row
 // without a branch (whether a cell is empty follows no pattern the
-// processor could learn), less its column's potential once at the end.
-template <int Rows, bool Wide>
+// processor could learn), less its column's potential once at the end; for
+// the largest profit (Max) plus them, as its keys hold the costs negated.
+template <int Rows, bool Wide, bool Max>
 std::int32_t ScanRows(const Problem& p, const CellKeys& keys, std::uint8_t& row,
                       std::uint8_t& col) {
+    // The potentials as the keys take them.
+    const auto taken = [](auto potential) { return Max ? -potential : potential; };
     Lanes leastLow = Lanes{} + NoCandidate;
     Lanes leastHigh = Lanes{} + NoCandidate;
 #pragma GCC unroll 6
     for (int i = 1; i <= Rows; ++i) {
         Lanes keyLow;
         std::memcpy(&keyLow, &keys.row[i][0], sizeof keyLow);
-        const std::int32_t alfa = p.alfa[i] << KeyPlaceBits;
+        const std::int32_t alfa = taken(p.alfa[i]) << KeyPlaceBits;
         leastLow = i == 1 ? keyLow - alfa : Smaller(keyLow - alfa, leastLow);
         if constexpr (Wide) {
             Lanes keyHigh;
@@ -45,11 +49,11 @@ std::int32_t ScanRows(const Problem& p, const CellKeys& keys, std::uint8_t& row,
     Lanes bettaLow;
     Lanes bettaHigh;
     LoadRow(p.betta, bettaLow, bettaHigh);
-    Lanes least = leastLow - (bettaLow << KeyPlaceBits);
+    Lanes least = leastLow - (taken(bettaLow) << KeyPlaceBits);
     if constexpr (Wide) {
-        least = Smaller(least, leastHigh - (bettaHigh << KeyPlaceBits));
+        least = Smaller(least, leastHigh - (taken(bettaHigh) << KeyPlaceBits));
     }
-    return BestOfKeys(least, row, col);
+    return BestOfKeys<Max>(least, row, col);
 }
 
 // Costs plus KeyedCost of the table, or-ed: keyed when no bit from 19 up is
@@ -59,7 +63,7 @@ constexpr std::int32_t KeyedCostBits = 2 * KeyedCost - 1;
 // The keys of Rows rows, their lanes of columns 5..8 kept as NoCandidate
 // unless Wide; the scan of the shape when every cost is keyed. Returns the
 // number of basic cells.
-template <int Rows, bool Wide> int KeyRows(const Problem& p, CellKeys& keys) {
+template <int Rows, bool Wide, bool Max> int KeyRows(const Problem& p, CellKeys& keys) {
     Lanes inLow;
     Lanes inHigh;
     InTable(p, inLow, inHigh);
@@ -76,7 +80,7 @@ template <int Rows, bool Wide> int KeyRows(const Problem& p, CellKeys& keys) {
         LoadRow(p.X[i], planLow, planHigh);
         const Lanes candidateLow = inLow & (planLow < 0);
         basic -= inLow & (planLow >= 0);
-        const Lanes low = (KeyOfCost(costLow, place + PlaceOf(i, 1)) & candidateLow) |
+        const Lanes low = (KeyOfCost<Max>(costLow, place + PlaceOf(i, 1)) & candidateLow) |
                           (~candidateLow & NoCandidate);
         std::memcpy(&keys.row[i][0], &low, sizeof low);
         costsSeen |= inLow & (costLow + KeyedCost);
@@ -84,14 +88,14 @@ template <int Rows, bool Wide> int KeyRows(const Problem& p, CellKeys& keys) {
         if constexpr (Wide) {
             const Lanes candidateHigh = inHigh & (planHigh < 0);
             basic -= inHigh & (planHigh >= 0);
-            high = (KeyOfCost(costHigh, place + PlaceOf(i, 5)) & candidateHigh) |
+            high = (KeyOfCost<Max>(costHigh, place + PlaceOf(i, 5)) & candidateHigh) |
                    (~candidateHigh & NoCandidate);
             costsSeen |= inHigh & (costHigh + KeyedCost);
         }
         std::memcpy(&keys.row[i][4], &high, sizeof high);
     }
     const bool keyed = (OrOfLanes(costsSeen) & ~KeyedCostBits) == 0;
-    keys.scan = keyed ? &ScanRows<Rows, Wide> : nullptr;
+    keys.scan = keyed ? &ScanRows<Rows, Wide, Max> : nullptr;
     return basic[0] + basic[1] + basic[2] + basic[3];
 }
 
@@ -110,7 +114,11 @@ bool PotentialsKeyed(const Problem& p) {
 
 int KeyCells(const Problem& p, CellKeys& keys) {
     const auto key =
-        WithShape(p, [](auto s) { return &KeyRows<decltype(s)::rows, decltype(s)::wide>; });
+        p.Maximise
+            ? WithShape(p,
+                        [](auto s) { return &KeyRows<decltype(s)::rows, decltype(s)::wide, true>; })
+            : WithShape(
+                  p, [](auto s) { return &KeyRows<decltype(s)::rows, decltype(s)::wide, false>; });
     return key(p, keys);
 }
 
@@ -120,8 +128,10 @@ std::int32_t SteepestOfPlan(const Problem& p, std::uint8_t& row, std::uint8_t& c
     return PotentialsKeyed(p) ? SteepestByKeys(p, keys, row, col) : SteepestBeyondKeys(p, row, col);
 }
 
-// A basic cell's key is pushed above every empty cell's by a high bit.
+// A basic cell's key is pushed above every empty cell's by a high bit. For
+// the largest profit the key holds the estimate turned round.
 std::int32_t SteepestBeyondKeys(const Problem& p, std::uint8_t& row, std::uint8_t& col) {
+    const std::int64_t sense = p.Maximise ? -1 : 1;
     constexpr int BasicBit = 62;
     std::int64_t best = INT64_MAX;
     for (int i = 1; i <= p.Na; ++i) {
@@ -129,7 +139,7 @@ std::int32_t SteepestBeyondKeys(const Problem& p, std::uint8_t& row, std::uint8_
             const std::int64_t place = (i << 4) | j;
             const std::int64_t basic = p.X[i][j] >= 0 ? 1 : 0;
             const std::int64_t estimate = std::int64_t{p.C[i][j]} - p.alfa[i] - p.betta[j];
-            const std::int64_t key = estimate * 256 + place + (basic << BasicBit);
+            const std::int64_t key = sense * estimate * 256 + place + (basic << BasicBit);
             best = key < best ? key : best;
         }
     }
@@ -138,5 +148,5 @@ std::int32_t SteepestBeyondKeys(const Problem& p, std::uint8_t& row, std::uint8_
     }
     row = static_cast<std::uint8_t>((best >> 4) & 15);
     col = static_cast<std::uint8_t>(best & 15);
-    return static_cast<std::int32_t>(best >> 8);
+    return static_cast<std::int32_t>(sense * (best >> 8));
 }

@@ -45,8 +45,16 @@ constexpr std::int32_t PlaceOf(int row, int col) {
 }
 
 // The one encoder of a cell's key: the cost's, a cell or four lanes of them.
-template <typename Value> constexpr Value KeyOfCost(Value cost, Value place) {
-    return ((cost + KeyBias) << KeyPlaceBits) + place;
+// For the largest profit (Max) the key holds the estimate turned round, so
+// that the least key is the largest estimate, the first in row order among
+// equals: the cost enters negated, and the scan adds the potentials where
+// it takes them away.
+template <bool Max, typename Value> constexpr Value KeyOfCost(Value cost, Value place) {
+    if constexpr (Max) {
+        return ((KeyBias - cost) << KeyPlaceBits) + place;
+    } else {
+        return ((cost + KeyBias) << KeyPlaceBits) + place;
+    }
 }
 
 struct CellKeys;
@@ -70,12 +78,13 @@ inline void KeyAsBasic(CellKeys& keys, int row, int col) {
 }
 inline void KeyAsEmpty(const Problem& p, CellKeys& keys, int row, int col) {
     keys.row[static_cast<std::size_t>(row)][static_cast<std::size_t>(col - 1)] =
-        KeyOfCost(p.C[row][col], PlaceOf(row, col));
+        p.Maximise ? KeyOfCost<true>(p.C[row][col], PlaceOf(row, col))
+                   : KeyOfCost<false>(p.C[row][col], PlaceOf(row, col));
 }
 
-// The smallest estimate of an empty cell, the first in row order among
-// equals, and its cell; 0 when no cell is empty (a plan the method never
-// builds). The keys are those of the plan, and its potentials are within
+// The smallest estimate of an empty cell (for the largest profit the
+// largest), the first in row order among equals, and its cell; 0 when no cell is empty (a plan the
+// method never builds). The keys are those of the plan, and its potentials are within
 // KeyedPotential, as those of a basic plan of keyed costs are.
 inline std::int32_t SteepestByKeys(const Problem& p, const CellKeys& keys, std::uint8_t& row,
                                    std::uint8_t& col);
