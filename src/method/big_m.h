@@ -68,8 +68,8 @@ constexpr std::int64_t Widen(std::int32_t v) {
     return EncodeWideM(m.a, m.b);
 }
 
-// Whether a cost is M's: a blocked route. Where the numbers are profits to
-// be made the largest, a blocked route is worth -M.
+// Whether a cost is M's: a blocked route. For the largest profit a blocked
+// route is worth -M.
 constexpr bool IsBlocked(std::int32_t cost) {
     return cost == BlockedCost || cost == -BlockedCost;
 }
