@@ -9,6 +9,15 @@ void AnswerKeyView::Line(const FormulaText& text) {
     WriteFormulaLine(out_, format_, text);
 }
 
+void AnswerKeyView::BalanceChecked(const Problem& p, FictitiousParty party) {
+    party_ = party;
+    FormulaText blocked;
+    WriteBlockedRoutes(blocked, p);
+    if (blocked.Size() > 0) {
+        Line(blocked);
+    }
+}
+
 void AnswerKeyView::FictitiousPartyAdded(Problem& p, FictitiousParty party) {
     FormulaText added;
     const bool consumer = party == FictitiousParty::Consumer;
