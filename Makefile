@@ -119,7 +119,7 @@ lint: build
 	@tools/install-deps.sh lint
 	clang-format --dry-run --Werror $(SOURCES)
 	cppcheck --enable=warning,style,performance,portability --std=c++20 --inline-suppr \
-	  --suppress=useStlAlgorithm --error-exitcode=1 --quiet -I src src
+	  --suppress=useStlAlgorithm --error-exitcode=1 --quiet -I src -I src/method -I src/method/kernel src
 	clang-tidy -p $(BUILD) --quiet $(filter-out $(WEB_ONLY),$(filter src/%.cpp,$(SOURCES)))
 
 format:
