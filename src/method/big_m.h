@@ -68,7 +68,8 @@ constexpr std::int64_t Widen(std::int32_t v) {
     return EncodeWideM(m.a, m.b);
 }
 
-// Whether a cost is M's: a blocked route.
+// Whether a cost is M's: a blocked route. For the largest profit a blocked
+// route is worth -M.
 constexpr bool IsBlocked(std::int32_t cost) {
-    return cost == BlockedCost;
+    return cost == BlockedCost || cost == -BlockedCost;
 }

@@ -371,7 +371,7 @@ void WorkedSolution::WriteEnd() {
         for (int j = 1; j <= run_.Nb; ++j) {
             if (IsBlocked(run_.C[i][j]) && record_.X[i][j] > 0) {
                 FormulaText route;
-                WriteBlockedAmount(route, i, j, record_.X[i][j]);
+                WriteBlockedAmount(route, i, j, record_.X[i][j], run_.C[i][j]);
                 WriteFormula(route);
             }
         }
