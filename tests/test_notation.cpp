@@ -98,6 +98,9 @@ TEST(Notation, TheLinesThatOpenEachKindOfStep) {
     FormulaText most;
     WriteOptimalRule(most, false, true);
     EXPECT_EQ(Of(most), "Barlik bagalaular <= 0: zhospar tiimdi");
+    FormulaText mostBlocked;
+    WriteOptimalRule(mostBlocked, true, true);
+    EXPECT_EQ(Of(mostBlocked), "Barlik bagalaular <= 0: zhabik bagitsiz zhospar zhok");
 }
 
 TEST(Notation, TheObjectiveAsASumAndItsShortForm) {
