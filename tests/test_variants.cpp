@@ -304,7 +304,7 @@ std::vector<int> Canonical(const Problem& p) {
 constexpr int StandInForM = 1000000;
 
 int StandInOf(std::int32_t cost) {
-    return IsBlocked(cost) ? StandInForM : IsBlocked(-cost) ? -StandInForM : cost;
+    return cost == BlockedCost ? StandInForM : cost == -BlockedCost ? -StandInForM : cost;
 }
 
 Problem WithStandIns(Problem p) {
@@ -365,10 +365,13 @@ void ExpectSetMeets(const VariantOptions& o, const std::string& folder) {
                                           : "\nTasimaldaudin en arzan zhosparin tap\n"),
                   std::string::npos)
             << onSheet;
+        // A blocked route stands as its worth: -M for the largest profit.
         std::string row = "| A1 |";
         for (int j = 1; j <= entered.Nb; ++j) {
-            row +=
-                " " + (IsBlocked(entered.C[1][j]) ? "M" : std::to_string(entered.C[1][j])) + " |";
+            const std::int32_t cost = entered.C[1][j];
+            row += " " +
+                   (IsBlocked(cost) ? std::string(cost < 0 ? "-M" : "M") : std::to_string(cost)) +
+                   " |";
         }
         EXPECT_NE(onSheet.find(row + " " + std::to_string(entered.A[1]) + " |\n"),
                   std::string::npos)
@@ -580,6 +583,31 @@ TEST(Variants, ForTheLargestProfitEverySetMeetsItsOptionsInEveryKindSizeAndRule)
                 ASSERT_EQ(set.status, 0);
                 ExpectSetMeets(o, set.folder);
             }
+        }
+    }
+}
+
+// Blocked routes of the largest profit, worth -M: every kind under each of
+// its rules.
+TEST(Variants, ForTheLargestProfitWithBlockedRoutesEverySetMeetsItsOptions) {
+    TempFolder temp;
+    int made = 0;
+    for (const VariantKindWord& kind : VariantKindWords) {
+        for (const auto& [na, nb] : {std::pair{3, 3}, std::pair{4, 5}}) {
+            VariantOptions o;
+            o.count = 3;
+            o.maximise = true;
+            o.kind = kind.kind;
+            o.na = static_cast<std::uint8_t>(na);
+            o.nb = static_cast<std::uint8_t>(nb);
+            o.seed = static_cast<std::uint64_t>(350 + made);
+            o.firstPlan = AllMaximumRules[static_cast<std::size_t>(made) % 4];
+            o.firstPlanNamed = true;
+            o.blockedRoutes = true;
+            SCOPED_TRACE(OptionsText(o));
+            const WrittenSet set = Write(o, temp, "blocked-" + std::to_string(made++));
+            ASSERT_EQ(set.status, 0);
+            ExpectSetMeets(o, set.folder);
         }
     }
 }

@@ -7,6 +7,7 @@
 
 #include "big_m.h"
 #include "same_problem.h"
+#include "sense.h"
 #include "variant_random.h"
 
 namespace {
@@ -96,7 +97,8 @@ void DrawCosts(VariantRandom& random, const VariantOptions& o, Problem& p) {
 }
 
 // One to three distinct routes of the problem blocked, drawn after its
-// costs so that a set without them draws what it always has.
+// costs so that a set without them draws what it always has; each worth M
+// in the problem's sense (-M for the largest profit).
 void DrawBlockedRoutes(VariantRandom& random, Problem& p) {
     const std::int64_t count = random.Between(1, 3);
     const std::int64_t cells = std::int64_t{p.Na} * p.Nb;
@@ -105,7 +107,7 @@ void DrawBlockedRoutes(VariantRandom& random, Problem& p) {
         std::int32_t& cost = p.C[static_cast<std::size_t>(cell / p.Nb + 1)]
                                 [static_cast<std::size_t>(cell % p.Nb + 1)];
         if (!IsBlocked(cost)) {
-            cost = BlockedCost;
+            cost = BlockedValue(p);
             ++k;
         }
     }
