@@ -259,10 +259,10 @@ std::string ShortfallLine(const VariantOptions& o, const VariantSet& set) {
         what = "--kind alternative";
         break;
     case VariantShortfall::BlockedRoutesIdle:
-        what = "a blocked route in a basis";
+        what = "--blocked-routes with one in a basis or the first plan within " + within;
         break;
     case VariantShortfall::BlockedRouteNeeded:
-        what = "an optimum without the blocked routes";
+        what = "--blocked-routes with an optimum that avoids them within " + within;
         break;
     case VariantShortfall::Repeated:
         what = std::to_string(o.count) + " different variants within --size " +
