@@ -50,8 +50,7 @@ bool GrowTree(const Problem& p, const PotentialRecord& potentials, BasisTree& tr
     // subtree is whole before it joins its parent's.
     tree.below = EachNodeAlone;
     for (int k = potentials.count - 1; k >= 0; --k) {
-        const PotentialStep& step = potentials.steps[static_cast<std::size_t>(k)];
-        const int node = step.line == Line::Column ? ColumnNode(step.col) : RowNode(step.row);
+        const int node = potentials.nodes[static_cast<std::size_t>(k)];
         tree.below[tree.parent[node]] |= tree.below[node];
     }
     return true;

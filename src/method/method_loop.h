@@ -135,7 +135,7 @@ template <MethodView View> void PotentialsStep(Problem& p, View& view) {
         while (DeterminePotentials(p, record) != 0) {
         }
         for (int k = 0; k < record.count; ++k) {
-            view.PotentialFound(p, record.steps[static_cast<std::size_t>(k)]);
+            view.PotentialFound(p, StepOf(record, k));
         }
     }
 }
