@@ -39,8 +39,7 @@ std::uint64_t CellBit(const Problem& p, int row, int col) {
 
 } // namespace
 
-bool GrowTree(const Problem& p, const PotentialRecord& potentials, BasisTree& tree) {
-    const int basic = KeyCells(p, tree.keys);
+bool GrowTree(const Problem& p, const PotentialRecord& potentials, int basic, BasisTree& tree) {
     if (basic != p.Na + p.Nb - 1 || potentials.count != basic) {
         return false;
     }

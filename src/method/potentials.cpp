@@ -56,8 +56,8 @@ std::int64_t WideCostOf(const Problem& p, const PotentialRecord& record) {
 // that has not given all it can. The order is kept in the sweep's own frame
 // until it ends, where nothing it writes can be taken for a value of the
 // problem.
-template <class Record, class Zeros> std::uint8_t Sweep(Problem& p, Record record, Zeros& zeros) {
-    BasicCells basic = BasicCellsOf(p);
+template <class Record, class Zeros>
+std::uint8_t Sweep(Problem& p, BasicCells basic, Record record, Zeros& zeros) {
     PotentialRecord found;
     int count = 0;
     // The cost of the cells the potentials came from as plain numbers, and
@@ -170,16 +170,20 @@ struct ZeroList {
 
 std::uint8_t DeterminePotentials(Problem& p) {
     FirstZeroEnds one;
-    return Sweep(p, NoRecord{}, one);
+    return Sweep(p, BasicCellsOf(p), NoRecord{}, one);
 }
 
 std::uint8_t DeterminePotentials(Problem& p, PotentialRecord& record) {
     FirstZeroEnds one;
-    return Sweep(p, Recorder{record}, one);
+    return Sweep(p, BasicCellsOf(p), Recorder{record}, one);
 }
 
 void CompletePlan(Problem& p, PotentialRecord& record, BasicZeros& zeros) {
+    CompletePlan(p, BasicCellsOf(p), record, zeros);
+}
+
+void CompletePlan(Problem& p, const BasicCells& basic, PotentialRecord& record, BasicZeros& zeros) {
     zeros.count = 0;
     ZeroList list{zeros};
-    Sweep(p, Recorder{record}, list);
+    Sweep(p, basic, Recorder{record}, list);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "basis_bits.h"
 #include "kept_tree.h"
 #include "problem.h"
 
@@ -70,3 +71,5 @@ struct BasicZeros {
 // calls; record holds each potential with the cell it came from, in the order
 // this sweep found them (each row or column from one found before it).
 void CompletePlan(Problem& p, PotentialRecord& record, BasicZeros& zeros);
+// The same from the basic cells of X as bits, found already.
+void CompletePlan(Problem& p, const BasicCells& basic, PotentialRecord& record, BasicZeros& zeros);
