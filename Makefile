@@ -49,10 +49,12 @@ web-deps:
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
 # The smallest code (-Oz): the page's opening is mostly the reading of its one
-# file, and the program's own work between two keys is short either way.
+# file, and the program's own work between two keys is short either way. The
+# method's lanes as WebAssembly's own vector instructions (-msimd128, in every
+# browser since 2023) rather than spelled out lane by lane: 15 % less code.
 web: web-deps
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release \
-	  "-DCMAKE_CXX_FLAGS_RELEASE=-Oz -DNDEBUG" -DTRANSPORT_TESTS=OFF
+	  "-DCMAKE_CXX_FLAGS_RELEASE=-Oz -msimd128 -DNDEBUG" -DTRANSPORT_TESTS=OFF
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 
 # The page's screens in a real browser held to the screen model at every key
@@ -119,7 +121,7 @@ lint: build
 	@tools/install-deps.sh lint
 	clang-format --dry-run --Werror $(SOURCES)
 	cppcheck --enable=warning,style,performance,portability --std=c++20 --inline-suppr \
-	  --suppress=useStlAlgorithm --error-exitcode=1 --quiet -I src src
+	  --suppress=useStlAlgorithm --error-exitcode=1 --quiet -I src -I src/method -I src/method/kernel src
 	clang-tidy -p $(BUILD) --quiet $(filter-out $(WEB_ONLY),$(filter src/%.cpp,$(SOURCES)))
 
 format:

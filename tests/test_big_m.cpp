@@ -27,6 +27,10 @@ TEST(BigM, EncodingAndDecodingAreExactAtTheBounds) {
     EXPECT_EQ(MaxMEncoded, 705355);
     EXPECT_EQ(EncodeM(MaxMConstant, MaxMCoefficient), MaxMEncoded);
     EXPECT_EQ(DecodeM(BlockedCost), (BigM{0, 1}));
+    EXPECT_TRUE(IsBlocked(BlockedCost));
+    EXPECT_TRUE(IsBlocked(-BlockedCost));
+    EXPECT_FALSE(IsBlocked(9999));
+    EXPECT_FALSE(IsBlocked(0));
 }
 
 TEST(BigM, WithoutMEveryValueIsItself) {

@@ -6,7 +6,8 @@
 // amount must go there, the program's optimum is the optimum of the problem
 // without the blocked routes and carries nothing on them; where some must,
 // the program says so and its F's M part is that least amount. Every run
-// ends, on the screen too.
+// ends, on the screen too; the first plans take a blocked route only where
+// their rule leaves nothing else open, and no other optimum uses one.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include "method_loop.h"
 #include "other_optimum.h"
 #include "screen_view.h"
+#include "support/first_plan_record.h"
 #include "support/first_plan_rules.h"
 #include "support/plain_method.h"
 #include "support/run.h"
@@ -287,6 +289,63 @@ void CheckScreenRun(const TypedProblem& t, FirstPlanRule rule, const Problem& qu
     }
 }
 
+// The first plan takes a blocked route only where nothing else is open: the
+// row minimum nothing else in the row, the least cost nothing else at all,
+// Vogel's rule nothing else in the line it chose (the row or the column).
+// The north-west corner ignores costs: its plan is the one of the same
+// problem with every blocked route's cost 0.
+void CheckFirstPlan(const TypedProblem& t, FirstPlanRule rule, std::vector<std::string>& faults) {
+    Problem p = EnteredProblem(t);
+    NullView none;
+    BalanceStep(p, none);
+    Problem unblocked = p;
+    FirstPlanRecord record;
+    BuildFirstPlan(p, rule, record);
+    if (rule == FirstPlanRule::NorthWest) {
+        for (int i = 1; i <= p.Na; ++i) {
+            for (int j = 1; j <= p.Nb; ++j) {
+                unblocked.C[i][j] = IsBlocked(p.C[i][j]) ? 0 : p.C[i][j];
+            }
+        }
+        BuildFirstPlan(unblocked, rule);
+        if (unblocked.X != p.X) {
+            faults.push_back("the north-west corner's plan depends on the blocked routes");
+        }
+        return;
+    }
+    Vector restA = p.A;
+    Vector restB = p.B;
+    const auto openElsewhere = [&](int i, int j) {
+        return restA[i] > 0 && restB[j] > 0 && !IsBlocked(p.C[i][j]);
+    };
+    for (int k = 0; k < record.count; ++k) {
+        const Allocation& step = record.steps[static_cast<std::size_t>(k)];
+        const int i = step.row;
+        const int j = step.col;
+        if (IsBlocked(p.C[i][j])) {
+            bool inRow = false;
+            bool inColumn = false;
+            bool anywhere = false;
+            for (int r = 1; r <= p.Na; ++r) {
+                for (int c = 1; c <= p.Nb; ++c) {
+                    inRow = inRow || (r == i && openElsewhere(r, c));
+                    inColumn = inColumn || (c == j && openElsewhere(r, c));
+                    anywhere = anywhere || openElsewhere(r, c);
+                }
+            }
+            const bool wrong = rule == FirstPlanRule::RowMinimum  ? inRow
+                               : rule == FirstPlanRule::LeastCost ? anywhere
+                                                                  : inRow && inColumn;
+            if (wrong) {
+                faults.push_back("the first plan ships on the blocked route (" + std::to_string(i) +
+                                 "," + std::to_string(j) + ") while another is open");
+            }
+        }
+        restA[i] -= step.amount;
+        restB[j] -= step.amount;
+    }
+}
+
 std::vector<std::string> Faults(const TypedProblem& t, FirstPlanRule rule) {
     std::vector<std::string> faults;
     const Reference ref = ReferenceOf(t);
@@ -344,6 +403,7 @@ std::vector<std::string> Faults(const TypedProblem& t, FirstPlanRule rule) {
                              std::to_string(LargestOnZeroCells(p, ref.optimum.a)));
         }
     }
+    CheckFirstPlan(t, rule, faults);
     CheckScreenRun(t, rule, p, faults);
     return faults;
 }

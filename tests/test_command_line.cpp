@@ -188,6 +188,7 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
          "       transport --variants N [--seed S] [--size NAxNB] [--kind KIND]\n"
          "                 [--tables MIN..MAX] [--first-plan RULE] [--max]\n"
          "                 [--costs LO..HI] [--amounts LO..HI] --out DIR\n"
+         "                 [--blocked-routes]\n"
          "       transport --help\n"
          "       transport --version\n"},
         {{"--version"}, "transport 1.0\n"},

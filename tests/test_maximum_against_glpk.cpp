@@ -4,16 +4,22 @@
 // must carry its own certificate (no estimate above 0, alfa + betta = C on
 // the basic cells) and be worth the maximum that GLPK finds in exact
 // arithmetic; whether another plan is worth as much is held to GLPK too.
+// With blocked routes (-M), the run ships on one only where GLPK finds no
+// plan without them, and then ends with "Zhabik bagit kerek".
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "big_m.h"
+#include "blocked_routes.h"
 #include "other_optimum.h"
+#include "sense.h"
 #include "support/basis_shape.h"
 #include "support/first_plan_check.h"
 #include "support/first_plan_rules.h"
@@ -32,7 +38,8 @@ std::string Cell(int i, int j) {
 // The problem as entered, its profits to be made the largest.
 Problem EnteredMaximum(const TypedProblem& t) {
     Problem p = EnteredProblem(t);
-    p.Maximise = true;
+    TakeSense(p, true);
+    p.BlockedRoutes = HoldsBlockedRoutes(p);
     return p;
 }
 
@@ -54,9 +61,19 @@ void CheckOptimalTable(const Problem& p, std::vector<std::string>& faults) {
             }
         }
     }
-    if (p.F != Objective(p)) {
+    // F as a + bM: the profits of the open routes, less M for each unit on
+    // a blocked one.
+    std::int64_t open = 0;
+    std::int64_t blocked = 0;
+    for (int i = 1; i <= p.Na; ++i) {
+        for (int j = 1; j <= p.Nb; ++j) {
+            const std::int64_t x = std::max(p.X[i][j], 0);
+            (IsBlocked(p.C[i][j]) ? blocked : open) += IsBlocked(p.C[i][j]) ? -x : x * p.C[i][j];
+        }
+    }
+    if (p.F != EncodeWideM(open, blocked)) {
         faults.push_back("F = " + std::to_string(p.F) + ", the plan is worth " +
-                         std::to_string(Objective(p)));
+                         std::to_string(open) + " and " + std::to_string(blocked) + "M");
     }
 }
 
@@ -99,14 +116,17 @@ std::vector<std::string> Faults(const TypedProblem& t, FirstPlanRule rule) {
     Console con(script);
     Problem p;
     p.Maximise = true;
+    p.BlockedRoutes = EnteredMaximum(t).BlockedRoutes;
     try {
         RunProgram(p, con, nullptr, rule);
     } catch (const InputEnded&) {
         faults.push_back("the keys ran out after " + std::to_string(p.TableNo) + " tables");
         return faults;
     }
-    if (TextAt(con.screen, 40, 1, 14) != "Sheshim tiimdi") {
-        faults.push_back("the run ended without \"Sheshim tiimdi\"");
+    const std::string end =
+        BlockedRouteNeeded(p) ? std::string("Zhabik bagit kerek") : std::string("Sheshim tiimdi");
+    if (TextAt(con.screen, 40, 1, static_cast<int>(end.size())) != end) {
+        faults.push_back("the run ended without \"" + end + "\"");
     }
     if (TextAt(con.screen, 65, 2, 8) != "F -> max") {
         faults.push_back("no \"F -> max\" on the final screen");
@@ -132,7 +152,13 @@ std::vector<std::string> Faults(const TypedProblem& t, FirstPlanRule rule) {
 
     const Reference ref = GlpkOptimum(t, true);
     if (!ref.solved) {
-        faults.push_back(ref.trouble);
+        // Every plan ships on a blocked route: so must the program's.
+        if (!BlockedRouteNeeded(p)) {
+            faults.push_back(ref.trouble + ", but the run ends without a blocked route");
+        }
+    } else if (BlockedRouteNeeded(p)) {
+        faults.push_back("the run ships on a blocked route, GLPK's maximum " +
+                         std::to_string(ref.optimum) + " does without");
     } else if (p.F != ref.optimum) {
         faults.push_back("F = " + std::to_string(p.F) + ", GLPK's maximum is " +
                          std::to_string(ref.optimum));
@@ -181,6 +207,17 @@ std::vector<Kind> Kinds() {
         {"Staircase", 28, 30, 3, [](Draw& d) { return d.Between(1, 3); },
          [](Draw& d, std::size_t i, std::size_t j) {
              return j == i ? d.Between(9990, 9999) : j == i + 1 ? d.Between(0, 9) : 0;
+         }},
+        // Blocked routes, typed as M and worth -M: often enough that some
+        // problems cannot do without one.
+        {"BlockedRoutes", 29, 30, 5, [](Draw& d) { return d.Between(0, 9); },
+         [](Draw& d, std::size_t, std::size_t) {
+             return d.Chance(30) ? BlockedCost : d.Between(0, 9);
+         }},
+        {"FewBlockedRoutesWideProfits", 30, 30, MaxAmount,
+         [](Draw& d) { return d.Between(0, MaxAmount); },
+         [](Draw& d, std::size_t, std::size_t) {
+             return d.Chance(12) ? BlockedCost : d.Between(0, MaxCost);
          }},
     };
 }

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 
+#include "big_m.h"
 #include "first_plan_names.h"
 #include "support/first_plan_rules.h"
 #include "support/run.h"
@@ -29,7 +30,8 @@ const std::string OpenKeys = "2\r3\r30\r25\r10\r20\r15\r4\r7\r2\r9\r3\r6\r";
 // Every wait of the run from wait first on, as its number, its rows and the
 // colours of its non-blank cells, and the cursor's place.
 std::string RecordOf(const std::string& keys, FirstPlanRule rule, std::size_t first) {
-    const RunRecord probe = RunWithKeys(keys + std::string(200, 'x'), RunProgram, rule, false, true);
+    const RunRecord probe =
+        RunWithKeys(keys + std::string(200, 'x'), RunProgram, rule, false, true);
     const std::size_t waits = probe.waits.size();
     const RunRecord run =
         RunWithKeys(keys + std::string(waits - keys.size(), 'x'), RunProgram, rule, false, true);
@@ -102,11 +104,28 @@ TEST(MaximumRun, EveryWaitAsRecorded) {
                   << "\nrecorded: " << recorded.substr(at, 80) << "\nnow: " << now.substr(at, 80);
 }
 
+// A blocked route typed as M is worth -M for the largest profit: its cell
+// shows -M, and a plan that cannot do without it ends with "Zhabik bagit
+// kerek".
+TEST(MaximumRun, ABlockedRouteIsWorthMinusM) {
+    const std::string keys = "2\r2\r30\r20\r10\r40\rM\r5\rM\r7\r";
+    const RunRecord run =
+        RunWithKeys(keys + std::string(20, 'x'), RunProgram, FirstPlanRule::RowMaximum, true, true);
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.problem.C[1][1], -BlockedCost);
+    EXPECT_EQ(run.problem.C[2][1], -BlockedCost);
+    const ScreenModel& end = run.waits.back();
+    EXPECT_EQ(TextAt(end, 11, 6, 3), "-M ");
+    EXPECT_EQ(TextAt(end, 11, 9, 3), "-M ");
+    EXPECT_EQ(TextAt(end, 40, 1, 18), "Zhabik bagit kerek");
+    EXPECT_EQ(TextAt(end, 65, 2, 8), "F -> max");
+}
+
 // Without the largest profit the entry's heading and row 2 are as ever.
 TEST(MaximumRun, TheLeastCostKeepsItsHeadingAndRowTwo) {
     const RunRecord least = RunWithKeys(ClosedKeys + std::string(20, 'x'));
-    const RunRecord most =
-        RunWithKeys(ClosedKeys + std::string(20, 'x'), RunProgram, FirstPlanRule::RowMaximum, false, true);
+    const RunRecord most = RunWithKeys(ClosedKeys + std::string(20, 'x'), RunProgram,
+                                       FirstPlanRule::RowMaximum, false, true);
     EXPECT_NE(WaitWith(least, "Onim kunin engiz"), nullptr);
     EXPECT_EQ(WaitWith(least, "Onim paidasin engiz"), nullptr);
     EXPECT_NE(WaitWith(most, "Onim paidasin engiz"), nullptr);

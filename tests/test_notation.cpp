@@ -98,6 +98,9 @@ TEST(Notation, TheLinesThatOpenEachKindOfStep) {
     FormulaText most;
     WriteOptimalRule(most, false, true);
     EXPECT_EQ(Of(most), "Barlik bagalaular <= 0: zhospar tiimdi");
+    FormulaText mostBlocked;
+    WriteOptimalRule(mostBlocked, true, true);
+    EXPECT_EQ(Of(mostBlocked), "Barlik bagalaular <= 0: zhabik bagitsiz zhospar zhok");
 }
 
 TEST(Notation, TheObjectiveAsASumAndItsShortForm) {
@@ -359,7 +362,10 @@ TEST(Notation, FormulasWithM) {
          "F2 = F1 + Theta * bagalau = (15M+85) + 15 * (-M+3) = 130"},
         {[&](FormulaText& f) { WriteObjectiveValue(f, 4, EncodeWideM(-3, 10)); }, "F4 = 10M-3"},
         {[&](FormulaText& f) { WriteBestEstimate(f, EncodeM(0, 1), false); }, "min d = M >= 0"},
-        {[&](FormulaText& f) { WriteBlockedAmount(f, 2, 3, 10); }, "X[2,3] = 10, C[2,3] = M"},
+        {[&](FormulaText& f) { WriteBlockedAmount(f, 2, 3, 10, BlockedCost); },
+         "X[2,3] = 10, C[2,3] = M"},
+        {[&](FormulaText& f) { WriteBlockedAmount(f, 2, 3, 10, -BlockedCost); },
+         "X[2,3] = 10, C[2,3] = -M"},
         {[&](FormulaText& f) {
              Penalties penalties;
              penalties.row = {0, 4, EncodeM(-3, 1), Penalties::Closed};

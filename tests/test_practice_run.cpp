@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "big_m.h"
 #include "practice_flow.h"
 #include "practice_view.h"
 #include "support/first_plan_rules.h"
@@ -46,9 +48,11 @@ struct PracticeRecord {
 };
 
 PracticeRecord Practise(const std::string& keys, Flow flow = RunPractice,
-                        FirstPlanRule rule = FirstPlanRule::RowMinimum, bool maximise = false) {
+                        FirstPlanRule rule = FirstPlanRule::RowMinimum, bool maximise = false,
+                        bool blockedRoutes = false) {
     PracticeRecord record;
     record.problem.Maximise = maximise;
+    record.problem.BlockedRoutes = blockedRoutes;
     const auto codes = Keys(keys);
     ScriptKeys script(codes);
     script.Observe(
@@ -114,6 +118,22 @@ const TypedProblem VogelTie{{10, 10}, {10, 10}, {{1, 3}, {2, 4}}};
 // (2,2) = -12993, (3,1) = -4000 and (3,2) = -14989, the entering cell.
 const TypedProblem WideEstimates{
     {70, 80, 30}, {50, 20, 110}, {{2, 5000, 7000}, {8000, 5, 7000}, {6000, 9, 9000}}};
+
+// The example with routes (1,3) and (2,1) blocked. Its first table: F1 =
+// 290; betta[1] = 1, betta[2] = 1, alfa[2] = M-1, alfa[3] = 7, betta[3] =
+// -M+9; the estimates (1,3) = 2M-9, (2,2) = -M+8, (3,2) = -6, (3,3) = M-8.
+// Each field takes six characters, -2M-40, which fit the places.
+constexpr int M = BlockedCost;
+const TypedProblem Blocked{{50, 20, 10}, {20, 40, 20}, {{1, 1, M}, {M, 8, 8}, {8, 2, 8}}};
+// The same with costs of thousands: a potential or an estimate may take
+// -2M-40000, eight characters, wider than its place: each is asked on row 1.
+const TypedProblem BlockedWide{
+    {50, 20, 10}, {20, 40, 20}, {{1000, 1000, M}, {M, 8000, 8000}, {8000, 2000, 8000}}};
+// The first plan ships 250000 on a blocked route: F1 = 250000M+8000000, and
+// F may take 1650000M+14850000, more than the 13 columns after "F1=".
+const TypedProblem BlockedObjective{{750000, 500000, 400000},
+                                    {100000, 800000, 650000, 100000},
+                                    {{2, 6, 7, 3}, {M, 4, M, 8}, {9, 4, 8, 6}}};
 
 constexpr auto NorthWest = FirstPlanRule::NorthWest;
 constexpr auto LeastCost = FirstPlanRule::LeastCost;
@@ -529,6 +549,53 @@ const PracticeCase Cases[] = {
       {WaitingRow("Komek  (-) = (1,2)"), 22, 6, "(-)", 13}}},
 };
 
+const PracticeCase BlockedCases[] = {
+    {"expressions with M at their places, right and wrong",
+     Blocked,
+     [](PracticeScript& s) {
+         s.Wrong(1, Step::Potential, 2, {Typed("1M-1")});
+         s.Wrong(1, Step::Estimate, 0, {Typed("2M-8"), Typed("2M-09"), Typed("-9")});
+     },
+     {"Duris  alfa[2] = ?", "Kate, tagi 2 ret  alfa[2] = ?", "Duris  alfa[3] = ?",
+      "Duris  (1,3) = ?", "Kate, tagi 2 ret  (1,3) = ?", "Kate, tagi 1 ret  (1,3) = ?",
+      WaitingRow("(1,3): M - 0 - (-M+9) = 2M-9"), "(2,2) = ?"},
+     "",
+     // The answer erased from its place after a wrong try; the values drawn
+     // where the program draws them, the one not found in its colour.
+     {{"Kate, tagi 2 ret  alfa[2] = ?", 35, 9, "   │", -1},
+      {"Kate, tagi 1 ret  (1,3) = ?", 26, 7, "      ", -1},
+      {"Duris  alfa[3] = ?", 35, 9, "M-1", 14},
+      {WaitingRow("(1,3): M - 0 - (-M+9) = 2M-9"), 26, 7, "(2M-9)", 13}},
+     FirstPlanRule::RowMinimum,
+     2,
+     1},
+    {"values with M wider than their places asked on row 1",
+     BlockedWide,
+     [](PracticeScript& s) { s.Wrong(1, Step::Estimate, 0, {Typed("2M-9001")}); },
+     {"Duris  alfa[2] = ?", "Duris  alfa[2] = M-1000", "Duris  alfa[3] = ?", "Duris  (1,3) = ?",
+      "Duris  (1,3) = 2M-9001", "Kate, tagi 2 ret  (1,3) = ?", "Kate, tagi 2 ret  (1,3) = 2M-9000",
+      "Duris  (2,2) = ?"},
+     "",
+     // Each value then drawn at its place as the program draws it: an
+     // estimate of seven characters without its parentheses.
+     {{"Duris  alfa[3] = ?", 35, 9, "M-1000", 14}, {"Duris  (2,2) = ?", 26, 7, "2M-9000", 6}},
+     FirstPlanRule::RowMinimum,
+     1,
+     1},
+    {"an F with M asked on row 1",
+     BlockedObjective,
+     [](PracticeScript& s) { s.Wrong(1, Step::Objective, 0, {Typed("250000M+800000")}); },
+     {"Duris  F1 = ?", "Duris  F1 = 250000M+800000", "Kate, tagi 2 ret  F1 = ?",
+      "Kate, tagi 2 ret  F1 = 250000M+8000000", "Duris  betta[1] = ?"},
+     "",
+     // The line of F shows its M term and the constant's sign where the
+     // whole does not fit before column 80.
+     {{"Duris  betta[1] = ?", 65, 3, "F1=250000M+ ", 10}},
+     FirstPlanRule::RowMinimum,
+     1,
+     1},
+};
+
 void PrintTo(const PracticeCase& c, std::ostream* os) {
     *os << c.name;
 }
@@ -545,8 +612,12 @@ TEST_P(PracticeRun, RowOneAndTheTableAtTheWaits) {
     const PracticeCase& c = GetParam();
     PracticeScript script(AnswersOf(EnteredProblem(c.problem), c.rule, c.chooser));
     c.answers(script);
+    bool blocked = false;
+    for (const auto& row : c.problem.costs) {
+        blocked = blocked || std::find(row.begin(), row.end(), BlockedCost) != row.end();
+    }
     const PracticeRecord run =
-        Practise(EntryKeys(c.problem) + script.Keys() + "yyy", RunPractice, c.rule);
+        Practise(EntryKeys(c.problem) + script.Keys() + "yyy", RunPractice, c.rule, false, blocked);
     ASSERT_TRUE(run.finished) << "the keys ran out";
 
     std::vector<std::string> rows;
@@ -604,18 +675,21 @@ TEST_P(PracticeRun, RowOneAndTheTableAtTheWaits) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PracticeRun, testing::ValuesIn(Cases),
-                         [](const testing::TestParamInfo<PracticeCase>& param) {
-                             std::string name;
-                             for (const char ch : std::string(param.param.name)) {
-                                 if (std::isalnum(static_cast<unsigned char>(ch))) {
-                                     name += ch;
-                                 } else if (!name.empty() && name.back() != '_') {
-                                     name += '_';
-                                 }
-                             }
-                             return name;
-                         });
+// A case's name as a test's: its words joined by "_".
+std::string CaseName(const testing::TestParamInfo<PracticeCase>& param) {
+    std::string name;
+    for (const char ch : std::string(param.param.name)) {
+        if (std::isalnum(static_cast<unsigned char>(ch))) {
+            name += ch;
+        } else if (!name.empty() && name.back() != '_') {
+            name += '_';
+        }
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PracticeRun, testing::ValuesIn(Cases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Blocked, PracticeRun, testing::ValuesIn(BlockedCases), CaseName);
 
 // Past table 23 the objective lines move up a row each table, and F of the
 // table is typed on row 25 after its label.

@@ -105,6 +105,16 @@ TEST(ProblemText, MaxBeforeTheCountsAsksForTheLargestProfit) {
         EXPECT_TRUE(again.text.problem.Maximise);
         ExpectProblem(again.text.problem, small);
     }
+    // A blocked route of such a problem is worth -M, and saved as M.
+    const TextRead blocked = ReadProblemText(Bytes("max 2 2 5 7 6 6 M 2 3 M"));
+    ASSERT_TRUE(blocked.ok);
+    EXPECT_EQ(blocked.text.problem.C[1][1], -BlockedCost);
+    EXPECT_EQ(blocked.text.problem.C[2][2], -BlockedCost);
+    std::array<char, MaxProblemFileText> savedBlocked{};
+    const std::string written(savedBlocked.data(),
+                              ProblemFileText(blocked.text.problem, savedBlocked));
+    EXPECT_NE(written.find("max\n2 2\n5 7\n6 6\nM 2\n3 M\n"), std::string::npos) << written;
+
     const TextRead least = ReadProblemText(Bytes("2 2 5 7 6 6 1 2 3 4"));
     ASSERT_TRUE(least.ok);
     EXPECT_FALSE(least.text.problem.Maximise);

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "big_m.h"
 #include "first_plan_names.h"
 #include "method_loop.h"
 #include "support/first_plan_rules.h"
@@ -49,14 +50,23 @@ std::vector<std::int64_t> NumbersOf(std::string_view line) {
     return numbers;
 }
 
-// "1*20 + 30 - (-3)": a sum of products of integers, a negative one in
-// parentheses or not; nothing else.
+// A value a + bM read back from a line.
+struct Exact {
+    std::int64_t a = 0;
+    std::int64_t b = 0;
+    friend bool operator==(const Exact&, const Exact&) = default;
+};
+
+// "1*20 + 30 - (-3)", "M*10 + 2*(M-4)": a sum of products of values a + bM,
+// each written as the program writes one (12, -3, M, -2M, M-4, 3M+17), one
+// that is negative or has an M term and a constant in parentheses, and at
+// most one factor of a product with M; nothing else.
 class Expression {
   public:
     explicit Expression(std::string_view text) : text_(text) {}
 
-    std::optional<std::int64_t> Value() {
-        std::optional<std::int64_t> sum = Term();
+    std::optional<Exact> Value() {
+        std::optional<Exact> sum = Term();
         for (;;) {
             Blanks();
             if (!sum || k_ == text_.size()) {
@@ -67,11 +77,12 @@ class Expression {
                 return std::nullopt;
             }
             ++k_;
-            const std::optional<std::int64_t> term = Term();
+            const std::optional<Exact> term = Term();
             if (!term) {
                 return std::nullopt;
             }
-            sum = op == '+' ? *sum + *term : *sum - *term;
+            const std::int64_t sign = op == '+' ? 1 : -1;
+            sum = Exact{sum->a + sign * term->a, sum->b + sign * term->b};
         }
     }
 
@@ -81,44 +92,66 @@ class Expression {
             ++k_;
         }
     }
-    std::optional<std::int64_t> Integer() {
-        const bool negative = k_ < text_.size() && text_[k_] == '-';
-        k_ += negative ? 1 : 0;
-        if (k_ == text_.size() || text_[k_] < '0' || text_[k_] > '9') {
-            return std::nullopt;
-        }
+    bool Digit() const { return k_ < text_.size() && text_[k_] >= '0' && text_[k_] <= '9'; }
+    bool At(char c) const { return k_ < text_.size() && text_[k_] == c; }
+    std::int64_t Digits() {
         std::int64_t value = 0;
-        for (; k_ < text_.size() && text_[k_] >= '0' && text_[k_] <= '9'; ++k_) {
+        for (; Digit(); ++k_) {
             value = value * 10 + (text_[k_] - '0');
         }
-        return negative ? -value : value;
+        return value;
     }
-    std::optional<std::int64_t> Factor() {
-        Blanks();
-        if (k_ < text_.size() && text_[k_] == '(') {
+    // [-][digits][M[+ or -, digits]]: a digit or an M at least.
+    std::optional<Exact> Written() {
+        const bool negative = At('-');
+        k_ += negative ? 1 : 0;
+        const bool digits = Digit();
+        const std::int64_t number = Digits();
+        if (!At('M')) {
+            if (!digits) {
+                return std::nullopt;
+            }
+            return Exact{negative ? -number : number, 0};
+        }
+        ++k_;
+        Exact value{0, (digits ? number : 1) * (negative ? -1 : 1)};
+        if (At('+') || At('-')) {
+            const bool minus = At('-');
             ++k_;
-            const std::optional<std::int64_t> inside = Integer();
-            if (!inside || k_ == text_.size() || text_[k_] != ')') {
+            if (!Digit()) {
+                return std::nullopt;
+            }
+            value.a = minus ? -Digits() : Digits();
+        }
+        return value;
+    }
+    std::optional<Exact> Factor() {
+        Blanks();
+        if (At('(')) {
+            ++k_;
+            const std::optional<Exact> inside = Written();
+            if (!inside || !At(')')) {
                 return std::nullopt;
             }
             ++k_;
             return inside;
         }
-        return Integer();
+        return Written();
     }
-    std::optional<std::int64_t> Term() {
-        std::optional<std::int64_t> product = Factor();
+    std::optional<Exact> Term() {
+        std::optional<Exact> product = Factor();
         for (;;) {
             Blanks();
             if (!product || k_ == text_.size() || text_[k_] != '*') {
                 return product;
             }
             ++k_;
-            const std::optional<std::int64_t> factor = Factor();
-            if (!factor) {
+            const std::optional<Exact> factor = Factor();
+            if (!factor || (product->b != 0 && factor->b != 0)) {
                 return std::nullopt;
             }
-            *product *= *factor;
+            product = product->b != 0 ? Exact{product->a * factor->a, product->b * factor->a}
+                                      : Exact{product->a * factor->a, product->a * factor->b};
         }
     }
 
@@ -132,10 +165,10 @@ bool ArithmeticHolds(std::string_view line) {
     if (const std::size_t colon = line.find("): "); colon != std::string_view::npos) {
         line.remove_prefix(colon + 3);
     }
-    std::optional<std::int64_t> seen;
+    std::optional<Exact> seen;
     for (;;) {
         const std::size_t eq = line.find(" = ");
-        const std::optional<std::int64_t> value = Expression(line.substr(0, eq)).Value();
+        const std::optional<Exact> value = Expression(line.substr(0, eq)).Value();
         if (value && seen && *value != *seen) {
             return false;
         }
@@ -983,7 +1016,7 @@ std::vector<std::vector<std::string>> ExpectedRows(const Problem& s,
         std::vector<std::string> upper = {"A" + text(i)};
         std::vector<std::string> lower = {text(s.A[i])};
         for (int j = 1; j <= s.Nb; ++j) {
-            std::string cost = text(s.C[i][j]);
+            std::string cost = MValueText(s.C[i][j]);
             if (step != nullptr) {
                 for (std::size_t k = 0; k < step->cycle.size(); ++k) {
                     if (step->cycle[k].row == i && step->cycle[k].col == j) {
@@ -997,20 +1030,20 @@ std::vector<std::vector<std::string>> ExpectedRows(const Problem& s,
             if (s.X[i][j] >= 0) {
                 amount = text(s.X[i][j]);
             } else if (step != nullptr) {
-                amount = "(" + text(EstimateOf(s, i, j)) + ")";
+                amount = "(" + MValueText(EstimateOf(s, i, j)) + ")";
                 const bool entering = step->entering.row == i && step->entering.col == j;
                 amount += entering && !step->cycle.empty() ? " X" : "";
             }
             lower.push_back(amount);
         }
-        upper.push_back(text(s.alfa[i]));
+        upper.push_back(MValueText(s.alfa[i]));
         lower.push_back("");
         rows.push_back(upper);
         rows.push_back(lower);
     }
     std::vector<std::string> betta = {"betta"};
     for (int j = 1; j <= s.Nb; ++j) {
-        betta.push_back(text(s.betta[j]));
+        betta.push_back(MValueText(s.betta[j]));
     }
     betta.push_back("");
     rows.push_back(betta);
@@ -1143,9 +1176,30 @@ const TypedProblem WideProblems[] = {
       {1234, 0, 9999, 5}}},
 };
 
+// Problems with blocked routes: the optimum avoiding them, closed and
+// open; an optimum that needs one and one that needs two; five at the
+// largest costs and amounts.
+constexpr int M = BlockedCost;
+const TypedProblem BlockedProblems[] = {
+    {{50, 20, 10}, {20, 40, 20}, {{1, 1, M}, {M, 8, 8}, {8, 2, 8}}},
+    {{10, 25}, {15, 15}, {{4, M}, {3, 9}}},
+    {{50, 40}, {20, 30, 60}, {{M, 7, 8}, {4, M, 8}}},
+    {{5, 20}, {15, 10}, {{2, 3}, {1, M}}},
+    {{30, 20}, {25, 25}, {{M, 4}, {6, M}}},
+    {{999999, 999999, 999999, 999999, 999999},
+     {999999, 999999, 999999, 999999, 999999},
+     {{M, 9999, 0, 9999, 0},
+      {0, M, 9999, 0, 9999},
+      {9999, 0, M, 9999, 0},
+      {0, 9999, 0, M, 9999},
+      {9999, 0, 9999, 0, M}}},
+};
+
 TEST(SolutionAgreement, EveryMarkdownAndPageCellHoldsItsValueWhole) {
-    for (const std::span<const TypedProblem> set : {std::span<const TypedProblem>(WholeRunProblems),
-                                                    std::span<const TypedProblem>(WideProblems)}) {
+    for (const std::span<const TypedProblem> set :
+         {std::span<const TypedProblem>(WholeRunProblems),
+          std::span<const TypedProblem>(WideProblems),
+          std::span<const TypedProblem>(BlockedProblems)}) {
         for (const TypedProblem& t : set) {
             for (const SolutionFormat format : {SolutionFormat::Markdown, SolutionFormat::Html}) {
                 const auto faults = TableCellDisagreements(t, format);
@@ -1155,20 +1209,27 @@ TEST(SolutionAgreement, EveryMarkdownAndPageCellHoldsItsValueWhole) {
     }
 }
 
+std::vector<TypedProblem> WholeRunAndBlockedProblems() {
+    std::vector<TypedProblem> all(std::begin(WholeRunProblems), std::end(WholeRunProblems));
+    all.insert(all.end(), std::begin(BlockedProblems), std::end(BlockedProblems));
+    return all;
+}
+
 // The Markdown and the page have the same arithmetic and words as the
 // text, line for line, and the page the same titles.
 TEST(SolutionAgreement, MarkdownAndThePageHaveTheLinesOfTheText) {
     for (const FirstPlanRule rule : AllFirstPlanRules) {
         MethodOptions options;
         options.firstPlan = rule;
-        for (const TypedProblem& t : WholeRunProblems) {
+        for (const TypedProblem& t : WholeRunAndBlockedProblems()) {
             const Problem entered = EnteredProblem(t);
             std::vector<std::string> text;
             std::vector<std::string> titles;
             for (const std::string& line :
                  LinesOf(WrittenSolution(entered, SolutionFormat::Text, options).text)) {
                 const bool tableRow = StartsWith(line, "│") || StartsWith(line, "+");
-                const bool title = StartsWith(line, "Tablica N") || line == "Sheshim tiimdi";
+                const bool title = StartsWith(line, "Tablica N") || line == "Sheshim tiimdi" ||
+                                   line == "Zhabik bagit kerek";
                 if (title) {
                     // A heading has no columns: one blank between its words.
                     std::string words;
@@ -1197,6 +1258,157 @@ TEST(SolutionAgreement, MarkdownAndThePageHaveTheLinesOfTheText) {
                 headings.push_back(TextOf(heading));
             }
             EXPECT_EQ(headings, titles) << RuleName(rule) << " " << t.Describe();
+        }
+    }
+}
+
+// The last part of a line after " = ", read as a value a + bM.
+std::optional<Exact> LastValue(std::string_view line) {
+    const std::size_t eq = line.rfind(" = ");
+    return eq == std::string_view::npos ? std::nullopt : Expression(line.substr(eq + 3)).Value();
+}
+
+Exact Narrow(std::int32_t v) {
+    const BigM m = DecodeM(v);
+    return {m.a, m.b};
+}
+Exact Wide(std::int64_t v) {
+    const BigM m = DecodeWideM(v);
+    return {m.a, m.b};
+}
+
+// The worked solution of a problem with blocked routes against the method's
+// own tables: the routes listed first, every formula's arithmetic right in
+// a + bM, each table's F, potentials and estimates those of its state, and
+// the end as its plan has it: where it still ships on a blocked route,
+// "Zhabik bagit kerek", each such route with its amount, the certificate's
+// total F and its M part the amount on those routes, and no word of
+// another optimum.
+std::vector<std::string> BlockedLineDisagreements(const TypedProblem& t, FirstPlanRule rule) {
+    Faults f;
+    MethodOptions options;
+    options.firstPlan = rule;
+    StateRecord states;
+    Problem run = EnteredProblem(t);
+    RunMethod(run, states, options);
+    const SolutionOutput solution =
+        WrittenSolution(EnteredProblem(t), SolutionFormat::Text, options);
+    const std::vector<std::string> lines = LinesOf(solution.text);
+    const Problem entered = EnteredProblem(t);
+    std::string routes = "Zhabik bagittar: ";
+    for (int i = 1; i <= entered.Na; ++i) {
+        for (int j = 1; j <= entered.Nb; ++j) {
+            if (entered.C[i][j] == M) {
+                routes += (routes.ends_with(": ") ? "" : ", ") + std::string("C[") + Text(i) + "," +
+                          Text(j) + "] = M";
+            }
+        }
+    }
+    f.Check(!lines.empty() && lines[0] == routes, "the first line is not " + routes);
+    std::size_t table = 0; // the number of the table whose lines these are
+    for (const std::string& line : lines) {
+        if (StartsWith(line, "│") || StartsWith(line, "+") || line.empty()) {
+            continue;
+        }
+        if (StartsWith(line, "Tablica N")) {
+            ++table;
+            continue;
+        }
+        f.Check(ArithmeticHolds(line), "wrong arithmetic: " + line);
+        if (table == 0 || table > states.tables.size()) {
+            continue;
+        }
+        const Problem& s = states.tables[table - 1].state;
+        const std::string at = "table " + Text(static_cast<std::int64_t>(table)) + ": ";
+        const std::optional<Exact> value = LastValue(line);
+        for (int k = 1; k <= MaxN; ++k) {
+            if (StartsWith(line, "alfa[" + Text(k) + "] = ")) {
+                f.Check(value == Narrow(s.alfa[k]), at + line);
+            }
+            if (StartsWith(line, "betta[" + Text(k) + "] = ")) {
+                f.Check(value == Narrow(s.betta[k]), at + line);
+            }
+        }
+        if (StartsWith(line, "F" + Text(static_cast<std::int64_t>(table)) + " = ") &&
+            line.find("Theta") == std::string::npos) {
+            f.Check(value == Wide(s.F), at + line);
+        }
+        if (StartsWith(line, "(") && line.find("): ") == 5 &&
+            line.find(" - ") != std::string::npos) {
+            const int i = line[1] - '0';
+            const int j = line[3] - '0';
+            f.Check(value == Narrow(EstimateOf(s, i, j)), at + line);
+        }
+    }
+    f.Check(table == states.tables.size(), "tables: " + Text(static_cast<std::int64_t>(table)));
+    if (states.tables.empty() || !states.tables.back().optimal) {
+        f.Add("no optimum");
+        return f.found;
+    }
+    const Problem& last = states.tables.back().state;
+    std::int64_t onBlocked = 0;
+    std::vector<std::string> amounts;
+    for (int i = 1; i <= last.Na; ++i) {
+        for (int j = 1; j <= last.Nb; ++j) {
+            if (last.C[i][j] == M && last.X[i][j] > 0) {
+                onBlocked += last.X[i][j];
+                amounts.push_back("X[" + Text(i) + "," + Text(j) + "] = " + Text(last.X[i][j]) +
+                                  ", C[" + Text(i) + "," + Text(j) + "] = M");
+            }
+        }
+    }
+    const bool needed = onBlocked > 0;
+    const auto has = [&](std::string_view want) {
+        return std::find(lines.begin(), lines.end(), want) != lines.end();
+    };
+    f.Check(has("Zhabik bagit kerek") == needed && has("Sheshim tiimdi") == !needed,
+            needed ? "no Zhabik bagit kerek" : "no Sheshim tiimdi");
+    for (const std::string& amount : amounts) {
+        f.Check(has(amount), "no line " + amount);
+    }
+    // On the page the end's title and, in its last table, each amount on a
+    // blocked route in the end's shade, as the screen shows them in its
+    // colour.
+    const std::string page = WrittenSolution(EnteredProblem(t), SolutionFormat::Html, options).text;
+    std::size_t inEndShade = 0;
+    for (std::size_t at = page.find("<span class=\"end\">"); at != std::string::npos;
+         at = page.find("<span class=\"end\">", at + 1)) {
+        ++inEndShade;
+    }
+    f.Check(inEndShade == 1 + amounts.size(),
+            Text(static_cast<std::int64_t>(inEndShade)) + " parts in the end's shade");
+    std::size_t certificate = 0;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        certificate = StartsWith(lines[k], "A*alfa + B*betta = ") ? k : certificate;
+    }
+    const std::string& line = lines[certificate];
+    const std::size_t eq = line.rfind(" = F");
+    f.Check(certificate > 0 && eq != std::string::npos &&
+                LastValue(std::string_view(line).substr(0, eq)) == Wide(last.F),
+            "the certificate's total is not F: " + line);
+    const bool mPart = certificate + 1 < lines.size() && StartsWith(lines[certificate + 1], "M: ");
+    f.Check(mPart == needed, "the certificate's M part: " +
+                                 (certificate + 1 < lines.size() ? lines[certificate + 1] : ""));
+    if (mPart) {
+        std::string parts = lines[certificate + 1].substr(3);
+        const std::size_t to = parts.rfind(" = ");
+        f.Check(ArithmeticHolds(parts.substr(0, to)) &&
+                    LastValue(parts.substr(0, to)) == Exact{onBlocked, 0},
+                "the M part is not the amount on the blocked routes: " + lines[certificate + 1]);
+    }
+    for (const char* unique : {"Tiimdi zhospar zhalgiz", "Baska tiimdi zhospar bar"}) {
+        f.Check(!needed || !has(unique), "a word of another optimum where none is asked");
+    }
+    f.Check(needed || has("Tiimdi zhospar zhalgiz") || has("Baska tiimdi zhospar bar"),
+            "no word of the optimum's uniqueness");
+    return f.found;
+}
+
+TEST(SolutionAgreement, TheLinesWithMAgreeWithTheState) {
+    for (const FirstPlanRule rule : AllFirstPlanRules) {
+        for (const TypedProblem& t : BlockedProblems) {
+            const auto faults = BlockedLineDisagreements(t, rule);
+            EXPECT_TRUE(faults.empty()) << RuleName(rule) << " " << Report(t, faults);
         }
     }
 }

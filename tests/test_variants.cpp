@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "big_m.h"
 #include "method_loop.h"
 #include "problem_file.h"
 #include "same_problem.h"
@@ -22,6 +23,7 @@
 #include "support/glpk_reference.h"
 #include "support/solution_text.h"
 #include "support/temp_folder.h"
+#include "support/texts.h"
 #include "variant_random.h"
 #include "variants_command.h"
 
@@ -162,6 +164,7 @@ struct RunSeen {
     std::int64_t firstF = 0;
     bool basicZero = false;
     bool optimal = false;
+    bool blockedAtWork = false;
     std::vector<std::int32_t> estimates; // of the last table
     Problem last;
 
@@ -170,7 +173,14 @@ struct RunSeen {
     void FictitiousPartyAdded(Problem&, FictitiousParty) {}
     void PenaltiesFound(const Problem&, const Penalties&) {}
     void Allocated(const Problem&, const Allocation&) {}
-    void FirstPlanBuilt(const Problem&) {}
+    // An amount of the first plan on a blocked route.
+    void FirstPlanBuilt(const Problem& p) {
+        for (int i = 1; i <= p.Na; ++i) {
+            for (int j = 1; j <= p.Nb; ++j) {
+                blockedAtWork = blockedAtWork || (IsBlocked(p.C[i][j]) && p.X[i][j] > 0);
+            }
+        }
+    }
     void TableStarts(const Problem&) {
         ++tables;
         estimates.clear();
@@ -186,7 +196,14 @@ struct RunSeen {
         }
     }
     void PotentialFound(const Problem&, const PotentialStep&) {}
-    bool TableDone(const Problem&) { return true; }
+    // A potential that holds M: a blocked route in the table's basis.
+    bool TableDone(const Problem& p) {
+        for (int k = 1; k <= MaxN; ++k) {
+            blockedAtWork =
+                blockedAtWork || DecodeM(p.alfa[k]).b != 0 || DecodeM(p.betta[k]).b != 0;
+        }
+        return true;
+    }
     void EstimateFound(const Problem&, int, int, std::int32_t d) { estimates.push_back(d); }
     void OptimalFound(const Problem& p) {
         optimal = true;
@@ -281,6 +298,24 @@ std::vector<int> Canonical(const Problem& p) {
     return least;
 }
 
+// GLPK is told a blocked route by a cost above any plan of the sets here
+// that avoids them (a profit below, for the largest profit): their costs
+// and amounts are small.
+constexpr int StandInForM = 1000000;
+
+int StandInOf(std::int32_t cost) {
+    return IsBlocked(cost) ? StandInForM : IsBlocked(-cost) ? -StandInForM : cost;
+}
+
+Problem WithStandIns(Problem p) {
+    for (int i = 1; i <= p.Na; ++i) {
+        for (int j = 1; j <= p.Nb; ++j) {
+            p.C[i][j] = StandInOf(p.C[i][j]);
+        }
+    }
+    return p;
+}
+
 // Checks every promise of the set in the folder made with options.
 void ExpectSetMeets(const VariantOptions& o, const std::string& folder) {
     const auto files = FilesOf(folder);
@@ -298,6 +333,7 @@ void ExpectSetMeets(const VariantOptions& o, const std::string& folder) {
         const FileRead read = ReadProblemFile(path.c_str());
         ASSERT_TRUE(read.ok) << read.failure;
         const Problem& entered = read.text.problem;
+        int blocked = 0;
         EXPECT_EQ(entered.Maximise, o.maximise);
         EXPECT_EQ(text.find("\nmax\n") != std::string::npos, o.maximise);
         EXPECT_EQ(entered.Na, o.na);
@@ -308,9 +344,19 @@ void ExpectSetMeets(const VariantOptions& o, const std::string& folder) {
             EXPECT_LE(entered.A[i], o.amounts.high);
             EXPECT_EQ(entered.A[i] % o.amountStep, 0);
             for (int j = 1; j <= entered.Nb; ++j) {
-                EXPECT_GE(entered.C[i][j], o.costs.low);
-                EXPECT_LE(entered.C[i][j], o.costs.high);
+                blocked += IsBlocked(entered.C[i][j]) ? 1 : 0;
+                if (!IsBlocked(entered.C[i][j])) {
+                    EXPECT_GE(entered.C[i][j], o.costs.low);
+                    EXPECT_LE(entered.C[i][j], o.costs.high);
+                }
             }
+        }
+        // One to three blocked routes, each the word M in the file.
+        if (o.blockedRoutes) {
+            EXPECT_GE(blocked, 1);
+            EXPECT_LE(blocked, 3);
+        } else {
+            EXPECT_EQ(blocked, 0);
         }
 
         // The sheet shows the same problem.
@@ -321,7 +367,8 @@ void ExpectSetMeets(const VariantOptions& o, const std::string& folder) {
             << onSheet;
         std::string row = "| A1 |";
         for (int j = 1; j <= entered.Nb; ++j) {
-            row += " " + std::to_string(entered.C[1][j]) + " |";
+            row +=
+                " " + (IsBlocked(entered.C[1][j]) ? "M" : std::to_string(entered.C[1][j])) + " |";
         }
         EXPECT_NE(onSheet.find(row + " " + std::to_string(entered.A[1]) + " |\n"),
                   std::string::npos)
@@ -349,8 +396,10 @@ void ExpectSetMeets(const VariantOptions& o, const std::string& folder) {
         TypedProblem typed;
         for (int i = 1; i <= entered.Na; ++i) {
             typed.supplies.push_back(entered.A[i]);
-            typed.costs.emplace_back(entered.C[i].begin() + 1,
-                                     entered.C[i].begin() + 1 + entered.Nb);
+            typed.costs.emplace_back();
+            for (int j = 1; j <= entered.Nb; ++j) {
+                typed.costs.back().push_back(StandInOf(entered.C[i][j]));
+            }
         }
         for (int j = 1; j <= entered.Nb; ++j) {
             typed.demands.push_back(entered.B[j]);
@@ -358,13 +407,24 @@ void ExpectSetMeets(const VariantOptions& o, const std::string& folder) {
         const Reference reference = GlpkOptimum(typed, o.maximise);
         ASSERT_TRUE(reference.solved) << reference.trouble;
         const std::int64_t optimum = reference.optimum;
+        // A blocked route by its stand-in, beyond any plan that avoids them.
+        EXPECT_LT(optimum < 0 ? -optimum : optimum, StandInForM);
+        // Whether the method's run put M to work, and its optimum avoids
+        // every blocked route.
+        EXPECT_EQ(seen.blockedAtWork, o.blockedRoutes);
+        for (int i = 1; i <= seen.last.Na; ++i) {
+            for (int j = 1; j <= seen.last.Nb; ++j) {
+                EXPECT_FALSE(IsBlocked(seen.last.C[i][j]) && seen.last.X[i][j] > 0);
+            }
+        }
         Matrix unused{};
         for (int i = 1; i <= seen.last.Na; ++i) {
             for (int j = 1; j <= seen.last.Nb; ++j) {
                 unused[i][j] = seen.last.X[i][j] <= 0 ? 1 : 0;
             }
         }
-        const std::int64_t other = GlpkLargestOn(seen.last, optimum, unused, o.maximise);
+        const std::int64_t other =
+            GlpkLargestOn(WithStandIns(seen.last), optimum, unused, o.maximise);
         ASSERT_GE(other, 0);
         EXPECT_EQ(other > 0, o.kind == VariantKind::Alternative) << other;
 
@@ -373,7 +433,7 @@ void ExpectSetMeets(const VariantOptions& o, const std::string& folder) {
         const std::string t = std::to_string(seen.tables);
         if (seen.tables > 1) {
             EXPECT_TRUE(KeyLine(answers, "Tablica N1: ")
-                            .starts_with("Tablica N1: F1 = " + std::to_string(seen.firstF) + "; "))
+                            .starts_with("Tablica N1: F1 = " + WideMValueText(seen.firstF) + "; "))
                 << answers;
         }
         // Every table's line, as --solution shows that table and its step.
@@ -386,6 +446,9 @@ void ExpectSetMeets(const VariantOptions& o, const std::string& folder) {
         EXPECT_EQ(KeyLine(answers, "Tablica N" + t + ": "), "Tablica N" + t + ": Sheshim tiimdi")
             << answers;
         EXPECT_EQ(KeyLine(answers, "F" + t + " = "), "F" + t + " = " + std::to_string(optimum))
+            << answers;
+        // The blocked routes open the key.
+        EXPECT_EQ(answers.find("\n- `Zhabik bagittar: C[") != std::string::npos, o.blockedRoutes)
             << answers;
         // The worked solution's words: a degenerate plan or step only in a
         // degenerate variant, the verdict on the optimum, and what the
@@ -464,6 +527,31 @@ TEST(Variants, EverySetMeetsItsOptionsInEveryKindSizeAndRule) {
                 ASSERT_EQ(set.status, 0);
                 ExpectSetMeets(o, set.folder);
             }
+        }
+    }
+}
+
+// With blocked routes: every kind, in sizes from 2 x 2 to 5 x 5, under
+// each rule in turn.
+TEST(Variants, WithBlockedRoutesEverySetMeetsItsOptions) {
+    TempFolder temp;
+    int made = 0;
+    for (const VariantKindWord& kind : VariantKindWords) {
+        for (const auto& [na, nb] :
+             {std::pair{2, 3}, std::pair{3, 4}, std::pair{4, 4}, std::pair{5, 5}}) {
+            VariantOptions o;
+            o.count = 3;
+            o.kind = kind.kind;
+            o.na = static_cast<std::uint8_t>(na);
+            o.nb = static_cast<std::uint8_t>(nb);
+            o.seed = static_cast<std::uint64_t>(77 + made);
+            o.firstPlan = AllFirstPlanRules[static_cast<std::size_t>(made) % 4];
+            o.firstPlanNamed = true;
+            o.blockedRoutes = true;
+            SCOPED_TRACE(OptionsText(o));
+            const WrittenSet set = Write(o, temp, "blocked-" + std::to_string(made++));
+            ASSERT_EQ(set.status, 0);
+            ExpectSetMeets(o, set.folder);
         }
     }
 }

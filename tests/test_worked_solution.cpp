@@ -224,6 +224,92 @@ TEST(WorkedSolution, AFiveDigitEstimateIsWrittenAsEachFormatHasRoomForIt) {
     }
 }
 
+// Under the largest profit the lines that open the steps take their own
+// forms: the largest estimate above 0 enters, and the plan is optimal when
+// none is above 0. Each once, in order, in every format.
+TEST(WorkedSolution, TheOpeningLinesOfTheLargestProfit) {
+    Problem profits = Readme;
+    profits.Maximise = true;
+    MethodOptions options;
+    options.firstPlan = FirstPlanRule::RowMaximum;
+    const std::vector<std::string> lines = {
+        "Potencialdar: bazistik torkozderde alfa[i] + betta[j] = C[i,j], alfa[1] = 0",
+        "Bagalaular: bos torkozderde (i,j): C[i,j] - alfa[i] - betta[j]",
+        "max d = 3 > 0: (1,1) torkozi zhosparga kiredi",
+        "X = (1,1): max d = 3",
+        "Cikl (1,1) torkozinen bastalip, tek bazistik torkozderde buriladi",
+        "(+) torkozderge Theta kosiladi, (-) torkozderden Theta alinadi",
+        "Theta = min(X[2,1], X[1,2]) = min(10, 30) = 10",
+        "F2 = F1 + Theta * bagalau = 360 + 10 * 3 = 390",
+        "Barlik bagalaular <= 0: zhospar tiimdi"};
+    // The page's text with its markup's characters escaped.
+    const auto escaped = [](const std::string& line) {
+        std::string html;
+        for (const char c : line) {
+            html += c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
+        }
+        return html;
+    };
+    for (const SolutionFormat format :
+         {SolutionFormat::Text, SolutionFormat::Markdown, SolutionFormat::Html}) {
+        const std::string text = WrittenSolution(profits, format, options).text;
+        std::size_t at = 0;
+        for (const std::string& line : lines) {
+            const std::string written = format == SolutionFormat::Markdown ? "- `" + line + "`\n"
+                                        : format == SolutionFormat::Html
+                                            ? "<p>" + escaped(line) + "</p>\n"
+                                            : line + "\n";
+            const std::size_t found = text.find(written, at);
+            EXPECT_NE(found, std::string::npos) << line << " after what came before it";
+            EXPECT_EQ(text.find(written, found + 1), std::string::npos) << line << " twice";
+            at = found == std::string::npos ? at : found + 1;
+        }
+    }
+}
+
+// The guard's entering line under the largest profit: the first estimate
+// above 0, told to the view directly.
+TEST(WorkedSolution, TheGuardsOpeningLineOfTheLargestProfit) {
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    Problem p = Readme;
+    p.Maximise = true;
+    SumSupplyAndDemand(p);
+    {
+        OutputBuffer out(fileno(file));
+        WorkedSolution view(p, SolutionFormat::Text, out);
+        view.BalanceChecked(p, FictitiousParty::None);
+        p.X = {};
+        p.X[1][1] = 40;
+        p.X[2][2] = 60;
+        p.F = 40;
+        view.TableStarts(p);
+        view.ObjectiveFound(p);
+        view.TableDone(p);
+        view.EnteringChosen(p, {2, 1, 2, PivotRule::LowestCell});
+        Cycle cycle;
+        cycle.count = 4;
+        cycle.cells[0] = {2, 1};
+        cycle.cells[1] = {1, 1};
+        cycle.cells[2] = {1, 2};
+        cycle.cells[3] = {2, 2};
+        view.CycleFound(p, cycle);
+        view.LeavingChosen(p, {1, 1, 40});
+        view.Paused(Pause::Shift, ScreenModel{});
+        ASSERT_TRUE(out.Flush());
+    }
+    std::rewind(file);
+    std::string text;
+    for (int c; (c = std::fgetc(file)) != EOF;) {
+        text += static_cast<char>(c);
+    }
+    std::fclose(file);
+    EXPECT_NE(text.find("\nBirinshi on bagalau (2,1): 2: (2,1) torkozi zhosparga kiredi\n"
+                        "X = (2,1): birinshi d > 0 = 2\n"),
+              std::string::npos)
+        << text;
+}
+
 // The steps no run of today's rules shows: Vogel's penalties, and the
 // entering cell under the guard against plans that come back. Told to the
 // view directly, in both formats.

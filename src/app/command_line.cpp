@@ -196,8 +196,12 @@ constexpr Option Options[] = {
     {"--out", "DIR", "the new folder the variants are written to", TakeOut, Use::Variants, true},
     {"--practice", "", "work each table yourself; every step is checked",
      [](CommandLine& line, const char*) { line.practice = true; }},
-    {"--blocked-routes", "", "the cost entry takes M: a route that cannot be used",
-     [](CommandLine& line, const char*) { line.blockedRoutes = true; }},
+    {"--blocked-routes", "", "the cost entry takes M: a blocked route (variants: 1 to 3 each)",
+     [](CommandLine& line, const char*) {
+         line.blockedRoutes = true;
+         line.variantOptions.blockedRoutes = true;
+     },
+     Use::Run | Use::Variants},
     {"--help", "", "show this help and exit",
      [](CommandLine& line, const char*) { line.action = Action::Help; }, Use::Alone, true},
     {"--version", "", "show the version and exit",

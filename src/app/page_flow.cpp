@@ -11,6 +11,7 @@ void RunPageRuns(KeySource& keys, const PageOptions& options) {
     TypedAhead ahead(options.typed, con);
     for (;;) {
         Problem p;
+        p.BlockedRoutes = options.blockedRoutes;
         p.Maximise = options.maximise;
         if (options.listener != nullptr) {
             options.listener->RunStarts(p);

@@ -23,7 +23,10 @@ class PageRunListener : public EntryListener {
 struct PageOptions {
     FirstPlanRule firstPlan = FirstPlanRule::RowMinimum; // --first-plan
     bool practice = false;                               // --practice
-    bool maximise = false;                               // --max, or a file of max
+    // --blocked-routes, or a problem file that holds M: every run's cost
+    // entry takes M.
+    bool blockedRoutes = false;
+    bool maximise = false; // --max, or a file of max
     // The first run's entry typed ahead: the keys of a problem file's words.
     std::span<const std::uint8_t> typed;
     PageRunListener* listener = nullptr;

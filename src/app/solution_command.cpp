@@ -8,6 +8,7 @@
 
 #include "output_buffer.h"
 #include "problem_file.h"
+#include "sense.h"
 #include "worked_solution.h"
 
 namespace {
@@ -50,7 +51,7 @@ int WriteSolutionOfFile(const CommandLine& line) {
         return 2;
     }
     Problem entered = read.text.problem;
-    entered.Maximise = entered.Maximise || line.maximise;
+    TakeSense(entered, entered.Maximise || line.maximise);
     MethodOptions options;
     std::string refusal;
     if (!FirstPlanOfSense(line, entered.Maximise, options.firstPlan, refusal)) {

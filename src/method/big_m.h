@@ -78,7 +78,8 @@ inline constexpr std::uint32_t WideBitsOfPlain = MUnit;
 static_assert(Widen(-MUnit / 2) == -MUnit / 2 && Widen(MUnit / 2 - 1) == MUnit / 2 - 1 &&
               Widen(MUnit / 2) != MUnit / 2 && Widen(-MUnit / 2 - 1) != -MUnit / 2 - 1);
 
-// Whether a cost is M's: a blocked route.
+// Whether a cost is M's: a blocked route. For the largest profit a blocked
+// route is worth -M.
 constexpr bool IsBlocked(std::int32_t cost) {
-    return cost == BlockedCost;
+    return cost == BlockedCost || cost == -BlockedCost;
 }

@@ -121,9 +121,12 @@ template <class View>
 concept TellsOrNot = requires {
     { View::TellsSteps } -> std::convertible_to<bool>;
 };
+// The member pointer of a call of type Call (a function type) of View.
+template <class Call, class View> using MemberCall = Call View::*;
 #define METHOD_VIEW_STATES_ASKED(Result, Name, Parameters, Arguments)                              \
     template <class View>                                                                          \
-    concept States##Name = std::is_same_v<decltype(&View::Name), Result(View::*) Parameters>;
+    concept States##Name =                                                                         \
+        std::is_same_v<decltype(&View::Name), MemberCall<Result Parameters, View>>;
 #define METHOD_VIEW_STATES_TOLD(Name, Parameters, Arguments)                                       \
     METHOD_VIEW_STATES_ASKED(void, Name, Parameters, Arguments)
 METHOD_VIEW_CALLS(METHOD_VIEW_STATES_TOLD, METHOD_VIEW_STATES_ASKED)
@@ -154,6 +157,8 @@ struct NullView {
         view_contract::Unused Arguments;                                                           \
     }
 #define NULL_VIEW_ASKED(Result, Name, Parameters, Arguments)
+    // The calls' own signatures, FictitiousPartyAdded's writable problem too.
+    // cppcheck-suppress constParameter
     METHOD_VIEW_CALLS(NULL_VIEW_TOLD, NULL_VIEW_ASKED)
 #undef NULL_VIEW_TOLD
 #undef NULL_VIEW_ASKED

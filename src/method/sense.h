@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "big_m.h"
 #include "problem.h"
 
 // A plan of the largest profit is found by the same method as one of the
@@ -29,6 +30,24 @@ inline std::int32_t CostRank(const Problem& p, std::int32_t cost) {
 // minimum, above 0 for the maximum. A plan no such cell improves is optimal.
 inline bool Improves(const Problem& p, std::int32_t d) {
     return p.Maximise ? d > 0 : d < 0;
+}
+
+// A blocked route's value in the problem's sense: M for the least cost, -M
+// for the largest profit, so that either way the method ships on it only
+// where no plan can do without it.
+inline std::int32_t BlockedValue(const Problem& p) {
+    return p.Maximise ? -BlockedCost : BlockedCost;
+}
+
+// The problem made one of the largest profit (maximise) or of the least
+// cost: the flag, and each blocked route's value in that sense.
+inline void TakeSense(Problem& p, bool maximise) {
+    p.Maximise = maximise;
+    for (int i = 1; i <= p.Na; ++i) {
+        for (int j = 1; j <= p.Nb; ++j) {
+            p.C[i][j] = IsBlocked(p.C[i][j]) ? BlockedValue(p) : p.C[i][j];
+        }
+    }
 }
 
 // An estimate as a number that is smaller the better its cell enters, in 64

@@ -10,6 +10,7 @@
 
 #include "big_m.h"
 #include "key_codes.h"
+#include "sense.h"
 #include "shown_text.h"
 
 namespace {
@@ -227,6 +228,8 @@ bool TakeAll(Words& words, TextRead& read) {
         read.fault = FaultAt(extra, "the end of the file");
         return false;
     }
+    // A blocked route of a problem of the largest profit is worth -M.
+    TakeSense(p, p.Maximise);
     return true;
 }
 

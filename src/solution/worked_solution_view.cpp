@@ -1,6 +1,7 @@
 #include "worked_solution_view.h"
 
 #include "basic_cells.h"
+#include "blocked_routes.h"
 #include "cycle.h"
 #include "formula_line.h"
 #include "html_page.h"
@@ -15,18 +16,6 @@
 #include "table_rows.h"
 
 namespace {
-
-// TODO(core): the method's own test, once it is there.
-bool BlockedRouteNeeded(const Problem& p) {
-    for (int i = 1; i <= p.Na; ++i) {
-        for (int j = 1; j <= p.Nb; ++j) {
-            if (IsBlocked(p.C[i][j]) && p.X[i][j] > 0) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
 
 std::string_view BalanceText(FictitiousParty party) {
     return party == FictitiousParty::None ? "Tuik esep" : "Ashik esep";
@@ -87,11 +76,7 @@ void WorkedSolution::BalanceChecked(const Problem& p, FictitiousParty party) {
         WriteMaximumTask(task);
         WriteFormula(task);
     }
-    FormulaText blocked;
-    WriteBlockedRoutes(blocked, p);
-    if (blocked.Size() > 0) {
-        WriteFormula(blocked);
-    }
+    WriteBlockedRoutesLine(out_, format_, p);
     FormulaText sumA;
     WriteSum(sumA, "SumA", p.A, p.Na, p.SumA);
     WriteFormula(sumA);
@@ -386,7 +371,7 @@ void WorkedSolution::WriteEnd() {
         for (int j = 1; j <= run_.Nb; ++j) {
             if (IsBlocked(run_.C[i][j]) && record_.X[i][j] > 0) {
                 FormulaText route;
-                WriteBlockedAmount(route, i, j, record_.X[i][j]);
+                WriteBlockedAmount(route, i, j, record_.X[i][j], run_.C[i][j]);
                 WriteFormula(route);
             }
         }

@@ -5,6 +5,7 @@
 #include "big_m.h"
 #include "count_line.h"
 #include "output.h"
+#include "sense.h"
 #include "table.h"
 #include "table_geometry.h"
 
@@ -182,6 +183,9 @@ void EnterProblem(Problem& p, Console& con) {
             con.screen.WriteInteger(j);
             con.screen.WriteText("  ");
             ReadCost(con, p.C[i][j], p.BlockedRoutes);
+            // The key M is a blocked route in either sense: -M for the
+            // largest profit.
+            p.C[i][j] = IsBlocked(p.C[i][j]) ? BlockedValue(p) : p.C[i][j];
             WriteCost(p, con, i, j);
         }
     }

@@ -144,7 +144,7 @@ void WriteCostSum(FormulaText& text, const Problem& p, const Matrix& X) {
     for (int i = 1; i <= p.Na; ++i) {
         for (int j = 1; j <= p.Nb; ++j) {
             if (X[i][j] > 0) {
-                text << gap << MTextOf(p.C[i][j]) << "*" << X[i][j];
+                text << gap << OperandOf(p.C[i][j]) << "*" << X[i][j];
                 gap = " + ";
             }
         }
@@ -380,9 +380,10 @@ void WriteBlockedRoutes(FormulaText& text, const Problem& p) {
     }
 }
 
-void WriteBlockedAmount(FormulaText& text, int row, int col, std::int32_t amount) {
+void WriteBlockedAmount(FormulaText& text, int row, int col, std::int32_t amount,
+                        std::int32_t cost) {
     text << AmountName{row, col} << " = " << amount << ", " << CostName{row, col} << " = "
-         << MTextOf(BlockedCost);
+         << MTextOf(cost);
 }
 
 void WriteZeroEstimate(FormulaText& text, int row, int col) {

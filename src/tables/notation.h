@@ -186,8 +186,10 @@ void WriteCertificateMPart(FormulaText& text, const Problem& p, const Matrix& X,
 // Zhabik bagittar: C[1,3] = M, C[2,1] = M: the blocked routes of p; nothing
 // when it has none.
 void WriteBlockedRoutes(FormulaText& text, const Problem& p);
-// X[2,3] = 10, C[2,3] = M: a blocked route that carries an amount.
-void WriteBlockedAmount(FormulaText& text, int row, int col, std::int32_t amount);
+// X[2,3] = 10, C[2,3] = M: a blocked route that carries an amount, of
+// that cost (-M for the largest profit).
+void WriteBlockedAmount(FormulaText& text, int row, int col, std::int32_t amount,
+                        std::int32_t cost);
 // (1,3): d = 0, an empty cell that could enter at no cost.
 void WriteZeroEstimate(FormulaText& text, int row, int col);
 // Theta = min(X[2,2], X[1,1]) = min(10, 10) = 10 > 0, or ... = 0: what the

@@ -9,6 +9,11 @@ void AnswerKeyView::Line(const FormulaText& text) {
     WriteFormulaLine(out_, format_, text);
 }
 
+void AnswerKeyView::BalanceChecked(const Problem& p, FictitiousParty party) {
+    party_ = party;
+    WriteBlockedRoutesLine(out_, format_, p);
+}
+
 void AnswerKeyView::FictitiousPartyAdded(Problem& p, FictitiousParty party) {
     FormulaText added;
     const bool consumer = party == FictitiousParty::Consumer;

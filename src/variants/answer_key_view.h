@@ -31,7 +31,8 @@ class AnswerKeyView {
     AnswerKeyView(OutputBuffer& out, FirstPlanRule rule, SolutionFormat format)
         : out_(out), rule_(rule), format_(format) {}
 
-    void BalanceChecked(const Problem&, FictitiousParty party) { party_ = party; }
+    // The blocked routes, when there are any, open the key.
+    void BalanceChecked(const Problem& p, FictitiousParty party);
     void FictitiousPartyAdded(Problem& p, FictitiousParty party);
     // The key gives the first plan's cost, not how it was built.
     void PenaltiesFound(const Problem&, const Penalties&) {}

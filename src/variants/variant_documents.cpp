@@ -5,6 +5,7 @@
 #include "answer_key_view.h"
 #include "first_plan_names.h"
 #include "html_page.h"
+#include "m_text.h"
 #include "worked_solution.h"
 
 namespace {
@@ -71,8 +72,11 @@ void ProblemTable(OutputBuffer& out, const Problem& p, const TableMarkup& m) {
         const std::int32_t number = i;
         out.Text(m.rowStart);
         cell(m.headStart, m.headEnd, "A", &number);
+        // A blocked route's cost is M.
         for (int j = 1; j <= p.Nb; ++j) {
-            cell(m.cellStart, m.cellEnd, "", &p.C[static_cast<std::size_t>(i)][j]);
+            out.Text(m.cellStart);
+            out.Text(MTextOf(p.C[static_cast<std::size_t>(i)][j]).Text());
+            out.Text(m.cellEnd);
         }
         cell(m.cellStart, m.cellEnd, "", &p.A[static_cast<std::size_t>(i)]);
         out.Text(m.rowEnd);

@@ -20,5 +20,8 @@ std::string OptionsText(const VariantOptions& options) {
     if (options.amountsNamed) {
         text += " --amounts " + RangeText(options.amounts);
     }
+    if (options.blockedRoutes) {
+        text += " --blocked-routes";
+    }
     return text;
 }

@@ -43,6 +43,10 @@ struct VariantOptions {
     // textbook's are, 1 for a range given.
     std::int32_t amountStep = 5;
     bool amountsNamed = false;
+    // One to three routes of each variant blocked, at least one of them in
+    // a table's basis or carrying the first plan's amount, and none of them
+    // used by the optimum.
+    bool blockedRoutes = false;
     // The costs are profits and each variant asks for the largest.
     bool maximise = false;
 };
@@ -75,5 +79,6 @@ std::string RangeText(VariantRange range);
 
 // The options that make the set, as a command line that makes it again:
 // "--variants 30 --seed 1 --size 3x4 --kind closed --tables 2..4 --costs
-// 1..9", with --first-plan and --amounts when they were given.
+// 1..9", with --first-plan, --amounts and --blocked-routes when they were
+// given.
 std::string OptionsText(const VariantOptions& options);

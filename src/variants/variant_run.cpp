@@ -1,5 +1,30 @@
 #include "variant_run.h"
 
+#include "big_m.h"
+#include "blocked_routes.h"
+
+namespace {
+
+bool PotentialHoldsM(const Problem& p) {
+    for (int i = 1; i <= p.Na; ++i) {
+        if (DecodeM(p.alfa[i]).b != 0) {
+            return true;
+        }
+    }
+    for (int j = 1; j <= p.Nb; ++j) {
+        if (DecodeM(p.betta[j]).b != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void VariantRecorder::FirstPlanBuilt(const Problem& p) {
+    facts_.blockedAtWork = facts_.blockedAtWork || BlockedRouteNeeded(p);
+}
+
 // The plan of the table is complete here, its basic zeros included.
 void VariantRecorder::ObjectiveFound(const Problem& p) {
     if (p.TableNo == 1) {
@@ -17,6 +42,7 @@ void VariantRecorder::ObjectiveFound(const Problem& p) {
 
 bool VariantRecorder::TableDone(const Problem& p) {
     facts_.tables = p.TableNo;
+    facts_.blockedAtWork = facts_.blockedAtWork || PotentialHoldsM(p);
     return p.TableNo <= limit_;
 }
 
@@ -31,6 +57,7 @@ void VariantRecorder::EstimateFound(const Problem&, int row, int col, std::int32
 void VariantRecorder::OptimalFound(const Problem& p) {
     facts_.complete = true;
     facts_.solved = p;
+    facts_.blockedAtOptimum = BlockedRouteNeeded(p);
     facts_.zeroEstimateCount = 0;
     for (int k = 0; k < zeroCount_; ++k) {
         const CellPlace cell = zeros_[static_cast<std::size_t>(k)];

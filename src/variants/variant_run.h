@@ -28,6 +28,11 @@ struct VariantFacts {
     std::uint32_t tables = 0; // the last table's number, the optimal one
     std::int64_t firstF = 0;
     std::uint32_t tablesWithZero = 0;
+    // A blocked route in some table's basis (a potential holds M) or
+    // carrying an amount of the first plan.
+    bool blockedAtWork = false;
+    // The optimal plan ships on a blocked route.
+    bool blockedAtOptimum = false;
     std::uint8_t zeroEstimateCount = 0;
     std::array<ZeroEstimate, std::size_t{MaxN} * MaxN> zeroEstimates{};
     Problem solved; // balanced, with the optimal plan, its F and potentials
@@ -61,10 +66,11 @@ class VariantRecorder {
     // The party's amount is in the balanced problem it keeps at the end.
     void FictitiousPartyAdded(Problem&, FictitiousParty) {}
     // How the first plan is built does not decide a variant; its cost does,
-    // and comes with the first table.
+    // and comes with the first table, and whether it ships on a blocked
+    // route.
     void PenaltiesFound(const Problem&, const Penalties&) {}
     void Allocated(const Problem&, const Allocation&) {}
-    void FirstPlanBuilt(const Problem&) {}
+    void FirstPlanBuilt(const Problem& p);
     // A table's plan is looked at once it is complete, its basic zeros in it.
     void TableStarts(const Problem&) {}
     void BasicZeroAdded(const Problem&, int, int) {}

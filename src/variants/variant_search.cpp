@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "big_m.h"
 #include "same_problem.h"
 #include "variant_random.h"
 
@@ -94,6 +95,22 @@ void DrawCosts(VariantRandom& random, const VariantOptions& o, Problem& p) {
     }
 }
 
+// One to three distinct routes of the problem blocked, drawn after its
+// costs so that a set without them draws what it always has.
+void DrawBlockedRoutes(VariantRandom& random, Problem& p) {
+    const std::int64_t count = random.Between(1, 3);
+    const std::int64_t cells = std::int64_t{p.Na} * p.Nb;
+    for (std::int64_t k = 0; k < count;) {
+        const std::int64_t cell = random.Between(0, cells - 1);
+        std::int32_t& cost = p.C[static_cast<std::size_t>(cell / p.Nb + 1)]
+                                [static_cast<std::size_t>(cell % p.Nb + 1)];
+        if (!IsBlocked(cost)) {
+            cost = BlockedCost;
+            ++k;
+        }
+    }
+}
+
 // The numbers of a problem in an order of their own, as one hash: the same
 // for the same problem in any order of its rows and columns.
 std::uint64_t NumbersOf(const Problem& p) {
@@ -133,6 +150,14 @@ bool Fails(const VariantOptions& o, const VariantFacts& facts, VariantShortfall&
     const bool degenerate = o.kind == VariantKind::Degenerate;
     if (!facts.complete || facts.tables < static_cast<std::uint32_t>(o.tables.low)) {
         why = VariantShortfall::Tables;
+        return true;
+    }
+    if (o.blockedRoutes && !facts.blockedAtWork) {
+        why = VariantShortfall::BlockedRoutesIdle;
+        return true;
+    }
+    if (o.blockedRoutes && facts.blockedAtOptimum) {
+        why = VariantShortfall::BlockedRouteNeeded;
         return true;
     }
     if (degenerate != facts.HasBasicZero()) {
@@ -180,6 +205,9 @@ VariantSet FindVariants(const VariantOptions& o) {
         VariantShortfall why = VariantShortfall::Amounts;
         if (drawn) {
             DrawCosts(random, o, candidate.entered);
+            if (o.blockedRoutes) {
+                DrawBlockedRoutes(random, candidate.entered);
+            }
             RecordVariant(candidate.entered, o.firstPlan, static_cast<std::uint32_t>(o.tables.high),
                           candidate.facts);
         }
@@ -229,6 +257,12 @@ std::string ShortfallLine(const VariantOptions& o, const VariantSet& set) {
         break;
     case VariantShortfall::NoAlternative:
         what = "--kind alternative";
+        break;
+    case VariantShortfall::BlockedRoutesIdle:
+        what = "--blocked-routes with one in a basis or the first plan within " + within;
+        break;
+    case VariantShortfall::BlockedRouteNeeded:
+        what = "--blocked-routes with an optimum that avoids them within " + within;
         break;
     case VariantShortfall::Repeated:
         what = std::to_string(o.count) + " different variants within --size " +

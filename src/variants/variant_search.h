@@ -16,15 +16,19 @@ struct Variant {
 
 // What a candidate can fail on, in the order it is checked.
 enum class VariantShortfall : std::uint8_t {
-    Amounts,       // no supplies and demands of the kind within the amounts
-    Tables,        // a run of fewer or more tables than asked
-    BasicZero,     // a basic zero in a table, not asked for
-    NoBasicZero,   // no basic zero in any table, asked for
-    NotUnique,     // an estimate 0 at the end, where the optimum is to be unique
-    NoAlternative, // no other optimal plan, asked for
-    Repeated,      // the same as a variant found, up to an order of the rows and columns
+    Amounts, // no supplies and demands of the kind within the amounts
+    Tables,  // a run of fewer or more tables than asked
+    // With blocked routes: none of them in a table's basis, nor carrying an
+    // amount of the first plan, so that no potential or plan shows M at work.
+    BlockedRoutesIdle,
+    BlockedRouteNeeded, // the optimum ships on a blocked route
+    BasicZero,          // a basic zero in a table, not asked for
+    NoBasicZero,        // no basic zero in any table, asked for
+    NotUnique,          // an estimate 0 at the end, where the optimum is to be unique
+    NoAlternative,      // no other optimal plan, asked for
+    Repeated,           // the same as a variant found, up to an order of the rows and columns
 };
-inline constexpr int ShortfallKinds = 7;
+inline constexpr int ShortfallKinds = 9;
 
 struct VariantSet {
     std::vector<Variant> variants;

@@ -14,6 +14,7 @@
     const saveProblem = document.getElementById('save-problem');
     const firstPlan = document.getElementById('first-plan');
     const practice = document.getElementById('practice');
+    const blockedRoutes = document.getElementById('blocked-routes');
     const maximum = document.getElementById('maximum');
     const downloadSolution = document.getElementById('download-solution');
     const solutionFormat = document.getElementById('solution-format');
@@ -447,6 +448,9 @@
         if (practice.checked) {
             args.push('--practice');
         }
+        if (blockedRoutes.checked) {
+            args.push('--blocked-routes');
+        }
         if (fileName !== null) {
             args.push('--', fileName);
         }
@@ -474,6 +478,12 @@
                 }
                 if (file !== null) {
                     this._transport_check_file(putFile(this, file.name, file.bytes));
+                    // A problem with blocked routes, opened or from the
+                    // form, runs as with them, and says so.
+                    if (this._transport_file_blocks_routes() !== 0) {
+                        blockedRoutes.checked = true;
+                        showBlockedRouteKeys();
+                    }
                 }
                 keyWaits = 0;
                 screen.dataset.runs = String(run.number);
@@ -525,7 +535,7 @@
     }
 
     function enableControls() {
-        for (const control of [openFile, editProblem, firstPlan, maximum, practice, solutionFormat, newProblem]) {
+        for (const control of [openFile, editProblem, firstPlan, maximum, practice, blockedRoutes, solutionFormat, newProblem]) {
             control.disabled = false;
         }
     }
@@ -596,6 +606,10 @@
         startAgain();
     });
     practice.addEventListener('change', startAgain);
+    blockedRoutes.addEventListener('change', () => {
+        showBlockedRouteKeys();
+        startAgain();
+    });
     newProblem.addEventListener('click', () => {
         lastProblem = null;
         startAgain();
@@ -734,6 +748,13 @@
     });
     formCancel.addEventListener('click', closeForm);
 
+    // The keys that type M and the sign after it, only where a cost can be M.
+    function showBlockedRouteKeys() {
+        for (const key of keyPad.querySelectorAll('.blocked-route-key')) {
+            key.hidden = !blockedRoutes.checked;
+        }
+    }
+
     // The key pad: on a touch screen from the start, elsewhere on request.
     function showKeyPad(shown) {
         keyPad.hidden = !shown;
@@ -754,7 +775,7 @@
     // A tap on the key pad leaves the focus where it is.
     keyPad.addEventListener('pointerdown', (event) => event.preventDefault());
 
-    for (const control of [openFile, editProblem, firstPlan, maximum, practice, solutionFormat, newProblem]) {
+    for (const control of [openFile, editProblem, firstPlan, maximum, practice, blockedRoutes, solutionFormat, newProblem]) {
         control.disabled = true;
     }
     start();

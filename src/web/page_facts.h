@@ -33,11 +33,14 @@ struct PadKey {
     std::string_view face;
     std::string_view title = {};
     bool wide = false;
+    // Shown only while routes may be blocked: M and the sign after it.
+    bool blockedRoutes = false;
 };
 
 // Every key the practice and the entry need, in the pad's rows of six: the
-// digits and the minus sign, Backspace and Enter, the arrows, and the
-// practice's T (the plan is optimal) and ? (help).
+// digits and the minus sign, Backspace and Enter, the arrows, the
+// practice's T (the plan is optimal) and ? (help), and with blocked routes
+// M and +.
 inline constexpr PadKey KeyPad[] = {
     {"7", "7"},
     {"8", "8"},
@@ -57,5 +60,7 @@ inline constexpr PadKey KeyPad[] = {
     {"0", "0"},
     {"ArrowDown", "&#x2193;", "Down"},
     {detail::HelpKeyName, detail::HelpKeyName, "Help"},
+    {"M", "M", "M, the cost of a blocked route", false, true},
+    {"+", "+", {}, false, true},
     {"Enter", "Enter", "Enter", true},
 };

@@ -38,6 +38,9 @@ void WriteKeyPad() {
         if (key.wide) {
             Print(" class=\"wide\"");
         }
+        if (key.blockedRoutes) {
+            Print(" class=\"blocked-route-key\" hidden");
+        }
         if (!key.title.empty()) {
             Print(" title=\"");
             Print(key.title);

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "blocked_routes.h"
 #include "changed_cells.h"
 #include "command_line.h"
 #include "first_plan_names.h"
@@ -117,6 +118,7 @@ char fileName[1024];
 int fileSize = 0;
 // The one line of what is wrong with a file, ended by a 0.
 std::string fileFault;
+bool fileBlocksRoutes = false;
 bool fileMaximise = false;
 
 FirstPlanRule RuleAt(int k, int maximise) {
@@ -210,6 +212,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* transport_check_file(int size) {
     fileSize = size;
     const FileRead read = ProblemOfBytes(fileName, FileGiven());
     fileFault = read.ok ? std::string() : read.failure;
+    fileBlocksRoutes = read.ok && HoldsBlockedRoutes(read.text.problem);
     fileMaximise = read.ok && read.text.problem.Maximise;
     return fileFault.c_str();
 }
@@ -218,6 +221,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* transport_check_file(int size) {
 // first word max), else 0.
 extern "C" EMSCRIPTEN_KEEPALIVE int transport_file_maximise() {
     return fileMaximise ? 1 : 0;
+}
+
+// Whether the file last checked is a problem with blocked routes, which
+// runs as with --blocked-routes: 1 or 0.
+extern "C" EMSCRIPTEN_KEEPALIVE int transport_file_blocks_routes() {
+    return fileBlocksRoutes ? 1 : 0;
 }
 
 // The form of the problem (problem_form.h), its values put where a file's
@@ -277,7 +286,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int transport_solution(int size, int format, int
 }
 
 // The page starts the program as the command line would: --first-plan
-// RULE, --practice, and FILE, whose bytes and name the page has put in
+// RULE, --practice, --blocked-routes, and FILE, whose bytes and name the page has put in
 // place (transport_file_bytes) and told the size of (transport_check_file).
 int main(int argc, char** argv) {
     const std::size_t given = argc > 1 ? static_cast<std::size_t>(argc - 1) : 0;
@@ -286,6 +295,7 @@ int main(int argc, char** argv) {
     PageOptions options;
     options.firstPlan = line.firstPlan;
     options.practice = line.practice;
+    options.blockedRoutes = line.blockedRoutes;
     // Maksimum decides the sense: the page ticks it for a file that begins
     // with max before that file's run starts, and a run started by a choice
     // with the problem last entered takes the sense the box now says.
@@ -297,6 +307,7 @@ int main(int argc, char** argv) {
         if (read.ok) {
             typed = read.text;
             options.typed = typed.keys.Keys();
+            options.blockedRoutes = options.blockedRoutes || HoldsBlockedRoutes(typed.problem);
         }
     }
     RunPageRuns(keys, options);

@@ -2,5 +2,5 @@
 
 // A kernel file that reaches up to what it must not know: the check of the
 // kernel's includes refuses it.
-#include "problem.h"
 #include "method_view.h"
+#include "problem.h"

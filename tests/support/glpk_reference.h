@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "big_m.h"
 #include "problem.h"
 #include "support/typed_problem.h"
 
@@ -23,7 +24,8 @@ struct Reference {
 // The problem as typed, stated as an LP of its own: the side with the larger
 // total need not be used up, which is what the fictitious party of zero cost
 // stands for in the program. The least cost, or with maximise the largest
-// profit.
+// profit. A blocked route (M, or -M for a profit) is a route the LP may not
+// use at all: no optimum where every plan needs one.
 inline Reference GlpkOptimum(const TypedProblem& t, bool maximise = false) {
     const int na = static_cast<int>(t.supplies.size());
     const int nb = static_cast<int>(t.demands.size());
@@ -48,9 +50,9 @@ inline Reference GlpkOptimum(const TypedProblem& t, bool maximise = false) {
     for (int i = 0; i < na; ++i) {
         for (int j = 0; j < nb; ++j) {
             const int col = 1 + i * nb + j;
-            glp_set_col_bnds(lp, col, GLP_LO, 0.0, 0.0);
-            glp_set_obj_coef(lp, col,
-                             t.costs[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]);
+            const int cost = t.costs[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+            glp_set_col_bnds(lp, col, IsBlocked(cost) ? GLP_FX : GLP_LO, 0.0, 0.0);
+            glp_set_obj_coef(lp, col, IsBlocked(cost) ? 0.0 : cost);
             for (const int row : {1 + i, 1 + na + j}) {
                 ia.push_back(row);
                 ja.push_back(col);
@@ -108,10 +110,13 @@ inline std::int64_t GlpkLargestOn(const Problem& bal, std::int64_t optimum, cons
     for (int i = 1; i <= bal.Na; ++i) {
         for (int j = 1; j <= bal.Nb; ++j) {
             const int col = (i - 1) * bal.Nb + j;
-            glp_set_col_bnds(lp, col, GLP_LO, 0.0, 0.0);
+            // No optimal plan ships on a blocked route.
+            const bool blocked = IsBlocked(bal.C[i][j]);
+            glp_set_col_bnds(lp, col, blocked ? GLP_FX : GLP_LO, 0.0, 0.0);
             glp_set_obj_coef(lp, col, onZero[i][j] != 0 ? 1.0 : 0.0);
-            for (const auto& [row, value] : {std::pair{i, 1.0}, std::pair{bal.Na + j, 1.0},
-                                             std::pair{costRow, double(bal.C[i][j])}}) {
+            const double cost = blocked ? 0.0 : double(bal.C[i][j]);
+            for (const auto& [row, value] :
+                 {std::pair{i, 1.0}, std::pair{bal.Na + j, 1.0}, std::pair{costRow, cost}}) {
                 if (value != 0.0) {
                     ia.push_back(row);
                     ja.push_back(col);

@@ -27,8 +27,10 @@ export async function launch() {
 // (page_screens.cpp says what fill and after do).
 // The options as the page's controls give them: file (a problem file's
 // path), practice, firstPlan (the rule's word), max (the largest profit),
-// answerPractice, save (where the entered problem goes as --save writes it).
+// blockedRoutes, answerPractice, save (where the entered problem goes as
+// --save writes it).
 export function modelScreens(keys, { fill, after = [], file, practice, firstPlan, max,
+    blockedRoutes,
     answerPractice, save } = {}) {
     const args = [...keys];
     if (fill !== undefined) {
@@ -39,6 +41,9 @@ export function modelScreens(keys, { fill, after = [], file, practice, firstPlan
     }
     if (practice) {
         args.push('--practice');
+    }
+    if (blockedRoutes) {
+        args.push('--blocked-routes');
     }
     if (answerPractice) {
         args.push('--answer-practice');

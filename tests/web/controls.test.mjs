@@ -15,6 +15,7 @@ import { catchDownloads, differences, launch, modelScreens, numberKeys, openPage
 const files = resolve(import.meta.dirname, 'files');
 const threeByThree = resolve(import.meta.dirname, '../../examples/three-by-three.txt');
 const openProblem = join(files, 'open.txt');
+const blockedProblem = join(files, 'blocked.txt');
 const badProblem = join(files, 'bad.txt');
 const profits = join(files, 'profits.txt');
 const rules = ['row-minimum', 'north-west', 'least-cost', 'vogel'];
@@ -77,6 +78,7 @@ describe('the controls', { concurrency: 4 }, () => {
             assert.deepEqual(named['save-problem'], ['Esepti saktau', 'Save the entered problem']);
             assert.deepEqual(named['Bastapki zhospar'], ['Bastapki zhospar', "The first plan's rule"]);
             assert.deepEqual(named.Zhattigu, ['Zhattigu', 'Practice']);
+            assert.deepEqual(named['Zhabik bagittar'], ['Zhabik bagittar', 'Blocked routes']);
             assert.deepEqual(named.Maksimum, ['Maksimum', 'The largest profit: the numbers are profits']);
             assert.deepEqual(named['download-solution'],
                 ['Sheshimdi zhukteu', 'The worked solution of the entered problem as a download']);
@@ -105,6 +107,59 @@ describe('the controls', { concurrency: 4 }, () => {
             await typeAndCompare(page, modelScreens([], { file: threeByThree, fill: ' ',
                 after: ['x', '2', 'Enter'] }));
             assert.equal(await page.$eval('#file-fault', (fault) => fault.textContent), '');
+        }));
+
+    it('a file with M opened ticks Zhabik bagittar and gives the run of transport FILE', () =>
+        withPage(async (page) => {
+            assert.equal(await page.$eval('#blocked-routes', (box) => box.checked), false);
+            await openFile(page, blockedProblem);
+            await waitForRun(page, 2);
+            assert.equal(await page.$eval('#blocked-routes', (box) => box.checked), true);
+            // The next run, typed, takes M as the file's did.
+            await typeAndCompare(page, modelScreens([], { file: blockedProblem, fill: ' ',
+                after: ['x', '2', 'Enter', '2', 'Enter', ...'10'.split(''), 'Enter', '5', 'Enter',
+                    '5', 'Enter', '5', 'Enter', '5', 'Enter', 'm', 'Enter'] }));
+        }));
+
+    it('Zhabik bagittar runs with --blocked-routes, and the key pad has M and + only then', () =>
+        withPage(async (page) => {
+            const shown = () => page.$$eval('#key-pad .blocked-route-key',
+                (keys) => keys.map((key) => [key.dataset.key, !key.hidden]));
+            await page.click('#key-pad-toggle');
+            assert.deepEqual(await shown(), [['M', false], ['+', false]]);
+            await page.click('#blocked-routes');
+            await waitForRun(page, 2);
+            assert.deepEqual(await shown(), [['M', true], ['+', true]]);
+            const keys = [...numberKeys(2, 2, 30, 20, 25, 25), 'M', 'Enter', ...numberKeys(4, 6),
+                'ArrowRight', 'm', 'Enter'];
+            const model = modelScreens(keys, { blockedRoutes: true, fill: ' ' });
+            await typeAndCompare(page, model, (key) => (key === 'M'
+                ? page.click('#key-pad button[data-key="M"]') : page.keyboard.press(key)));
+            // The problem entered holds M: the run again is of that problem
+            // as it is, which keeps the box ticked; a new problem need not.
+            await page.click('#blocked-routes');
+            await waitForRun(page, 3);
+            assert.equal(await page.$eval('#blocked-routes', (box) => box.checked), true);
+            assert.deepEqual(await shown(), [['M', true], ['+', true]]);
+            await page.click('#new-problem');
+            await waitForRun(page, 4);
+            await page.click('#blocked-routes');
+            await waitForRun(page, 5);
+            assert.deepEqual(await shown(), [['M', false], ['+', false]]);
+        }));
+
+    it('practice with blocked routes takes answers with M from the key pad', () =>
+        withPage(async (page) => {
+            await page.click('#practice');
+            await waitForRun(page, 2);
+            await openFile(page, blockedProblem);
+            await waitForRun(page, 3);
+            await page.click('#key-pad-toggle');
+            const model = modelScreens([], { file: blockedProblem, practice: true,
+                answerPractice: true, after: ['x'] });
+            assert.ok(model.keys.includes('M'));
+            await typeAndCompare(page, model, (key) => (key === 'M' || key === '+'
+                ? page.click(`#key-pad button[data-key="${key}"]`) : page.keyboard.press(key)));
         }));
 
     it('a bad file shows the one line transport FILE writes, and the run goes on', () =>

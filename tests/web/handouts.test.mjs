@@ -29,6 +29,7 @@ const sets = [
     { name: 'alternative', args: ['--variants', '4', '--kind', 'alternative'] },
     { name: 'more-demand', args: ['--variants', '4', '--kind', 'more-demand', '--first-plan',
         'vogel'] },
+    { name: 'largest-profit', args: ['--variants', '4', '--max'] },
     { name: 'large', args: ['--variants', '3', '--size', '5x5', '--kind', 'more-supply',
         '--tables', '5..7'] },
 ];
@@ -157,7 +158,10 @@ describe('the pages a teacher prints', { concurrency: 3 }, () => {
                 sheets.forEach((lines, k) => {
                     assert.match(lines[0], /^\s*Ati-zhoni: _+\s+Tobi: _+\s+Kuni: _+\s*$/);
                     assert.equal(lines[1].trim(), `Nuska ${k + 1}`);
-                    assert.ok(lines.some((l) => /Bastapki zhospar: /.test(l)), `sheet ${k + 1}`);
+                    const rule = set.args.includes('--max') ? 'zhol maksimumi adisi'
+                        : set.args.includes('vogel') ? 'Fogel adisi' : 'zhol minimumi adisi';
+                    assert.ok(lines.some((l) => l.includes(`Bastapki zhospar: ${rule}`)),
+                        `sheet ${k + 1}: no rule ${rule}`);
                 });
                 const sheet = readFileSync(join(dir, 'nuskalar.md'), 'utf8');
                 assertSameNumbers(numbers(sheets.flat().join('\n')), numbers(sheet),
@@ -165,7 +169,7 @@ describe('the pages a teacher prints', { concurrency: 3 }, () => {
 
                 const key = await printedSheets(join(dir, 'zhauaptar.html'),
                     join(dir, 'zhauaptar.pdf'));
-                if (set.args.includes('4') && !set.args.includes('--size')) {
+                if (set.args[1] === '4' && !set.args.includes('--size')) {
                     assert.equal(key.length, 1, `${set.name}: the key of four 3 x 4 variants`);
                 }
                 assertSameNumbers(numbers(key.flat().join('\n')),

@@ -54,7 +54,8 @@ function measure(page, { width, height }) {
         const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom &&
             b.top < a.bottom;
         const pad = document.getElementById('key-pad');
-        const keys = pad.hidden ? [] : [...pad.querySelectorAll('button')].map(box);
+        // The keys shown: M and + stand only while routes may be blocked.
+        const keys = pad.hidden ? [] : [...pad.querySelectorAll('button:not([hidden])')].map(box);
         const others = [...keys, box(document.getElementById('controls'))];
         return {
             font: parseFloat(getComputedStyle(screen).fontSize),

@@ -5,23 +5,25 @@
 //
 //   page_screens [KEY...] [--fill KEY] [--after KEY...]
 //                [--file PATH] [--practice] [--first-plan RULE] [--max]
+//                [--blocked-routes]
 //                [--answer-practice] [--save OUT]
 //
 // KEY is a key as the browser names it ("5", "Enter", "ArrowUp", " ").
 // --fill KEY: after the keys given, that key as often as the run in progress
-// needs to reach its end. --after: keys typed after that. --file, --practice,
-// --first-plan and --max: as transport takes them, the file's problem typed ahead
-// of the keys. --answer-practice: after the keys given, those that answer
-// the practice of the file's problem with one wrong try at each kind of
-// question. --save: the entered problem saved to OUT as --save saves it.
-// Prints JSON: the keys in full, the number of the wait reached after each
-// key, and every wait's rows, colours (a hex digit per cell) and cursor.
+// needs to reach its end. --after: keys typed after that. --file,
+// --practice, --first-plan, --max and --blocked-routes: as transport takes
+// them, the file's problem typed ahead of the keys. --answer-practice:
+// after the keys given, those that answer the practice of the file's
+// problem with one wrong try at each kind of question. --save: the entered problem saved to OUT as
+// --save saves it. Prints JSON: the keys in full, the number of the wait reached after each key,
+// and every wait's rows, colours (a hex digit per cell) and cursor.
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "blocked_routes.h"
 #include "first_plan_names.h"
 #include "key_source.h"
 #include "main_flow.h"
@@ -121,6 +123,7 @@ void RunOnce(KeySource& keys, const PageOptions& options) {
     Console con(keys);
     TypedAhead ahead(options.typed, con);
     Problem p;
+    p.BlockedRoutes = options.blockedRoutes;
     if (options.practice) {
         RunPractice(p, con, options.listener, options.firstPlan);
     } else {
@@ -254,6 +257,8 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--practice") {
             options.practice = true;
+        } else if (arg == "--blocked-routes") {
+            options.blockedRoutes = true;
         } else if (arg == "--max") {
             options.maximise = true;
         } else if (arg == "--answer-practice") {
@@ -273,6 +278,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         options.typed = read.text.keys.Keys();
+        options.blockedRoutes = options.blockedRoutes || HoldsBlockedRoutes(read.text.problem);
         options.maximise = options.maximise || read.text.problem.Maximise;
         read.text.problem.Maximise = options.maximise;
     }
