@@ -97,8 +97,7 @@ void DrawCosts(VariantRandom& random, const VariantOptions& o, Problem& p) {
 }
 
 // One to three distinct routes of the problem blocked, drawn after its
-// costs so that a set without them draws what it always has; each worth M
-// in the problem's sense (-M for the largest profit).
+// costs so that a set without them draws what it always has.
 void DrawBlockedRoutes(VariantRandom& random, Problem& p) {
     const std::int64_t count = random.Between(1, 3);
     const std::int64_t cells = std::int64_t{p.Na} * p.Nb;
