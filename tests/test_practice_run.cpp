@@ -561,9 +561,12 @@ const PracticeCase BlockedCases[] = {
       "Duris  (1,3) = ?", "Kate, tagi 2 ret  (1,3) = ?", "Kate, tagi 1 ret  (1,3) = ?",
       WaitingRow("(1,3): M - 0 - (-M+9) = 2M-9"), "(2,2) = ?"},
      "",
-     // The answer erased from its place after a wrong try.
+     // The answer erased from its place after a wrong try; the values drawn
+     // where the program draws them, the one not found in its colour.
      {{"Kate, tagi 2 ret  alfa[2] = ?", 35, 9, "   │", -1},
-      {"Kate, tagi 1 ret  (1,3) = ?", 26, 7, "      ", -1}},
+      {"Kate, tagi 1 ret  (1,3) = ?", 26, 7, "      ", -1},
+      {"Duris  alfa[3] = ?", 35, 9, "M-1", 14},
+      {WaitingRow("(1,3): M - 0 - (-M+9) = 2M-9"), 26, 7, "(2M-9)", 13}},
      FirstPlanRule::RowMinimum,
      2,
      1},
@@ -574,7 +577,9 @@ const PracticeCase BlockedCases[] = {
       "Duris  (1,3) = 2M-9001", "Kate, tagi 2 ret  (1,3) = ?", "Kate, tagi 2 ret  (1,3) = 2M-9000",
       "Duris  (2,2) = ?"},
      "",
-     {},
+     // Each value then drawn at its place as the program draws it: an
+     // estimate of seven characters without its parentheses.
+     {{"Duris  alfa[3] = ?", 35, 9, "M-1000", 14}, {"Duris  (2,2) = ?", 26, 7, "2M-9000", 6}},
      FirstPlanRule::RowMinimum,
      1,
      1},
@@ -584,7 +589,9 @@ const PracticeCase BlockedCases[] = {
      {"Duris  F1 = ?", "Duris  F1 = 250000M+800000", "Kate, tagi 2 ret  F1 = ?",
       "Kate, tagi 2 ret  F1 = 250000M+8000000", "Duris  betta[1] = ?"},
      "",
-     {},
+     // The line of F shows its M term and the constant's sign where the
+     // whole does not fit before column 80.
+     {{"Duris  betta[1] = ?", 65, 3, "F1=250000M+ ", 10}},
      FirstPlanRule::RowMinimum,
      1,
      1},

@@ -156,6 +156,18 @@ TEST(PracticeTexts, TheLongestStandWholeOnRowOne) {
                                  Entering{6, 6, EncodeM(-49995, -5), PivotRule::LowestCell}, false);
          },
          "Komek  X = (6,6): birinshi d < 0 = -5M-49995"},
+        {"the entering cell of the largest profit, the largest estimate",
+         [&](Console& con) {
+             ExplainEnteringCell(con, true, Entering{6, 6, 49995, PivotRule::SteepestEstimate},
+                                 true);
+         },
+         "Komek  X = (6,6): max d = 49995"},
+        {"the entering cell of the largest profit under the guard, with M",
+         [&](Console& con) {
+             ExplainEnteringCell(con, true,
+                                 Entering{6, 6, EncodeM(49995, 5), PivotRule::LowestCell}, true);
+         },
+         "Komek  X = (6,6): birinshi d > 0 = 5M+49995"},
         {"Theta of seven digits",
          [&](Console& con) {
              ExplainTheta(con, true, Leaving{6, 6, 4999995});

@@ -1366,6 +1366,17 @@ std::vector<std::string> BlockedLineDisagreements(const TypedProblem& t, FirstPl
     for (const std::string& amount : amounts) {
         f.Check(has(amount), "no line " + amount);
     }
+    // On the page the end's title and, in its last table, each amount on a
+    // blocked route in the end's shade, as the screen shows them in its
+    // colour.
+    const std::string page = WrittenSolution(EnteredProblem(t), SolutionFormat::Html, options).text;
+    std::size_t inEndShade = 0;
+    for (std::size_t at = page.find("<span class=\"end\">"); at != std::string::npos;
+         at = page.find("<span class=\"end\">", at + 1)) {
+        ++inEndShade;
+    }
+    f.Check(inEndShade == 1 + amounts.size(),
+            Text(static_cast<std::int64_t>(inEndShade)) + " parts in the end's shade");
     std::size_t certificate = 0;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         certificate = StartsWith(lines[k], "A*alfa + B*betta = ") ? k : certificate;

@@ -191,10 +191,6 @@ bool TakeCount(Words& words, const WordKind& kind, std::uint8_t& target, TextRea
     return true;
 }
 
-// The word before the counts that makes the costs profits, to be made the
-// largest.
-constexpr std::string_view MaximumWord = "max";
-
 bool TakeAll(Words& words, TextRead& read) {
     Problem& p = read.text.problem;
     Words ahead = words;

@@ -22,6 +22,10 @@
 // profits, and the plan one of the largest profit; it is no key of the entry.
 
 // A count line would take more, but no longer count is in range.
+// The word before the counts that makes the costs profits, to be made the
+// largest.
+inline constexpr std::string_view MaximumWord = "max";
+
 inline constexpr int CountDigits = 6;
 
 inline constexpr std::size_t MaxFileBytes = std::size_t{1} << 20;

@@ -26,12 +26,15 @@ int CountOf(const std::vector<std::string_view>& lines, std::size_t k) {
     return MinCount;
 }
 
-constexpr std::size_t CountFields = 2;
+// The fields before the values: the sense of the problem (a box that
+// stands for the word max, ticked or not), then the two counts.
+constexpr std::size_t SenseField = 0;
+constexpr std::size_t CountFields = 3;
 
 // The label of field k of a form of na x nb.
 std::string LabelOf(std::size_t k, int na, int nb) {
     if (k < CountFields) {
-        return k == 0 ? "Na" : "Nb";
+        return k == SenseField ? "Maksimum" : k == 1 ? "Na" : "Nb";
     }
     const auto rows = static_cast<std::size_t>(na);
     const auto columns = static_cast<std::size_t>(nb);
@@ -51,6 +54,10 @@ std::size_t FieldsOf(int na, int nb) {
     return CountFields + static_cast<std::size_t>(na + nb + na * nb);
 }
 
+bool IsCost(std::size_t k, int na, int nb) {
+    return k >= CountFields + static_cast<std::size_t>(na + nb);
+}
+
 // A word of the reader has no blank and no comment in it.
 bool IsOneWord(std::string_view field) {
     return !field.empty() && field.find_first_of(" \t\r#") == std::string_view::npos;
@@ -58,22 +65,26 @@ bool IsOneWord(std::string_view field) {
 
 } // namespace
 
-std::string FormFieldsOf(std::string_view values) {
+std::string FormFieldsOf(std::string_view values, bool costsTakeM) {
     const std::vector<std::string_view> lines = LinesOf(values);
-    const int na = CountOf(lines, 0);
-    const int nb = CountOf(lines, 1);
+    const int na = CountOf(lines, 1);
+    const int nb = CountOf(lines, 2);
     std::string json = "[";
     for (std::size_t k = 0; k < FieldsOf(na, nb); ++k) {
         json += k > 0 ? "," : "";
         json += "{\"label\":\"" + LabelOf(k, na, nb) + "\",";
-        if (k < CountFields) {
+        if (k == SenseField) {
+            json += "\"check\":\"" + std::string(MaximumWord) + "\"}";
+        } else if (k < CountFields) {
             json += "\"choices\":[";
             for (int count = MinCount; count <= MaxCount; ++count) {
                 json += (count > MinCount ? ",\"" : "\"") + std::to_string(count) + "\"";
             }
             json += "]}";
         } else {
-            json += "\"inputmode\":\"numeric\"}";
+            // A numeric keyboard has no M.
+            const bool text = costsTakeM && IsCost(k, na, nb);
+            json += text ? "\"inputmode\":\"text\"}" : "\"inputmode\":\"numeric\"}";
         }
     }
     return json + "]";
@@ -83,9 +94,9 @@ std::string FormValuesOf(const Problem& p) {
     // The words of the problem's file, which --save writes: one field each.
     std::array<char, MaxProblemFileText> text{};
     const std::size_t size = ProblemFileText(p, text);
-    std::string values;
+    std::string values = p.Maximise ? std::string(MaximumWord) + "\n" : "\n";
     for (const std::string_view line : LinesOf(std::string_view(text.data(), size))) {
-        if (line.starts_with('#')) {
+        if (line.starts_with('#') || line == MaximumWord) {
             continue;
         }
         std::size_t start = 0;
@@ -105,11 +116,13 @@ FormRead ReadProblemForm(std::string_view values) {
     // is no single word: there the reader finds the end of the text, and
     // says what that field should have held.
     std::string text;
-    for (const std::string_view field : LinesOf(values)) {
-        if (!IsOneWord(field)) {
+    const std::vector<std::string_view> fields = LinesOf(values);
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        // The sense's box unticked is no word, and a line left empty.
+        if (!IsOneWord(fields[k]) && !(k == SenseField && fields[k].empty())) {
             break;
         }
-        text.append(field).push_back('\n');
+        text.append(fields[k]).push_back('\n');
     }
     const TextRead read =
         ReadProblemText({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});

@@ -8,17 +8,21 @@
 #include "problem.h"
 #include "problem_file.h"
 
-// The problem as a form of labelled fields, one a value, in the order the
-// entry asks for them: the counts (Na, Nb), the supplies (A1, A2, ...), the
-// demands (B1, ...) and the cost of every route (A1-B1, A1-B2, ...). The
-// values travel as text, one field a line; what a field may hold and what is
-// wrong with it is told by the reader of problem files, word for word.
+// The problem as a form of labelled fields, one a word of its file, in the
+// order of the file: whether it is one of the largest profit (Maksimum, a
+// box for the word max), the counts (Na, Nb), the supplies (A1, A2, ...),
+// the demands (B1, ...) and the cost of every route (A1-B1, A1-B2, ...).
+// The values travel as text, one field a line; what a field may hold and
+// what is wrong with it is told by the reader of problem files, word for
+// word.
 
-// The fields of a form whose counts are those of the first two lines of
-// values (the least count where one is no count), as JSON: an array of
-// {"label": ..., "choices": [...]} for a count, {"label": ..., "inputmode":
-// ...} for a value, the keyboard that suits it.
-std::string FormFieldsOf(std::string_view values);
+// The fields of a form whose counts are those of the second and third lines
+// of values (the least count where one is no count), as JSON: an array of
+// {"label": ..., "check": WORD} for a box that stands for the word when
+// ticked, {"label": ..., "choices": [...]} for a count, {"label": ...,
+// "inputmode": ...} for a value, the keyboard that suits it (one with
+// letters for the costs where they may be M).
+std::string FormFieldsOf(std::string_view values, bool costsTakeM);
 
 // The values of the problem's fields, one a line.
 std::string FormValuesOf(const Problem& p);

@@ -3,6 +3,14 @@
 #include "formula_line.h"
 #include "notation.h"
 
+void WriteBlockedRoutesLine(OutputBuffer& out, SolutionFormat format, const Problem& p) {
+    FormulaText blocked;
+    WriteBlockedRoutes(blocked, p);
+    if (blocked.Size() > 0) {
+        WriteFormulaLine(out, format, blocked);
+    }
+}
+
 void WriteThetaAndLeaving(OutputBuffer& out, SolutionFormat format, const Matrix& X,
                           const Cycle& cycle, const Leaving& leaving) {
     FormulaText theta;

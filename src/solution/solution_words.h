@@ -13,6 +13,10 @@
 // writes them where they belong, and so can every other writer of an
 // answer (an answer key, another format).
 
+// "Zhabik bagittar: C[1,3] = M, C[2,1] = M", the blocked routes of p, as a
+// line; none when p has none.
+void WriteBlockedRoutesLine(OutputBuffer& out, SolutionFormat format, const Problem& p);
+
 // The amount moved and the cell that leaves, on the plan X before the
 // shift: "Theta = min(X[1,2], X[2,1], X[3,3]) = min(40, 10, 10) = 10",
 // then "X[2,1], X[3,3] = 10: X[2,1] shigadi, X[3,3] = 0 kaladi" (or "X[2,1]

@@ -76,11 +76,7 @@ void WorkedSolution::BalanceChecked(const Problem& p, FictitiousParty party) {
         WriteMaximumTask(task);
         WriteFormula(task);
     }
-    FormulaText blocked;
-    WriteBlockedRoutes(blocked, p);
-    if (blocked.Size() > 0) {
-        WriteFormula(blocked);
-    }
+    WriteBlockedRoutesLine(out_, format_, p);
     FormulaText sumA;
     WriteSum(sumA, "SumA", p.A, p.Na, p.SumA);
     WriteFormula(sumA);

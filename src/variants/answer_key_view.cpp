@@ -11,11 +11,7 @@ void AnswerKeyView::Line(const FormulaText& text) {
 
 void AnswerKeyView::BalanceChecked(const Problem& p, FictitiousParty party) {
     party_ = party;
-    FormulaText blocked;
-    WriteBlockedRoutes(blocked, p);
-    if (blocked.Size() > 0) {
-        Line(blocked);
-    }
+    WriteBlockedRoutesLine(out_, format_, p);
 }
 
 void AnswerKeyView::FictitiousPartyAdded(Problem& p, FictitiousParty party) {

@@ -7,6 +7,7 @@
 
 #include "big_m.h"
 #include "same_problem.h"
+#include "sense.h"
 #include "variant_random.h"
 
 namespace {
@@ -105,7 +106,7 @@ void DrawBlockedRoutes(VariantRandom& random, Problem& p) {
         std::int32_t& cost = p.C[static_cast<std::size_t>(cell / p.Nb + 1)]
                                 [static_cast<std::size_t>(cell % p.Nb + 1)];
         if (!IsBlocked(cost)) {
-            cost = BlockedCost;
+            cost = BlockedValue(p);
             ++k;
         }
     }
@@ -259,10 +260,10 @@ std::string ShortfallLine(const VariantOptions& o, const VariantSet& set) {
         what = "--kind alternative";
         break;
     case VariantShortfall::BlockedRoutesIdle:
-        what = "a blocked route in a basis";
+        what = "--blocked-routes with one in a basis or the first plan within " + within;
         break;
     case VariantShortfall::BlockedRouteNeeded:
-        what = "an optimum without the blocked routes";
+        what = "--blocked-routes with an optimum that avoids them within " + within;
         break;
     case VariantShortfall::Repeated:
         what = std::to_string(o.count) + " different variants within --size " +

@@ -642,20 +642,29 @@
     }
 
     const formControls = () => [...formFields.querySelectorAll('input, select')];
+    // A box stands for its word when ticked, for nothing when not.
+    const valueOf = (control) => (control.type === 'checkbox'
+        ? (control.checked ? control.dataset.word : '') : control.value);
+    const formValues = () => formControls().map(valueOf);
     const formText = (values) => values.map((value) => `${value}\n`).join('');
 
-    // The fields for the values given, each with the value valueOf gives
-    // for its label and place.
-    function buildFields(values, valueOf) {
+    // The fields for the values given, each with the value given gives for
+    // its label and place.
+    function buildFields(values, given) {
         const fields = JSON.parse(program.UTF8ToString(
-            program._transport_form_fields(putText(program, formText(values)))));
+            program._transport_form_fields(putText(program, formText(values)),
+                blockedRoutes.checked ? 1 : 0)));
         formFields.replaceChildren(...fields.map((field, k) => {
             const id = `form-field-${k}`;
             const label = document.createElement('label');
             label.htmlFor = id;
             label.textContent = field.label;
             let control;
-            if (field.choices !== undefined) {
+            if (field.check !== undefined) {
+                control = document.createElement('input');
+                control.type = 'checkbox';
+                control.dataset.word = field.check;
+            } else if (field.choices !== undefined) {
                 control = document.createElement('select');
                 for (const choice of field.choices) {
                     control.add(new Option(choice, choice));
@@ -671,13 +680,15 @@
             }
             control.id = id;
             control.name = field.label;
-            const value = valueOf(field.label, k);
-            if (value !== undefined) {
+            const value = given(field.label, k);
+            if (control.type === 'checkbox') {
+                control.checked = value === field.check;
+            } else if (value !== undefined) {
                 control.value = value;
             }
             const wrap = document.createElement('div');
-            wrap.className = 'form-field';
-            wrap.append(label, control);
+            wrap.className = control.type === 'checkbox' ? 'form-field check' : 'form-field';
+            wrap.append(...(control.type === 'checkbox' ? [control, label] : [label, control]));
             return wrap;
         }));
     }
@@ -685,8 +696,9 @@
     // A count changed: the fields the new counts have, with the values that
     // still have a place.
     function regrowFields(event) {
-        const byLabel = new Map(formControls().map((control) => [control.name, control.value]));
-        buildFields(formControls().map((control) => control.value), (label) => byLabel.get(label));
+        const values = formValues();
+        const byLabel = new Map(formControls().map((control, k) => [control.name, values[k]]));
+        buildFields(values, (label) => byLabel.get(label));
         formFields.querySelector(`[name="${event.target.name}"]`)?.focus();
     }
 
@@ -718,7 +730,7 @@
     // Sheshu: the program reads the fields; a good problem starts the run,
     // a fault is named and the form stays.
     function solveForm() {
-        const size = putText(program, formText(formControls().map((control) => control.value)));
+        const size = putText(program, formText(formValues()));
         const written = program._transport_form_check(size);
         if (written === 0) {
             const named = program.UTF8ToString(program._transport_form_fault());
@@ -732,6 +744,10 @@
         const name = lastProblem?.name ?? PageFacts.problemName;
         closeForm();
         fault.textContent = '';
+        // The problem's sense is the box's.
+        program._transport_check_file(putFile(program, name, bytes));
+        maximum.checked = program._transport_file_maximise() !== 0;
+        nameRules(program);
         start({ name, bytes });
     }
 

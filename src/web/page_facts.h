@@ -37,30 +37,30 @@ struct PadKey {
     bool blockedRoutes = false;
 };
 
-// Every key the practice and the entry need, in the pad's rows of six: the
-// digits and the minus sign, Backspace and Enter, the arrows, the
-// practice's T (the plan is optimal) and ? (help), and with blocked routes
-// M and +.
+// Every key the practice and the entry need, in the pad's rows of four:
+// the digits with Backspace and the minus sign, the arrows, the practice's
+// T (the plan is optimal) and ? (help) beside Enter, and with blocked routes
+// a row of M and +.
 inline constexpr PadKey KeyPad[] = {
     {"7", "7"},
     {"8", "8"},
     {"9", "9"},
     {"Backspace", "&#x232B;", "Backspace"},
-    {"ArrowUp", "&#x2191;", "Up"},
-    {detail::OptimalKeyName, detail::OptimalKeyName},
     {"4", "4"},
     {"5", "5"},
     {"6", "6"},
     {"-", "-"},
-    {"ArrowLeft", "&#x2190;", "Left"},
-    {"ArrowRight", "&#x2192;", "Right"},
     {"1", "1"},
     {"2", "2"},
     {"3", "3"},
     {"0", "0"},
+    {"ArrowLeft", "&#x2190;", "Left"},
+    {"ArrowUp", "&#x2191;", "Up"},
     {"ArrowDown", "&#x2193;", "Down"},
+    {"ArrowRight", "&#x2192;", "Right"},
+    {detail::OptimalKeyName, detail::OptimalKeyName},
     {detail::HelpKeyName, detail::HelpKeyName, "Help"},
+    {"Enter", "Enter", "Enter", true},
     {"M", "M", "M, the cost of a blocked route", false, true},
     {"+", "+", {}, false, true},
-    {"Enter", "Enter", "Enter", true},
 };

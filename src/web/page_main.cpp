@@ -230,11 +230,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE int transport_file_blocks_routes() {
 }
 
 // The form of the problem (problem_form.h), its values put where a file's
-// bytes go, one a line, size bytes: its fields as JSON, ended by a 0.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* transport_form_fields(int size) {
+// bytes go, one a line, size bytes: its fields as JSON, ended by a 0; its
+// costs typed with letters when costsTakeM is not 0.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* transport_form_fields(int size, int costsTakeM) {
     static std::string fields;
     fields =
-        FormFieldsOf({reinterpret_cast<const char*>(fileBytes), static_cast<std::size_t>(size)});
+        FormFieldsOf({reinterpret_cast<const char*>(fileBytes), static_cast<std::size_t>(size)},
+                     costsTakeM != 0);
     return fields.c_str();
 }
 

@@ -13,6 +13,7 @@ import { differences, launch, modelScreens, numberKeys, openPage, readWait, type
     waitForRun } from './browser.mjs';
 
 const threeByThree = resolve(import.meta.dirname, '../../examples/three-by-three.txt');
+const blockedProblem = resolve(import.meta.dirname, 'files/blocked.txt');
 const vnu = resolve(import.meta.dirname, 'node_modules/vnu-jar/build/dist/vnu.jar');
 
 let browser;
@@ -51,7 +52,8 @@ const runs = (page) => page.$eval('#screen', (screen) => Number(screen.dataset.r
 // label, and its value.
 function formFields(page) {
     return page.$$eval('#form-fields input, #form-fields select', (controls) =>
-        controls.map((control) => [control.labels[0]?.textContent, control.value]));
+        controls.map((control) => [control.labels[0]?.textContent,
+            control.type === 'checkbox' ? control.checked : control.value]));
 }
 
 async function setField(page, label, value) {
@@ -72,10 +74,9 @@ describe('the form of the problem', { concurrency: 4 }, () => {
             await typeAndCompare(page, typed);
             await page.click('#edit-problem');
             assert.equal(await formShown(page), true);
-            assert.deepEqual(await formFields(page),
-                labels.map((label, k) => [label, String(typedProblem[k])]));
-            // The program's keys stay out of the form's way, and the run.
-            assert.equal(await page.$eval('#form-fields input', (input) => input.inputMode),
+            assert.deepEqual(await formFields(page), [['Maksimum', false],
+                ...labels.map((label, k) => [label, String(typedProblem[k])])]);
+            assert.equal(await page.$eval('#form-fields [name="A2-B3"]', (input) => input.inputMode),
                 'numeric');
             await setField(page, 'A2-B3', '9');
             await page.click('#form-solve');
@@ -130,9 +131,10 @@ describe('the form of the problem', { concurrency: 4 }, () => {
                 { fill: ' ' }));
             await page.focus('#edit-problem');
             await page.keyboard.press('Enter');
-            assert.equal(await page.evaluate(() => document.activeElement.name), 'Na');
+            assert.equal(await page.evaluate(() => document.activeElement.name), 'Maksimum');
+            await page.keyboard.press('Tab');
             await page.keyboard.press('ArrowDown');
-            assert.deepEqual(await formFields(page), [['Na', '3'], ['Nb', '2'], ['A1', '10'],
+            assert.deepEqual(await formFields(page), [['Maksimum', false], ['Na', '3'], ['Nb', '2'], ['A1', '10'],
                 ['A2', '20'], ['A3', ''], ['B1', '15'], ['B2', '15'], ['A1-B1', '1'], ['A1-B2', '2'],
                 ['A2-B1', '3'], ['A2-B2', '4'], ['A3-B1', ''], ['A3-B2', '']]);
             // Tab from field to field, typing over what a field holds.
@@ -155,8 +157,67 @@ describe('the form of the problem', { concurrency: 4 }, () => {
             await page.click('#edit-problem');
             await page.select('#form-fields [name="Na"]', '2');
             assert.deepEqual((await formFields(page)).map(([label]) => label),
-                ['Na', 'Nb', 'A1', 'A2', 'B1', 'B2', 'A1-B1', 'A1-B2', 'A2-B1', 'A2-B2']);
+                ['Maksimum', 'Na', 'Nb', 'A1', 'A2', 'B1', 'B2', 'A1-B1', 'A1-B2', 'A2-B1', 'A2-B2']);
             await page.keyboard.press('Escape');
+        }));
+
+    it('the problem\'s Maksimum ticked in the form: transport FILE of a problem of profits', () =>
+        withPage(async (page) => {
+            await typeAndCompare(page, modelScreens(numberKeys(...typedProblem), { fill: ' ' }));
+            await page.click('#edit-problem');
+            await page.click('#form-fields [name="Maksimum"]');
+            await page.click('#form-solve');
+            await waitForRun(page, 2);
+            assert.equal(await page.$eval('#maximum', (box) => box.checked), true);
+            const profits = join(scratch, 'profits.txt');
+            writeFileSync(profits, `max\n${typedProblem.join(' ')}\n`);
+            await typeAndCompare(page, modelScreens([], { file: profits, fill: ' ' }));
+            // The form has the problem's sense, and takes it back.
+            await page.click('#edit-problem');
+            assert.deepEqual((await formFields(page))[0], ['Maksimum', true]);
+            await page.click('#form-fields [name="Maksimum"]');
+            await page.click('#form-solve');
+            await waitForRun(page, 3);
+            assert.equal(await page.$eval('#maximum', (box) => box.checked), false);
+            await typeAndCompare(page, modelScreens([], { file: problemFile('costs.txt', typedProblem),
+                fill: ' ' }));
+        }));
+
+    it('with blocked routes: Zhabik bagittar stays ticked while the problem holds M', () =>
+        withPage(async (page) => {
+            const ticked = () => page.$eval('#blocked-routes', (box) => box.checked);
+            const input = await page.$('#file-input');
+            await input.uploadFile(blockedProblem);
+            await waitForRun(page, 2);
+            await readWait(page, 1);
+            await page.$eval('#blocked-routes', (box) => box.click());
+            await waitForRun(page, 3);
+            assert.equal(await ticked(), true);
+            await typeAndCompare(page, modelScreens([], { file: blockedProblem }));
+
+            // The form takes M in a cost, and turns an M into a number.
+            await page.click('#edit-problem');
+            const field = (label) => page.$eval(`#form-fields [name="${label}"]`,
+                (input) => [input.value, input.inputMode]);
+            assert.deepEqual(await field('A1-B3'), ['M', 'text']);
+            assert.deepEqual(await field('A2-B1'), ['M', 'text']);
+            assert.deepEqual(await field('A1'), ['50', 'numeric']);
+            await setField(page, 'A1-B3', 'MM');
+            await page.click('#form-solve');
+            assert.equal(await page.$eval('#form-fault', (fault) => fault.textContent),
+                'A1-B3: expected a cost of 0 to 9999 or M');
+            await setField(page, 'A1-B3', '6');
+            await setField(page, 'A2-B1', '5');
+            await page.click('#form-solve');
+            await waitForRun(page, 4);
+            const numbers = problemFile('numbers.txt', [3, 3, 50, 20, 10, 20, 40, 20, 1, 1, 6, 5, 8, 8,
+                8, 2, 8]);
+            await typeAndCompare(page, modelScreens([], { file: numbers, blockedRoutes: true }));
+            // No M left: the box clears.
+            await page.$eval('#blocked-routes', (box) => box.click());
+            await waitForRun(page, 5);
+            assert.equal(await ticked(), false);
+            await typeAndCompare(page, modelScreens([], { file: numbers, fill: ' ' }));
         }));
 
     it('passes the Nu Html Checker with the form open and a table listed', () =>

@@ -95,12 +95,25 @@ describe('the page on every screen', { concurrency: 5 }, () => {
                 assert.equal(shown.hint, window.upright ? 'Telefondi koldeneninen ustaniz' : null);
                 if (window.sideways) {
                     assert.ok(shown.font >= 11, `a font of ${shown.font} px`);
-                    assert.notEqual(shown.keys.length, 0, 'no key pad');
-                    for (const key of shown.keys) {
-                        assert.ok(key.inView, 'a key lies outside the viewport');
-                        assert.ok(key.width >= 44 && key.height >= 44,
-                            `a key of ${key.width} x ${key.height} px`);
-                    }
+                    const pad = (keys) => {
+                        assert.notEqual(keys.length, 0, 'no key pad');
+                        for (const key of keys) {
+                            assert.ok(key.inView, 'a key lies outside the viewport');
+                            assert.ok(key.width >= 44 && key.height >= 44,
+                                `a key of ${key.width} x ${key.height} px`);
+                        }
+                    };
+                    pad(shown.keys);
+                    // With blocked routes, a sixth row of M and +.
+                    await page.$eval('#screen', (screen) => screen.style.removeProperty('font-size'));
+                    await page.$eval('#blocked-routes', (box) => box.click());
+                    await page.waitForFunction(() =>
+                        document.getElementById('screen').dataset.runs === '2');
+                    await page.evaluate(() => scrollTo(0, 0));
+                    const blocked = await measure(page, window);
+                    assert.equal(blocked.keys.length, shown.keys.length + 2);
+                    pad(blocked.keys);
+                    assert.ok(blocked.screenInView && blocked.clear && !blocked.scrollsSideways);
                 }
             } finally {
                 await page.close();
