@@ -121,7 +121,7 @@ template <MethodView View> void CompleteBasisStep(Problem& p, View& view) {
 // found from, and each basic zero is keyed as basic too. Returns the number
 // of basic zeros.
 template <MethodView View>
-int CompleteBasisStep(Problem& p, View& view, const BasicCells& basic, PotentialRecord& sweep,
+int CompleteBasisStep(Problem& p, View& view, BasicCells& basic, PotentialRecord& sweep,
                       CellKeys& keys) {
     BasicZeros zeros;
     CompletePlan(p, basic, sweep, zeros);

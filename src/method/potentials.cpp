@@ -23,6 +23,15 @@ struct Recorder {
     PotentialRecord& record;
 };
 
+// The record the sweep writes: the caller's, or none.
+template <class Record> PotentialRecord& RecordOf(Record& record, PotentialRecord& none) {
+    if constexpr (Record::wanted) {
+        return record.record;
+    } else {
+        return none;
+    }
+}
+
 // The lowest of 1..n whose bit is set (set = true) or clear, or 0 for none.
 int FirstWith(Bits known, int n, bool set) {
     const Bits wanted = (set ? known : ~known) & (((Bits{1} << n) - 1) << 1);
@@ -53,12 +62,16 @@ std::int64_t WideCostOf(const Problem& p, const PotentialRecord& record) {
 // and the sweeps go on from it, which reaches the same zeros and the same
 // potentials as calling again from the start after each one would. A sweep
 // stalls when its columns find no new row: the next would start from no line
-// that has not given all it can. The order is kept in the sweep's own frame
-// until it ends, where nothing it writes can be taken for a value of the
-// problem.
+// that has not given all it can. What a line gives is worked out from
+// values held while it gives them, so that the record written as it goes
+// makes nothing be read again.
 template <class Record, class Zeros>
-std::uint8_t Sweep(Problem& p, BasicCells basic, Record record, Zeros& zeros) {
-    PotentialRecord found;
+std::uint8_t Sweep(Problem& p, BasicCells& basic, Record record, Zeros& zeros) {
+    PotentialRecord none;
+    PotentialRecord& found = RecordOf(record, none);
+    if constexpr (Record::wanted) {
+        found.parent = {};
+    }
     int count = 0;
     // The cost of the cells the potentials came from as plain numbers, and
     // whether each was its own wide encoding (big_m.h).
@@ -77,7 +90,6 @@ std::uint8_t Sweep(Problem& p, BasicCells basic, Record record, Zeros& zeros) {
             found.count = static_cast<std::uint8_t>(count);
             found.cells = basic.cells;
             found.cost = costBits < WideBitsOfPlain ? cost : WideCostOf(p, found);
-            record.record = found;
         }
         return zero;
     };
@@ -170,19 +182,22 @@ struct ZeroList {
 
 std::uint8_t DeterminePotentials(Problem& p) {
     FirstZeroEnds one;
-    return Sweep(p, BasicCellsOf(p), NoRecord{}, one);
+    BasicCells basic = BasicCellsOf(p);
+    return Sweep(p, basic, NoRecord{}, one);
 }
 
 std::uint8_t DeterminePotentials(Problem& p, PotentialRecord& record) {
     FirstZeroEnds one;
-    return Sweep(p, BasicCellsOf(p), Recorder{record}, one);
+    BasicCells basic = BasicCellsOf(p);
+    return Sweep(p, basic, Recorder{record}, one);
 }
 
 void CompletePlan(Problem& p, PotentialRecord& record, BasicZeros& zeros) {
-    CompletePlan(p, BasicCellsOf(p), record, zeros);
+    BasicCells basic = BasicCellsOf(p);
+    CompletePlan(p, basic, record, zeros);
 }
 
-void CompletePlan(Problem& p, const BasicCells& basic, PotentialRecord& record, BasicZeros& zeros) {
+void CompletePlan(Problem& p, BasicCells& basic, PotentialRecord& record, BasicZeros& zeros) {
     zeros.count = 0;
     ZeroList list{zeros};
     Sweep(p, basic, Recorder{record}, list);

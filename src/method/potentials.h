@@ -71,5 +71,6 @@ struct BasicZeros {
 // calls; record holds each potential with the cell it came from, in the order
 // this sweep found them (each row or column from one found before it).
 void CompletePlan(Problem& p, PotentialRecord& record, BasicZeros& zeros);
-// The same from the basic cells of X as bits, found already.
-void CompletePlan(Problem& p, const BasicCells& basic, PotentialRecord& record, BasicZeros& zeros);
+// The same from the basic cells of X as bits, found already, which gain the
+// basic zeros.
+void CompletePlan(Problem& p, BasicCells& basic, PotentialRecord& record, BasicZeros& zeros);

@@ -70,12 +70,9 @@ int KeyRows(const Problem& p, CellKeys& keys, BasicCells& cells) {
     Lanes inHigh;
     InTable(p, inLow, inHigh);
     const Lanes place = {0, 1, 2, 3};
-    const Lanes bitLow = {1 << 1, 1 << 2, 1 << 3, 1 << 4};
-    const Lanes bitHigh = {1 << 5, 1 << 6, 1 << 7, 1 << 8};
     Lanes costsSeen{};
     Lanes basic{};
-    Lanes columnLow{};
-    Lanes columnHigh{};
+    BasicRows<Wide> rows;
     cells.cells = 0;
 #pragma GCC unroll 6
     for (int i = 1; i <= Rows; ++i) {
@@ -93,27 +90,20 @@ int KeyRows(const Problem& p, CellKeys& keys, BasicCells& cells) {
         std::memcpy(&keys.row[i][0], &low, sizeof low);
         costsSeen |= inLow & (costLow + KeyedCost);
         Lanes high = Lanes{} + NoCandidate;
-        Lanes rowBits = basicLow & bitLow;
-        columnLow |= basicLow & (1 << i);
+        Lanes basicHigh{};
         if constexpr (Wide) {
             const Lanes candidateHigh = inHigh & (planHigh < 0);
-            const Lanes basicHigh = inHigh & ~candidateHigh;
+            basicHigh = inHigh & ~candidateHigh;
             basic += basicHigh;
             high = (KeyOfCost<Max>(costHigh, place + PlaceOf(i, 5)) & candidateHigh) |
                    (~candidateHigh & NoCandidate);
             costsSeen |= inHigh & (costHigh + KeyedCost);
-            rowBits |= basicHigh & bitHigh;
-            columnHigh |= basicHigh & (1 << i);
         }
         std::memcpy(&keys.row[i][4], &high, sizeof high);
-        cells.inRow[i] = static_cast<Bits>(OrOfLanes(rowBits));
-        cells.cells |= std::uint64_t{cells.inRow[i] >> 1} << ((i - 1) * p.Nb);
+        rows.Add(cells, p, i, basicLow, basicHigh);
     }
-    std::memcpy(&cells.inColumn[1], &columnLow, sizeof columnLow);
-    std::memcpy(&cells.inColumn[5], &columnHigh, sizeof columnHigh);
-    cells.inColumn[7] = 0;
-    cells.inColumn[8] = 0;
-    const bool keyed = (OrOfLanes(costsSeen) & ~KeyedCostBits) == 0;
+    rows.Finish(cells);
+    const bool keyed = MaskOfLanes((costsSeen & ~KeyedCostBits) == 0) == 0xF;
     keys.scan = keyed ? &ScanRows<Rows, Wide, Max> : nullptr;
     // Each basic lane is all ones: -1 for each basic cell.
     return -(basic[0] + basic[1] + basic[2] + basic[3]);
