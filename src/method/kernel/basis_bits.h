@@ -31,8 +31,9 @@ template <int Rows> BasicCells BasicCellsOfRows(const Problem& p) {
     Lanes columnLow{};
     Lanes columnHigh{};
     BasicCells cells;
+    const int rows = CountOf<Rows>(p.Na);
 #pragma GCC unroll 6
-    for (int i = 1; i <= Rows; ++i) {
+    for (int i = 1; i <= rows; ++i) {
         Lanes low;
         Lanes high;
         LoadRow(p.X[i], low, high);

@@ -34,8 +34,9 @@ std::int32_t ScanRows(const Problem& p, const CellKeys& keys, std::uint8_t& row,
     const auto taken = [](auto potential) { return Max ? -potential : potential; };
     Lanes leastLow = Lanes{} + NoCandidate;
     Lanes leastHigh = Lanes{} + NoCandidate;
+    const int rows = CountOf<Rows>(p.Na);
 #pragma GCC unroll 6
-    for (int i = 1; i <= Rows; ++i) {
+    for (int i = 1; i <= rows; ++i) {
         Lanes keyLow;
         std::memcpy(&keyLow, &keys.row[i][0], sizeof keyLow);
         const std::int32_t alfa = taken(p.alfa[i]) << KeyPlaceBits;
@@ -70,8 +71,9 @@ template <int Rows, bool Wide, bool Max> int KeyRows(const Problem& p, CellKeys&
     const Lanes place = {0, 1, 2, 3};
     Lanes costsSeen{};
     Lanes basic{};
+    const int rows = CountOf<Rows>(p.Na);
 #pragma GCC unroll 6
-    for (int i = 1; i <= Rows; ++i) {
+    for (int i = 1; i <= rows; ++i) {
         Lanes costLow;
         Lanes costHigh;
         Lanes planLow;
