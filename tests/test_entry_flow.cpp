@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "big_m.h"
 #include "script_keys.h"
 #include "support/run.h"
 #include "typed_ahead.h"
@@ -45,6 +46,42 @@ TEST(EntryFlow, PromptsOnRowOne) {
 
 // Keys typed ahead come first and then leave the key path: the console
 // reads from the source behind directly, which alone sees the waits.
+// With blocked routes the cost field shows M where the digits would stand,
+// the table M where the cost's digits start; the Right arrow types nothing,
+// and without the option M is no key of the entry.
+TEST(EntryFlow, TheCostMTypedAndEchoedIntoTheTable) {
+    const std::string keys = "2\r2\r5\r5\r5\r5\r" + ArrowRight + "m7\r1\rM\b2\rM\r";
+    const RunRecord run = RunWithKeys(keys + "xxxx", RunProgram, FirstPlanRule::RowMinimum, true);
+    const std::string heading = "Onim kunin engiz" + std::string(12, ' ');
+    // waits[k] is the screen before key k: the costs' keys start at key 12.
+    const std::string cyan = "3333 33333 33333" + std::string(12, ' ') + "33 3 33";
+    const RowOneCase cases[] = {
+        {14, heading + "A1 - B1", cyan},            // after the Right arrow
+        {15, heading + "A1 - B1  M", cyan + "  b"}, // after m
+        {16, heading + "A1 - B1  M", cyan + "  b"}, // a digit after it is not taken
+        {20, heading + "A2 - B1  M", cyan + "  b"},
+        {21, heading + "A2 - B1", cyan}, // Backspace cleared it
+        {24, heading + "A2 - B2  M", cyan + "  b"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_LT(c.wait, run.waits.size());
+        EXPECT_EQ(RowOf(run.waits[c.wait], 1), c.text) << "wait " << c.wait;
+        EXPECT_EQ(ColoursOf(run.waits[c.wait], 1), c.colours) << "wait " << c.wait;
+    }
+    EXPECT_EQ(run.problem.C[1][1], BlockedCost);
+    EXPECT_EQ(run.problem.C[1][2], 1);
+    EXPECT_EQ(run.problem.C[2][1], 2);
+    EXPECT_EQ(run.problem.C[2][2], BlockedCost);
+    const ScreenModel& first = run.waits[keys.size()];
+    EXPECT_EQ(TextAt(first, 11, 6, 5), "M    ");
+    EXPECT_EQ(first.At(11, 6).colour, 11);
+    EXPECT_EQ(TextAt(first, 19, 9, 5), "M    ");
+
+    const RunRecord plain = RunWithKeys("2\r2\r5\r5\r5\r5\rM7\r1\r2\rm3\rxxxx");
+    EXPECT_EQ(plain.problem.C[1][1], 7);
+    EXPECT_EQ(plain.problem.C[2][2], 3);
+}
+
 TEST(EntryFlow, KeysTypedAheadLeaveTheKeyPathOnceSpent) {
     const std::vector<std::uint8_t> typed = {'1', '2'};
     const std::vector<std::uint8_t> after = {'3'};

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -838,8 +839,9 @@ bool AsksOrSaysItWaits(const ScreenModel& s) {
 }
 
 // What tells each kind of mistake's name, whatever its cell and values;
-// the first that a name holds is its kind.
-constexpr std::string_view MistakeKinds[] = {
+// the first that a name holds is its kind. The entering cell's four differ
+// for the largest profit.
+constexpr std::string_view MinimumKinds[] = {
     "min d >= 0: T",
     "Tanbasi kate",
     "bazistik emes",
@@ -856,9 +858,26 @@ constexpr std::string_view MistakeKinds[] = {
     "Theta en kishi man",
     "= min(",
 };
+constexpr std::string_view MaximumKinds[] = {
+    "max d <= 0: T",
+    "Tanbasi kate",
+    "bazistik emes",
+    "kerek",
+    "kobeitindisi zhok",
+    "eki ret kosilgan",
+    "Bul aldingi F",
+    "< max d",
+    "> 0",
+    "<= 0",
+    "bos torkoz",
+    "Cikl zhol",
+    "Theta (-)",
+    "Theta en kishi man",
+    "= min(",
+};
 
-std::string_view KindOf(const std::string& name) {
-    for (const std::string_view kind : MistakeKinds) {
+std::string_view KindOf(const std::string& name, std::span<const std::string_view> kinds) {
+    for (const std::string_view kind : kinds) {
         if (name.find(kind) != std::string::npos) {
             return kind;
         }
@@ -866,18 +885,22 @@ std::string_view KindOf(const std::string& name) {
     return {};
 }
 
-// The same runs answered with a usual mistake first at every question that
+// Seeded runs answered with a usual mistake first at every question that
 // has one (a different one from problem to problem): row 1 names each with
-// two tries left, the run goes through the same tables, and every such
-// answer counts as right after a retry, as a plain wrong try does.
-TEST(PracticeRun, AMistakeNamedAtEveryQuestionThatHasOneCountsAsAnyWrongTry) {
-    Draw draw(2024);
+// two tries left, the run goes through the same tables, every wait asks or
+// says it waits, and every such answer counts as right after a retry, as a
+// plain wrong try does. Every kind of mistake comes at least once.
+void ExpectEveryMistakeNamed(std::uint64_t seed, int problems, bool maximise,
+                             std::span<const FirstPlanRule> rules,
+                             std::span<const std::string_view> expected) {
+    Draw draw(seed);
     std::size_t named = 0;
     std::vector<std::string_view> kinds;
-    for (int n = 0; n < 300; ++n) {
+    for (int n = 0; n < problems; ++n) {
         const TypedProblem t = SeededProblem(draw);
-        const FirstPlanRule rule = AllFirstPlanRules[static_cast<std::size_t>(n) % 4];
-        const Problem entered = EnteredProblem(t);
+        const FirstPlanRule rule = rules[static_cast<std::size_t>(n) % rules.size()];
+        Problem entered = EnteredProblem(t);
+        entered.Maximise = maximise;
         const std::vector<TableAnswers> answers = AnswersOf(entered, rule);
         PracticeScript script(answers);
         std::vector<std::string> rows;
@@ -885,12 +908,13 @@ TEST(PracticeRun, AMistakeNamedAtEveryQuestionThatHasOneCountsAsAnyWrongTry) {
             const NamedTry& pick = q.tries[static_cast<std::size_t>(n) % q.tries.size()];
             script.Wrong(q.table, q.step, q.index, {pick.attempt});
             rows.push_back(NamedRow(q, pick));
-            const std::string_view kind = KindOf(pick.name);
+            const std::string_view kind = KindOf(pick.name, expected);
             if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) {
                 kinds.push_back(kind);
             }
         }
-        const PracticeRecord practice = Practise(EntryKeys(t) + script.Keys(), RunPractice, rule);
+        const PracticeRecord practice =
+            Practise(EntryKeys(t) + script.Keys(), RunPractice, rule, maximise);
         ASSERT_TRUE(practice.finished) << t.Describe() << ", " << RuleName(rule);
         named += rows.size();
 
@@ -914,9 +938,19 @@ TEST(PracticeRun, AMistakeNamedAtEveryQuestionThatHasOneCountsAsAnyWrongTry) {
                   score + " ")
             << t.Describe();
     }
-    EXPECT_GT(named, 3000u);
-    // Every kind of mistake came at least once.
-    EXPECT_EQ(kinds.size(), std::size(MistakeKinds));
+    EXPECT_GT(named, 10u * static_cast<std::size_t>(problems));
+    EXPECT_EQ(kinds.size(), expected.size());
+}
+
+TEST(PracticeRun, AMistakeNamedAtEveryQuestionThatHasOneCountsAsAnyWrongTry) {
+    ExpectEveryMistakeNamed(2024, 300, false, AllFirstPlanRules, MinimumKinds);
+}
+
+// The same for the largest profit: the entering cell's mistakes in their
+// forms, "(2,2) = -3 <= 0", "(2,2) = 1 < max d", "max d = 3 > 0", "max d <=
+// 0: T".
+TEST(PracticeRun, ForTheLargestProfitTheMistakesAreNamedInTheirForms) {
+    ExpectEveryMistakeNamed(2027, 200, true, AllMaximumRules, MaximumKinds);
 }
 
 // With blocked routes the values of a mistake hold M and are typed and named

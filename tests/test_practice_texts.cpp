@@ -70,6 +70,12 @@ Mistake Of(MistakeKind kind, CellPlace cell = {}, std::int32_t value = 0) {
     return m;
 }
 
+// The same for the largest profit.
+Mistake Largest(Mistake m) {
+    m.maximise = true;
+    return m;
+}
+
 // The question after a wrong try named as the mistake, two tries left.
 void Named(Console& con, const Question& q, const Mistake& m) {
     WriteQuestion(con, Verdict::Wrong, 2, nullptr, q, m);
@@ -150,6 +156,18 @@ TEST(PracticeTexts, TheLongestStandWholeOnRowOne) {
                                  Entering{6, 6, EncodeM(-49995, -5), PivotRule::LowestCell}, false);
          },
          "Komek  X = (6,6): birinshi d < 0 = -5M-49995"},
+        {"the entering cell of the largest profit, the largest estimate",
+         [&](Console& con) {
+             ExplainEnteringCell(con, true, Entering{6, 6, 49995, PivotRule::SteepestEstimate},
+                                 true);
+         },
+         "Komek  X = (6,6): max d = 49995"},
+        {"the entering cell of the largest profit under the guard, with M",
+         [&](Console& con) {
+             ExplainEnteringCell(con, true,
+                                 Entering{6, 6, EncodeM(49995, 5), PivotRule::LowestCell}, true);
+         },
+         "Komek  X = (6,6): birinshi d > 0 = 5M+49995"},
         {"Theta of seven digits",
          [&](Console& con) {
              ExplainTheta(con, true, Leaving{6, 6, 4999995});
@@ -255,6 +273,36 @@ TEST(PracticeTexts, TheLongestStandWholeOnRowOne) {
                    Of(MistakeKind::OptimalWithNegative, {}, EncodeM(-49995, -5)));
          },
          "min d = -5M-49995 < 0, tagi 2 ret  X = ?  T - Sheshim tiimdi", true},
+        // For the largest profit, the entering cell's in their forms.
+        {"a profit's entering cell of estimate 0 or less",
+         [&](Console& con) {
+             Named(con, {Asked::EnteringCell},
+                   Largest(Of(MistakeKind::EnteringNotNegative, corner, EncodeM(-49995, -5))));
+         },
+         "(6,6) = -5M-49995 <= 0, tagi 2 ret  X = ?  T - Sheshim tiimdi", true},
+        {"a profit's entering cell not the largest",
+         [&](Console& con) {
+             Named(con, {Asked::EnteringCell},
+                   Largest(Of(MistakeKind::EnteringNotSmallest, corner, 49995)));
+         },
+         "(6,6) = 49995 < max d, tagi 2 ret  X = ?  T - Sheshim tiimdi", true},
+        {"a profit's entering cell not the largest, too wide with M",
+         [&](Console& con) {
+             Named(con, {Asked::EnteringCell},
+                   Largest(Of(MistakeKind::EnteringNotSmallest, corner, EncodeM(49995, 5))));
+         },
+         "(6,6) < max d, tagi 2 ret  X = ?  T - Sheshim tiimdi", true},
+        {"a profit's plan called optimal with a positive estimate",
+         [&](Console& con) {
+             Named(con, {Asked::EnteringCell},
+                   Largest(Of(MistakeKind::OptimalWithNegative, {}, EncodeM(49995, 5))));
+         },
+         "max d = 5M+49995 > 0, tagi 2 ret  X = ?  T - Sheshim tiimdi", true},
+        {"a cell picked in a profit's optimal plan",
+         [&](Console& con) {
+             Named(con, {Asked::EnteringCell}, Largest(Of(MistakeKind::CellWhenOptimal)));
+         },
+         "max d <= 0: T, tagi 2 ret  X = ?  T - Sheshim tiimdi", true},
         {"a cell picked in an optimal plan",
          [&](Console& con) { Named(con, {Asked::EnteringCell}, Of(MistakeKind::CellWhenOptimal)); },
          "min d >= 0: T, tagi 2 ret  X = ?  T - Sheshim tiimdi", true},

@@ -304,7 +304,8 @@ std::vector<int> Canonical(const Problem& p) {
 constexpr int StandInForM = 1000000;
 
 int StandInOf(std::int32_t cost) {
-    return IsBlocked(cost) ? StandInForM : IsBlocked(-cost) ? -StandInForM : cost;
+    // -M for a blocked route of the largest profit.
+    return cost == BlockedCost ? StandInForM : cost == -BlockedCost ? -StandInForM : cost;
 }
 
 Problem WithStandIns(Problem p) {
@@ -367,8 +368,9 @@ void ExpectSetMeets(const VariantOptions& o, const std::string& folder) {
             << onSheet;
         std::string row = "| A1 |";
         for (int j = 1; j <= entered.Nb; ++j) {
+            const std::string mText = o.maximise ? "-M" : "M";
             row +=
-                " " + (IsBlocked(entered.C[1][j]) ? "M" : std::to_string(entered.C[1][j])) + " |";
+                " " + (IsBlocked(entered.C[1][j]) ? mText : std::to_string(entered.C[1][j])) + " |";
         }
         EXPECT_NE(onSheet.find(row + " " + std::to_string(entered.A[1]) + " |\n"),
                   std::string::npos)
@@ -546,6 +548,32 @@ TEST(Variants, WithBlockedRoutesEverySetMeetsItsOptions) {
             o.nb = static_cast<std::uint8_t>(nb);
             o.seed = static_cast<std::uint64_t>(77 + made);
             o.firstPlan = AllFirstPlanRules[static_cast<std::size_t>(made) % 4];
+            o.firstPlanNamed = true;
+            o.blockedRoutes = true;
+            SCOPED_TRACE(OptionsText(o));
+            const WrittenSet set = Write(o, temp, "blocked-" + std::to_string(made++));
+            ASSERT_EQ(set.status, 0);
+            ExpectSetMeets(o, set.folder);
+        }
+    }
+}
+
+// The same for the largest profit: its blocked routes worth -M, each the
+// word M in the file.
+TEST(Variants, ForTheLargestProfitWithBlockedRoutesEverySetMeetsItsOptions) {
+    TempFolder temp;
+    int made = 0;
+    for (const VariantKindWord& kind : VariantKindWords) {
+        for (const auto& [na, nb] :
+             {std::pair{2, 3}, std::pair{3, 4}, std::pair{4, 4}, std::pair{5, 5}}) {
+            VariantOptions o;
+            o.count = 3;
+            o.maximise = true;
+            o.kind = kind.kind;
+            o.na = static_cast<std::uint8_t>(na);
+            o.nb = static_cast<std::uint8_t>(nb);
+            o.seed = static_cast<std::uint64_t>(91 + made);
+            o.firstPlan = AllMaximumRules[static_cast<std::size_t>(made) % 4];
             o.firstPlanNamed = true;
             o.blockedRoutes = true;
             SCOPED_TRACE(OptionsText(o));

@@ -39,8 +39,7 @@ std::uint64_t CellBit(const Problem& p, int row, int col) {
 
 } // namespace
 
-bool GrowTree(const Problem& p, const PotentialRecord& potentials, BasisTree& tree) {
-    const int basic = KeyCells(p, tree.keys);
+bool GrowTree(const Problem& p, const PotentialRecord& potentials, int basic, BasisTree& tree) {
     if (basic != p.Na + p.Nb - 1 || potentials.count != basic) {
         return false;
     }
@@ -50,8 +49,7 @@ bool GrowTree(const Problem& p, const PotentialRecord& potentials, BasisTree& tr
     // subtree is whole before it joins its parent's.
     tree.below = EachNodeAlone;
     for (int k = potentials.count - 1; k >= 0; --k) {
-        const PotentialStep& step = potentials.steps[static_cast<std::size_t>(k)];
-        const int node = step.line == Line::Column ? ColumnNode(step.col) : RowNode(step.row);
+        const int node = potentials.nodes[static_cast<std::size_t>(k)];
         tree.below[tree.parent[node]] |= tree.below[node];
     }
     return true;

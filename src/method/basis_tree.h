@@ -11,11 +11,13 @@
 
 // The steps of the method on the basis tree the loop keeps (kept_tree.h).
 
-// The tree of the complete plan in X, and its cells' keys, from the
-// potentials as a sweep that found them all records them: each potential came from the cell that
-// joins its row or column to the part known before. False when the plan has more basic cells than
-// the tree, which a plan of the method never has.
-bool GrowTree(const Problem& p, const PotentialRecord& potentials, BasisTree& tree);
+// The tree of the complete plan in X, whose cells' keys are made (KeyCells,
+// and each basic zero since keyed as basic), from the potentials as a sweep
+// that found them all records them: each potential came from the cell that
+// joins its row or column to the part known before. basic is the number of
+// basic cells. False when the plan has more basic cells than the tree,
+// which a plan of the method never has.
+bool GrowTree(const Problem& p, const PotentialRecord& potentials, int basic, BasisTree& tree);
 
 // The cycle of the entering cell (PivotRow, PivotCol): the entering cell,
 // then the cells of the tree's path from its column to its row.

@@ -68,6 +68,16 @@ constexpr std::int64_t Widen(std::int32_t v) {
     return EncodeWideM(m.a, m.b);
 }
 
+// The wide encoding of a value without M is the value itself: those are the
+// values whose WideBits are below WideBitsOfPlain, and so is the or of the
+// WideBits of values that all are.
+constexpr std::uint32_t WideBits(std::int32_t v) {
+    return static_cast<std::uint32_t>(v) + std::uint32_t{MUnit / 2};
+}
+inline constexpr std::uint32_t WideBitsOfPlain = MUnit;
+static_assert(Widen(-MUnit / 2) == -MUnit / 2 && Widen(MUnit / 2 - 1) == MUnit / 2 - 1 &&
+              Widen(MUnit / 2) != MUnit / 2 && Widen(-MUnit / 2 - 1) != -MUnit / 2 - 1);
+
 // Whether a cost is M's: a blocked route. For the largest profit a blocked
 // route is worth -M.
 constexpr bool IsBlocked(std::int32_t cost) {

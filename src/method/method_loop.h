@@ -116,14 +116,23 @@ template <MethodView View> void CompleteBasisStep(Problem& p, View& view) {
     }
 }
 
-// The same in one sweep; sweep holds each potential with the cell it came
-// from, each after the one it was found from.
-template <MethodView View> void CompleteBasisStep(Problem& p, View& view, PotentialRecord& sweep) {
+// The same in one sweep from the plan's basic cells as bits; sweep holds
+// each potential with the cell it came from, each after the one it was
+// found from, and each basic zero is keyed as basic too. Returns the number
+// of basic zeros.
+template <MethodView View>
+int CompleteBasisStep(Problem& p, View& view, BasicCells& basic, PotentialRecord& sweep,
+                      CellKeys& keys) {
     BasicZeros zeros;
-    CompletePlan(p, sweep, zeros);
+    CompletePlan(p, basic, sweep, zeros);
     for (int k = 0; k < zeros.count; ++k) {
-        TellBasicZero(p, view, zeros.cells[static_cast<std::size_t>(k)]);
+        std::uint8_t row = 0;
+        std::uint8_t col = 0;
+        DecodeCell(p, zeros.cells[static_cast<std::size_t>(k)], row, col);
+        KeyAsBasic(keys, row, col);
+        view.BasicZeroAdded(p, row, col);
     }
+    return zeros.count;
 }
 
 // The potentials of the complete plan, in the order the sweep finds them.
@@ -135,7 +144,7 @@ template <MethodView View> void PotentialsStep(Problem& p, View& view) {
         while (DeterminePotentials(p, record) != 0) {
         }
         for (int k = 0; k < record.count; ++k) {
-            view.PotentialFound(p, record.steps[static_cast<std::size_t>(k)]);
+            view.PotentialFound(p, StepOf(record, k));
         }
     }
 }
@@ -147,9 +156,12 @@ template <MethodView View> void PotentialsStep(Problem& p, View& view) {
 template <MethodView View>
 bool FirstTableStep(Problem& p, View& view, BasisTree& tree, bool& grown) {
     view.TableStarts(p);
+    // The keys and the basic cells in one pass over the plan.
+    BasicCells basic;
+    const int planCells = KeyCells(p, tree.keys, basic);
     PotentialRecord sweep;
-    CompleteBasisStep(p, view, sweep);
-    grown = GrowTree(p, sweep, tree);
+    const int zeros = CompleteBasisStep(p, view, basic, sweep, tree.keys);
+    grown = GrowTree(p, sweep, planCells + zeros, tree);
     if (grown) {
         RecordObjective(p, sweep);
     } else {

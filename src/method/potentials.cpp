@@ -14,35 +14,39 @@ std::uint8_t AddBasicZero(Problem& p, int i, int j) {
 
 // What a caller that wants only the potentials keeps of their order.
 struct NoRecord {
-    void Clear() {}
-    void Add(Line, int, int) {}
-    void Done(const BasicCells&) {}
+    static constexpr bool wanted = false;
 };
 
 // The order of the potentials, for a caller that wants it.
 struct Recorder {
+    static constexpr bool wanted = true;
     PotentialRecord& record;
-    const Problem& p;
-    void Clear() {
-        record.count = 0;
-        record.parent.fill(0);
-        record.cost = 0;
-    }
-    void Add(Line line, int i, int j) {
-        record.steps[record.count++] = {line, static_cast<std::uint8_t>(i),
-                                        static_cast<std::uint8_t>(j)};
-        const bool ofColumn = line == Line::Column;
-        record.parent[static_cast<std::size_t>(ofColumn ? ColumnNode(j) : RowNode(i))] =
-            static_cast<std::uint8_t>(ofColumn ? RowNode(i) : ColumnNode(j));
-        record.cost += Widen(p.C[i][j]) * p.X[i][j];
-    }
-    void Done(const BasicCells& basic) { record.cells = basic.cells; }
 };
+
+// The record the sweep writes: the caller's, or none.
+template <class Record> PotentialRecord& RecordOf(Record& record, PotentialRecord& none) {
+    if constexpr (Record::wanted) {
+        return record.record;
+    } else {
+        return none;
+    }
+}
 
 // The lowest of 1..n whose bit is set (set = true) or clear, or 0 for none.
 int FirstWith(Bits known, int n, bool set) {
     const Bits wanted = (set ? known : ~known) & (((Bits{1} << n) - 1) << 1);
     return wanted == 0 ? 0 : std::countr_zero(wanted);
+}
+
+// The cost of the cells the record's potentials came from, each cost
+// widened: for costs that hold M.
+std::int64_t WideCostOf(const Problem& p, const PotentialRecord& record) {
+    std::int64_t wide = 0;
+    for (int k = 0; k < record.count; ++k) {
+        const PotentialStep step = StepOf(record, k);
+        wide += Widen(p.C[step.row][step.col]) * p.X[step.row][step.col];
+    }
+    return wide;
 }
 
 // The sweeps work on bits: the basic cells of each row and column, and the
@@ -56,50 +60,73 @@ int FirstWith(Bits known, int n, bool set) {
 // The sweeps of one call, from alfa[1] = 0 on, until every potential is
 // known or they stall; when completing, each stall is joined by a basic zero
 // and the sweeps go on from it, which reaches the same zeros and the same
-// potentials as calling again from the start after each one would.
-template <class Record, class Zeros> std::uint8_t Sweep(Problem& p, Record& record, Zeros& zeros) {
-    BasicCells basic = BasicCellsOf(p);
-    record.Clear();
+// potentials as calling again from the start after each one would. A sweep
+// stalls when its columns find no new row: the next would start from no line
+// that has not given all it can. What a line gives is worked out from
+// values held while it gives them, so that the record written as it goes
+// makes nothing be read again.
+template <class Record, class Zeros>
+std::uint8_t Sweep(Problem& p, BasicCells& basic, Record record, Zeros& zeros) {
+    PotentialRecord none;
+    PotentialRecord& found = RecordOf(record, none);
+    if constexpr (Record::wanted) {
+        found.parent = {};
+    }
+    int count = 0;
+    // The cost of the cells the potentials came from as plain numbers, and
+    // whether each was its own wide encoding (big_m.h).
+    std::int64_t cost = 0;
+    std::uint32_t costBits = 0;
+    const auto add = [&](int node, int from, int i, int j) {
+        if constexpr (Record::wanted) {
+            found.nodes[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(node);
+            found.parent[static_cast<std::size_t>(node)] = static_cast<std::uint8_t>(from);
+            cost += std::int64_t{p.C[i][j]} * p.X[i][j];
+            costBits |= WideBits(p.C[i][j]);
+        }
+    };
+    const auto end = [&](std::uint8_t zero) {
+        if constexpr (Record::wanted) {
+            found.count = static_cast<std::uint8_t>(count);
+            found.cells = basic.cells;
+            found.cost = costBits < WideBitsOfPlain ? cost : WideCostOf(p, found);
+        }
+        return zero;
+    };
     p.alfa[1] = 0;
+    const Bits allRows = ((Bits{1} << p.Na) - 1) << 1;
+    const Bits allColumns = ((Bits{1} << p.Nb) - 1) << 1;
     Bits rowKnown = Bits{1} << 1;
     Bits colKnown = 0;
     Bits rowsSwept = 0;
     Bits colsSwept = 0;
-    int knownCount = 1;
-    const int wanted = p.Na + p.Nb;
     for (;;) {
-        bool stalled = true;
-        const Bits newRows = rowKnown & ~rowsSwept;
-        rowsSwept = rowKnown;
-        for (Bits rows = newRows; rows != 0; rows &= rows - 1) {
+        for (Bits rows = rowKnown & ~rowsSwept; rows != 0; rows &= rows - 1) {
             const int i = std::countr_zero(rows);
+            const std::int32_t alfa = p.alfa[i];
             for (Bits fresh = basic.inRow[i] & ~colKnown; fresh != 0; fresh &= fresh - 1) {
                 const int j = std::countr_zero(fresh);
                 colKnown |= Bits{1} << j;
-                p.betta[j] = p.C[i][j] - p.alfa[i];
-                record.Add(Line::Column, i, j);
-                ++knownCount;
-                stalled = false;
+                p.betta[j] = p.C[i][j] - alfa;
+                add(ColumnNode(j), RowNode(i), i, j);
             }
         }
-        const Bits newCols = colKnown & ~colsSwept;
-        colsSwept = colKnown;
-        for (Bits cols = newCols; cols != 0; cols &= cols - 1) {
+        rowsSwept = rowKnown;
+        for (Bits cols = colKnown & ~colsSwept; cols != 0; cols &= cols - 1) {
             const int j = std::countr_zero(cols);
+            const std::int32_t betta = p.betta[j];
             for (Bits fresh = basic.inColumn[j] & ~rowKnown; fresh != 0; fresh &= fresh - 1) {
                 const int i = std::countr_zero(fresh);
                 rowKnown |= Bits{1} << i;
-                p.alfa[i] = p.C[i][j] - p.betta[j];
-                record.Add(Line::Row, i, j);
-                ++knownCount;
-                stalled = false;
+                p.alfa[i] = p.C[i][j] - betta;
+                add(RowNode(i), ColumnNode(j), i, j);
             }
         }
-        if (knownCount == wanted) {
-            record.Done(basic);
-            return 0;
+        colsSwept = colKnown;
+        if (rowKnown == allRows && colKnown == allColumns) {
+            return end(0);
         }
-        if (!stalled) {
+        if (rowKnown != rowsSwept) {
             continue;
         }
         // Join an undetermined potential to the determined ones with a basic
@@ -116,7 +143,7 @@ template <class Record, class Zeros> std::uint8_t Sweep(Problem& p, Record& reco
         }
         const std::uint8_t zero = AddBasicZero(p, row, col);
         if (!zeros.Add(zero)) {
-            return zero;
+            return end(zero);
         }
         // The zero's cell gives the potential of the line it joins, which
         // the next sweep goes on from.
@@ -126,16 +153,14 @@ template <class Record, class Zeros> std::uint8_t Sweep(Problem& p, Record& reco
         if ((rowKnown >> row & 1) == 0) {
             rowKnown |= Bits{1} << row;
             p.alfa[row] = p.C[row][col] - p.betta[col];
-            record.Add(Line::Row, row, col);
+            add(RowNode(row), ColumnNode(col), row, col);
         } else {
             colKnown |= Bits{1} << col;
             p.betta[col] = p.C[row][col] - p.alfa[row];
-            record.Add(Line::Column, row, col);
+            add(ColumnNode(col), RowNode(row), row, col);
         }
-        ++knownCount;
-        if (knownCount == wanted) {
-            record.Done(basic);
-            return 0;
+        if (rowKnown == allRows && colKnown == allColumns) {
+            return end(0);
         }
     }
 }
@@ -156,20 +181,24 @@ struct ZeroList {
 } // namespace
 
 std::uint8_t DeterminePotentials(Problem& p) {
-    NoRecord none;
     FirstZeroEnds one;
-    return Sweep(p, none, one);
+    BasicCells basic = BasicCellsOf(p);
+    return Sweep(p, basic, NoRecord{}, one);
 }
 
 std::uint8_t DeterminePotentials(Problem& p, PotentialRecord& record) {
-    Recorder recorder{record, p};
     FirstZeroEnds one;
-    return Sweep(p, recorder, one);
+    BasicCells basic = BasicCellsOf(p);
+    return Sweep(p, basic, Recorder{record}, one);
 }
 
 void CompletePlan(Problem& p, PotentialRecord& record, BasicZeros& zeros) {
-    Recorder recorder{record, p};
+    BasicCells basic = BasicCellsOf(p);
+    CompletePlan(p, basic, record, zeros);
+}
+
+void CompletePlan(Problem& p, BasicCells& basic, PotentialRecord& record, BasicZeros& zeros) {
     zeros.count = 0;
     ZeroList list{zeros};
-    Sweep(p, recorder, list);
+    Sweep(p, basic, Recorder{record}, list);
 }

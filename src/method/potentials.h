@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "basis_bits.h"
 #include "kept_tree.h"
 #include "problem.h"
 
@@ -19,18 +20,32 @@ struct PotentialStep {
 };
 
 // The potentials of one call in the order they were determined; alfa[1] = 0
-// comes first and is not among them. Each potential came from a row or
-// column found before it: that one is its node's parent (0 for row 1 and
-// for what the call did not reach), and the cost (cost times amount) of the
-// cells they came from is cost, in the wide encoding of a + bM (big_m.h). When the call returns 0,
-// cells holds bit CellNo - 1 of every basic cell.
+// comes first and is not among them. Each is kept as its node (row i node
+// i, column j node MaxN + j, as in kept_tree.h): each came from a row or
+// column found before it, its node's parent (0 for row 1 and for what the
+// call did not reach), along the basic cell between the two (StepOf). When
+// the call returns 0, cells holds bit CellNo - 1 of every basic cell and
+// cost the plan's cost (cost times amount over them) in the wide encoding
+// of a + bM (big_m.h).
 struct PotentialRecord {
     std::uint8_t count = 0;
-    std::array<PotentialStep, MaxLines> steps{};
+    std::array<std::uint8_t, MaxLines> nodes{};
     std::array<std::uint8_t, TreeNodes> parent{};
     std::uint64_t cells = 0;
     std::int64_t cost = 0;
 };
+
+// The k-th potential of the record as its step: the line it is of and the
+// basic cell it came from.
+inline PotentialStep StepOf(const PotentialRecord& record, int k) {
+    const int node = record.nodes[static_cast<std::size_t>(k)];
+    const int from = record.parent[static_cast<std::size_t>(node)];
+    if (node > MaxN) {
+        return {Line::Column, static_cast<std::uint8_t>(from),
+                static_cast<std::uint8_t>(node - MaxN)};
+    }
+    return {Line::Row, static_cast<std::uint8_t>(node), static_cast<std::uint8_t>(from - MaxN)};
+}
 
 // Determines alfa and betta from the basic cells, with alfa[1] = 0, in
 // sweeps: each sweep first takes every row whose alfa is known along its
@@ -56,3 +71,6 @@ struct BasicZeros {
 // calls; record holds each potential with the cell it came from, in the order
 // this sweep found them (each row or column from one found before it).
 void CompletePlan(Problem& p, PotentialRecord& record, BasicZeros& zeros);
+// The same from the basic cells of X as bits, found already, which gain the
+// basic zeros.
+void CompletePlan(Problem& p, BasicCells& basic, PotentialRecord& record, BasicZeros& zeros);

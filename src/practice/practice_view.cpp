@@ -361,7 +361,7 @@ PracticeView::Outcome PracticeView::AskEnteringCell(const Problem& p, bool optim
         if (optimal ? claim : !claim && picked == smallest_) {
             return Try::Right;
         }
-        mistake_ = EnteringMistake(optimal, claim, cursor_, picked, smallest_, false);
+        mistake_ = EnteringMistake(optimal, claim, cursor_, picked, smallest_, p.Maximise);
         return Try::Wrong;
     });
     return enteringOutcome_;

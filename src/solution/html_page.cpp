@@ -60,7 +60,6 @@ h2 .message { margin-left: 2em; }
 .keep { break-inside: avoid; }
 h2 { break-after: avoid; }
 section + section { break-before: page; }
-section > h1 { display: block; }
 p { font-family: "DejaVu Sans Mono", monospace; font-size: .95em; margin: 0; }
 table { border-collapse: collapse; margin: 0 0 .7em; font-family: "DejaVu Sans Mono", monospace;
   font-size: .95em; }

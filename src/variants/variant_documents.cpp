@@ -101,9 +101,10 @@ void RuleText(OutputBuffer& out, const VariantOptions& options) {
 // A sheet for each student, large enough to copy the table by hand.
 constexpr std::string_view SheetStyle = R"(.sheet { break-after: page; }
 .sheet:last-child { break-after: auto; }
-.student { font-family: "DejaVu Sans Mono", monospace; white-space: pre; margin: 0 0 2.5em; }
 .sheet h2 { font-size: 1.6em; margin: 0 0 .8em; }
 .sheet p { font-family: "DejaVu Sans", sans-serif; font-size: 1.2em; margin: 0 0 .6em; }
+.sheet .student { font-family: "DejaVu Sans Mono", monospace; white-space: pre;
+  margin: 0 0 2.5em; }
 .sheet table { font-size: 1.5em; margin: 1.2em 0 0; }
 .sheet th, .sheet td { border: 1px solid; padding: .5em .9em; min-width: 2.5em; }
 .sheet th { font-weight: bold; }

@@ -7,6 +7,7 @@
 
 #include "big_m.h"
 #include "same_problem.h"
+#include "sense.h"
 #include "variant_random.h"
 
 namespace {
@@ -105,7 +106,7 @@ void DrawBlockedRoutes(VariantRandom& random, Problem& p) {
         std::int32_t& cost = p.C[static_cast<std::size_t>(cell / p.Nb + 1)]
                                 [static_cast<std::size_t>(cell % p.Nb + 1)];
         if (!IsBlocked(cost)) {
-            cost = BlockedCost;
+            cost = BlockedValue(p);
             ++k;
         }
     }

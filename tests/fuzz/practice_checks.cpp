@@ -284,8 +284,11 @@ void PracticeChecker::Expect(const Problem& entered) {
                 for (const NamedTry& t : q.tries) {
                     a.mistakes.push_back(t.name);
                     // Too wide with M, the cell is named without its value.
-                    if (t.name.ends_with(" > min d")) {
-                        a.mistakes.push_back(t.name.substr(0, t.name.find(')') + 1) + " > min d");
+                    for (const std::string_view worse : {" > min d", " < max d"}) {
+                        if (t.name.ends_with(worse)) {
+                            a.mistakes.push_back(t.name.substr(0, t.name.find(')') + 1) +
+                                                 std::string(worse));
+                        }
                     }
                 }
             }

@@ -153,10 +153,13 @@ inline std::vector<QuestionMistakes> MistakesOf(const std::vector<TableAnswers>&
             add(t.table, Step::Potential, k,
                 (alfa ? "alfa[" + Text(step.row) : "betta[" + Text(step.col)) + "] = ?", m.tries);
         }
+        // The best estimate: the smallest, or the largest for the largest
+        // profit.
+        const bool max = entered.Maximise;
         std::int32_t smallest = t.estimates.front().value;
         for (std::size_t k = 0; k < t.estimates.size(); ++k) {
             const auto& [cell, value] = t.estimates[k];
-            smallest = std::min(smallest, value);
+            smallest = max ? std::max(smallest, value) : std::min(smallest, value);
             const std::int64_t c = cost(cell.row, cell.col);
             const std::int64_t a = t.alfa[cell.row];
             const std::int64_t b = t.betta[cell.col];
@@ -179,18 +182,20 @@ inline std::vector<QuestionMistakes> MistakesOf(const std::vector<TableAnswers>&
         std::vector<NamedTry> entering;
         if (t.optimal) {
             const CellPlace first = t.estimates.front().cell;
-            entering.push_back({Picked(first.row, first.col), "min d >= 0: T"});
+            entering.push_back(
+                {Picked(first.row, first.col), max ? "max d <= 0: T" : "min d >= 0: T"});
         } else {
-            entering.push_back({Claimed(), "min d = " + Narrow(smallest) + " < 0"});
+            entering.push_back({Claimed(), (max ? "max d = " : "min d = ") + Narrow(smallest) +
+                                               (max ? " > 0" : " < 0")});
             for (const auto& [cell, value] : t.estimates) {
-                if (value >= 0) {
-                    entering.push_back(
-                        {Picked(cell.row, cell.col),
-                         CellText(cell.row, cell.col) + " = " + Narrow(value) + " >= 0"});
-                } else if (value > smallest) {
-                    entering.push_back(
-                        {Picked(cell.row, cell.col),
-                         CellText(cell.row, cell.col) + " = " + Narrow(value) + " > min d"});
+                if (max ? value <= 0 : value >= 0) {
+                    entering.push_back({Picked(cell.row, cell.col), CellText(cell.row, cell.col) +
+                                                                        " = " + Narrow(value) +
+                                                                        (max ? " <= 0" : " >= 0")});
+                } else if (value != smallest) {
+                    entering.push_back({Picked(cell.row, cell.col),
+                                        CellText(cell.row, cell.col) + " = " + Narrow(value) +
+                                            (max ? " < max d" : " > min d")});
                 }
             }
         }

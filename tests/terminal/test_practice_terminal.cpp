@@ -23,10 +23,12 @@ const std::vector<int> Supplies{50, 20, 10};
 const std::vector<int> Demands{20, 40, 20};
 const std::vector<std::vector<int>> Costs{{1, 1, 6}, {5, 8, 8}, {8, 2, 8}};
 
-ScriptedRun PracticeAfter(std::span<const std::uint8_t> keys, FirstPlanRule firstPlan) {
+ScriptedRun PracticeAfter(std::span<const std::uint8_t> keys, FirstPlanRule firstPlan,
+                          bool maximise = false) {
     return RunScripted(
-        [firstPlan](Console& con) {
+        [firstPlan, maximise](Console& con) {
             Problem p;
+            p.Maximise = maximise;
             RunPractice(p, con, nullptr, firstPlan);
         },
         keys);
@@ -147,7 +149,7 @@ TypedProblem SmallProblem(Draw& draw) {
 }
 
 // One kind of mistake at one kind of question: the question's step, what
-// its row 1 starts with, and what the mistake's name holds (empty: a wrong
+// its row 1 starts with, and how the mistake's name ends (empty: a wrong
 // answer that is no usual mistake).
 struct MistakeCase {
     const char* name;
@@ -155,6 +157,7 @@ struct MistakeCase {
     std::string question;
     std::string mistake;
     bool laterTable = false;
+    bool maximise = false; // a problem of the largest profit, run with --max
 };
 
 const MistakeCase MistakeCases[] = {
@@ -174,32 +177,38 @@ const MistakeCase MistakeCases[] = {
     {"T with a negative estimate left", Step::Entering, "", "< 0"},
     {"a cell in an optimal plan", Step::Entering, "", "min d >= 0: T"},
     {"a corner on an empty cell", Step::Corner, "", "bos torkoz"},
-    {"a corner off the line of the one before", Step::Corner, "", "Cikl zhol"},
-    {"Theta from the (+) cells", Step::Theta, "", "Theta (-)"},
+    {"a corner off the line of the one before", Step::Corner, "", "kezektesip zhuredi"},
+    {"Theta from the (+) cells", Step::Theta, "", "torkozderden alinadi"},
     {"Theta the largest of the (-) cells", Step::Theta, "", "Theta en kishi man"},
-    {"a first plan's amount not the smaller of what is left", Step::PlanAmount, "", "= min("},
+    {"a first plan's amount not the smaller of what is left", Step::PlanAmount, "", ")"},
     {"F that is no usual mistake", Step::Objective, "", ""},
+    {"a profit's entering cell of estimate 0 or less", Step::Entering, "", "<= 0", false, true},
+    {"a profit's entering cell not the largest", Step::Entering, "", "< max d", false, true},
+    {"T with a positive estimate left", Step::Entering, "", "> 0", false, true},
+    {"a cell in a profit's optimal plan", Step::Entering, "", "max d <= 0: T", false, true},
 };
 
 // A seeded problem with such a mistake, the wrong try and what row 1 must
 // read after it.
 struct FoundCase {
+    bool maximise;
     TypedProblem problem;
     QuestionMistakes question;
     NamedTry wrong;
 };
 
 bool Matches(const MistakeCase& c, const QuestionMistakes& q, const NamedTry& t) {
-    return q.step == c.step && q.question.starts_with(c.question) &&
-           t.name.find(c.mistake) != std::string::npos && (!c.laterTable || q.table > 1);
+    return q.step == c.step && q.question.starts_with(c.question) && t.name.ends_with(c.mistake) &&
+           (!c.laterTable || q.table > 1);
 }
 
 std::optional<FoundCase> FindCase(const MistakeCase& c) {
     Draw draw(39);
     for (int n = 0; n < 2000; ++n) {
         const TypedProblem t = SmallProblem(draw);
-        const Problem entered = EnteredProblem(t);
-        const std::vector<TableAnswers> answers = AnswersOf(entered);
+        Problem entered = EnteredProblem(t);
+        entered.Maximise = c.maximise;
+        const std::vector<TableAnswers> answers = AnswersOf(entered, DefaultFirstPlan(c.maximise));
         const std::vector<QuestionMistakes> all = MistakesOf(answers, entered);
         if (c.mistake.empty()) {
             // F + 1, where that is no usual mistake of table 1's F.
@@ -212,7 +221,8 @@ std::optional<FoundCase> FindCase(const MistakeCase& c) {
                 }
             }
             if (!usual) {
-                return FoundCase{t,
+                return FoundCase{false,
+                                 t,
                                  {1, Step::Objective, 0, "F1 = ?", {}},
                                  {Typed(std::to_string(wrong)), "Kate"}};
             }
@@ -221,7 +231,7 @@ std::optional<FoundCase> FindCase(const MistakeCase& c) {
         for (const QuestionMistakes& q : all) {
             for (const NamedTry& named : q.tries) {
                 if (Matches(c, q, named)) {
-                    return FoundCase{t, q, named};
+                    return FoundCase{c.maximise, t, q, named};
                 }
             }
         }
@@ -237,7 +247,10 @@ struct ToTheTry {
 };
 
 std::optional<ToTheTry> KeysToTheTry(const FoundCase& found) {
-    PracticeScript script(AnswersOf(EnteredProblem(found.problem)));
+    const FirstPlanRule rule = DefaultFirstPlan(found.maximise);
+    Problem entered = EnteredProblem(found.problem);
+    entered.Maximise = found.maximise;
+    PracticeScript script(AnswersOf(entered, rule));
     script.Wrong(found.question.table, found.question.step, found.question.index,
                  {found.wrong.attempt});
     const bool open = found.problem.TotalSupply() != found.problem.TotalDemand();
@@ -262,7 +275,8 @@ std::optional<ToTheTry> KeysToTheTry(const FoundCase& found) {
     Console con(typed);
     try {
         Problem p;
-        RunPractice(p, con);
+        p.Maximise = found.maximise;
+        RunPractice(p, con, nullptr, rule);
     } catch (const InputEnded&) {
     }
     if (!seen.at) {
@@ -270,7 +284,7 @@ std::optional<ToTheTry> KeysToTheTry(const FoundCase& found) {
     }
     const std::span<const std::uint8_t> prefix = std::span(keys).first(*seen.at);
     return ToTheTry{{prefix.begin(), prefix.end()},
-                    PracticeAfter(prefix, FirstPlanRule::RowMinimum).screen};
+                    PracticeAfter(prefix, rule, found.maximise).screen};
 }
 
 // Each usual mistake typed or picked as the wrong answer on a real terminal:
@@ -284,8 +298,9 @@ TEST(PracticeOnATerminal, EachUsualMistakeIsNamedWithTheTriesLeft) {
         ASSERT_TRUE(to.has_value()) << c.name << ", " << found->problem.Describe();
         const std::string row = NamedRow(found->question, found->wrong);
 
-        TmuxSession session(TransportWith({"--practice"}));
-        session.WaitForModel(PracticeAfter({}, FirstPlanRule::RowMinimum).screen);
+        TmuxSession session(c.maximise ? TransportWith({"--max", "--practice"})
+                                       : TransportWith({"--practice"}));
+        session.WaitForModel(PracticeAfter({}, DefaultFirstPlan(c.maximise), c.maximise).screen);
         session.TypeCodes(to->keys);
         const PaneScreen pane = session.WaitForModel(to->screen);
         EXPECT_EQ(DiffPaneAndModel(pane, to->screen), "") << c.name;

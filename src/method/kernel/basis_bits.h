@@ -20,34 +20,49 @@ struct BasicCells {
     std::uint64_t cells = 0; // bit CellNo - 1 of each
 };
 
+// The basic cells gathered a row at a time, from lanes that are all ones
+// where a cell is basic: columns 1..4, and 5..8 when Wide.
+template <bool Wide> class BasicRows {
+  public:
+    void Add(BasicCells& cells, const Problem& p, int i, Lanes low, Lanes high) {
+        unsigned columns = MaskOfLanes(low);
+        columnLow_ |= low & (1 << i);
+        if constexpr (Wide) {
+            columns |= MaskOfLanes(high) << 4;
+            columnHigh_ |= high & (1 << i);
+        }
+        cells.inRow[static_cast<std::size_t>(i)] = columns << 1;
+        cells.cells |= std::uint64_t{columns} << ((i - 1) * p.Nb);
+    }
+    void Finish(BasicCells& cells) const {
+        std::memcpy(&cells.inColumn[1], &columnLow_, sizeof columnLow_);
+        std::memcpy(&cells.inColumn[5], &columnHigh_, sizeof columnHigh_);
+        cells.inColumn[7] = 0;
+        cells.inColumn[8] = 0;
+    }
+
+  private:
+    Lanes columnLow_{};
+    Lanes columnHigh_{};
+};
+
 // Whether each cell is basic, a row of four lanes at a time, the rows one
 // unrolled run.
 template <int Rows> BasicCells BasicCellsOfRows(const Problem& p) {
     Lanes inLow;
     Lanes inHigh;
     InTable(p, inLow, inHigh);
-    const Lanes bitLow = {1 << 1, 1 << 2, 1 << 3, 1 << 4};
-    const Lanes bitHigh = {1 << 5, 1 << 6, 1 << 7, 1 << 8};
-    Lanes columnLow{};
-    Lanes columnHigh{};
+    BasicRows<true> rows;
     BasicCells cells;
-    const int rows = CountOf<Rows>(p.Na);
+    const int count = CountOf<Rows>(p.Na);
 #pragma GCC unroll 6
-    for (int i = 1; i <= rows; ++i) {
+    for (int i = 1; i <= count; ++i) {
         Lanes low;
         Lanes high;
         LoadRow(p.X[i], low, high);
-        const Lanes basicLow = inLow & (low >= 0);
-        const Lanes basicHigh = inHigh & (high >= 0);
-        cells.inRow[i] = static_cast<Bits>(OrOfLanes((basicLow & bitLow) | (basicHigh & bitHigh)));
-        cells.cells |= std::uint64_t{cells.inRow[i] >> 1} << ((i - 1) * p.Nb);
-        columnLow |= basicLow & (1 << i);
-        columnHigh |= basicHigh & (1 << i);
+        rows.Add(cells, p, i, inLow & (low >= 0), inHigh & (high >= 0));
     }
-    std::memcpy(&cells.inColumn[1], &columnLow, sizeof columnLow);
-    std::memcpy(&cells.inColumn[5], &columnHigh, sizeof columnHigh);
-    cells.inColumn[7] = 0;
-    cells.inColumn[8] = 0;
+    rows.Finish(cells);
     return cells;
 }
 

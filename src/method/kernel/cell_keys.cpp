@@ -34,9 +34,9 @@ std::int32_t ScanRows(const Problem& p, const CellKeys& keys, std::uint8_t& row,
     const auto taken = [](auto potential) { return Max ? -potential : potential; };
     Lanes leastLow = Lanes{} + NoCandidate;
     Lanes leastHigh = Lanes{} + NoCandidate;
-    const int rows = CountOf<Rows>(p.Na);
+    const int count = CountOf<Rows>(p.Na);
 #pragma GCC unroll 6
-    for (int i = 1; i <= rows; ++i) {
+    for (int i = 1; i <= count; ++i) {
         Lanes keyLow;
         std::memcpy(&keyLow, &keys.row[i][0], sizeof keyLow);
         const std::int32_t alfa = taken(p.alfa[i]) << KeyPlaceBits;
@@ -62,18 +62,22 @@ std::int32_t ScanRows(const Problem& p, const CellKeys& keys, std::uint8_t& row,
 constexpr std::int32_t KeyedCostBits = 2 * KeyedCost - 1;
 
 // The keys of Rows rows, their lanes of columns 5..8 kept as NoCandidate
-// unless Wide; the scan of the shape when every cost is keyed. Returns the
-// number of basic cells.
-template <int Rows, bool Wide, bool Max> int KeyRows(const Problem& p, CellKeys& keys) {
+// unless Wide; the scan of the shape when every cost is keyed; the basic
+// cells as bits, from the same lanes of the plan. Returns the number of
+// basic cells.
+template <int Rows, bool Wide, bool Max>
+int KeyRows(const Problem& p, CellKeys& keys, BasicCells& cells) {
     Lanes inLow;
     Lanes inHigh;
     InTable(p, inLow, inHigh);
     const Lanes place = {0, 1, 2, 3};
     Lanes costsSeen{};
     Lanes basic{};
-    const int rows = CountOf<Rows>(p.Na);
+    BasicRows<Wide> rows;
+    cells.cells = 0;
+    const int count = CountOf<Rows>(p.Na);
 #pragma GCC unroll 6
-    for (int i = 1; i <= rows; ++i) {
+    for (int i = 1; i <= count; ++i) {
         Lanes costLow;
         Lanes costHigh;
         Lanes planLow;
@@ -81,24 +85,30 @@ template <int Rows, bool Wide, bool Max> int KeyRows(const Problem& p, CellKeys&
         LoadRow(p.C[i], costLow, costHigh);
         LoadRow(p.X[i], planLow, planHigh);
         const Lanes candidateLow = inLow & (planLow < 0);
-        basic -= inLow & (planLow >= 0);
+        const Lanes basicLow = inLow & ~candidateLow;
+        basic += basicLow;
         const Lanes low = (KeyOfCost<Max>(costLow, place + PlaceOf(i, 1)) & candidateLow) |
                           (~candidateLow & NoCandidate);
         std::memcpy(&keys.row[i][0], &low, sizeof low);
         costsSeen |= inLow & (costLow + KeyedCost);
         Lanes high = Lanes{} + NoCandidate;
+        Lanes basicHigh{};
         if constexpr (Wide) {
             const Lanes candidateHigh = inHigh & (planHigh < 0);
-            basic -= inHigh & (planHigh >= 0);
+            basicHigh = inHigh & ~candidateHigh;
+            basic += basicHigh;
             high = (KeyOfCost<Max>(costHigh, place + PlaceOf(i, 5)) & candidateHigh) |
                    (~candidateHigh & NoCandidate);
             costsSeen |= inHigh & (costHigh + KeyedCost);
         }
         std::memcpy(&keys.row[i][4], &high, sizeof high);
+        rows.Add(cells, p, i, basicLow, basicHigh);
     }
-    const bool keyed = (OrOfLanes(costsSeen) & ~KeyedCostBits) == 0;
+    rows.Finish(cells);
+    const bool keyed = MaskOfLanes((costsSeen & ~KeyedCostBits) == 0) == 0xF;
     keys.scan = keyed ? &ScanRows<Rows, Wide, Max> : nullptr;
-    return basic[0] + basic[1] + basic[2] + basic[3];
+    // Each basic lane is all ones: -1 for each basic cell.
+    return -(basic[0] + basic[1] + basic[2] + basic[3]);
 }
 
 bool PotentialsKeyed(const Problem& p) {
@@ -114,14 +124,19 @@ bool PotentialsKeyed(const Problem& p) {
 
 } // namespace
 
-int KeyCells(const Problem& p, CellKeys& keys) {
+int KeyCells(const Problem& p, CellKeys& keys, BasicCells& basic) {
     const auto key =
         p.Maximise
             ? WithShape(p,
                         [](auto s) { return &KeyRows<decltype(s)::rows, decltype(s)::wide, true>; })
             : WithShape(
                   p, [](auto s) { return &KeyRows<decltype(s)::rows, decltype(s)::wide, false>; });
-    return key(p, keys);
+    return key(p, keys, basic);
+}
+
+int KeyCells(const Problem& p, CellKeys& keys) {
+    BasicCells basic;
+    return KeyCells(p, keys, basic);
 }
 
 std::int32_t SteepestOfPlan(const Problem& p, std::uint8_t& row, std::uint8_t& col) {

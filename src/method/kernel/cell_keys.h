@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "basis_bits.h"
 #include "big_m.h"
 #include "problem.h"
 
@@ -69,7 +70,10 @@ struct CellKeys {
     KeyScan scan = nullptr;
 };
 
-// Every cell's key from C and X; returns the number of basic cells.
+// Every cell's key from C and X, and the basic cells as bits, in one pass
+// over the plan; returns the number of basic cells.
+int KeyCells(const Problem& p, CellKeys& keys, BasicCells& basic);
+// The keys alone.
 int KeyCells(const Problem& p, CellKeys& keys);
 
 // Cell (row, col) turned basic, or empty.

@@ -39,3 +39,15 @@ inline Lanes Smaller(Lanes a, Lanes b) {
 inline std::int32_t OrOfLanes(Lanes v) {
     return v[0] | v[1] | v[2] | v[3];
 }
+
+// Bit k set for each lane k that is all ones, of lanes that are all ones or
+// all zeros (those of a comparison): one instruction where the processor
+// has it (SSE's sign mask), else one lane at a time.
+inline unsigned MaskOfLanes(Lanes v) {
+#if defined(__SSE2__)
+    using Signs = float __attribute__((vector_size(16)));
+    return static_cast<unsigned>(__builtin_ia32_movmskps(reinterpret_cast<Signs>(v)));
+#else
+    return static_cast<unsigned>((v[0] & 1) | (v[1] & 2) | (v[2] & 4) | (v[3] & 8));
+#endif
+}
