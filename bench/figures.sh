@@ -94,8 +94,8 @@ function echoed(    v) {
 /^--solution three-by-three.txt / { command = "solution3"; next }
 /^--solution five-by-five.txt / { command = "solution5"; next }
 /^--variants 30 / { command = "variants"; next }
-/^  the reference +median / { got[command "-reference"] = $3; next }
-/^  the program +median / { got[command "-program"] = $3; next }
+/^  the reference +median / { got[command "-reference"] = $4; next }
+/^  the program +median / { got[command "-program"] = $4; next }
 /^  ratio: .*x the reference$/ { v = $2; sub(/x$/, "", v); got[command "-ratio"] = v; next }
 /goal, within 1.15x of the reference: / { got[command "-goal"] = goalText(); next }
 /^  minimal_curses +[0-9]+ +[0-9]+$/ { got["size-minimal"] = $3; next }

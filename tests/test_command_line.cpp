@@ -258,6 +258,8 @@ TEST(Solution, TheWorkedSolutionGoesToStandardOutputWithStatus0) {
         {{"--solution", "profits.txt"}, false, "worked-3x3-max.txt"},
         {{"--solution", "--max", "profits.txt"}, false, "worked-3x3-max.txt"},
         {{"--solution", "--max", "--first-plan", "row-maximum", "-"}, true, "worked-3x3-max.txt"},
+        // A file of max takes the rules of the largest profit without --max.
+        {{"--solution", "--first-plan", "row-maximum", "profits.txt"}, false, "worked-3x3-max.txt"},
         {{"--solution", "--format", "markdown", "profits.txt"}, false, "worked-3x3-max.md"},
     };
     TempFolder folder;

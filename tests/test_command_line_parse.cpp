@@ -123,6 +123,9 @@ TEST(CommandLineParse, MaxChoosesTheRulesOfTheLargestProfit) {
         {{"--solution", "--max", "--first-plan=vogel", "a.txt"}, FirstPlanRule::Vogel},
         {{"--practice", "--max"}, FirstPlanRule::RowMaximum},
         {{"a.txt"}, FirstPlanRule::RowMinimum},
+        // Only the file can say whether it is one of the largest profit.
+        {{"--first-plan", "largest-profit", "a.txt"}, FirstPlanRule::LargestProfit},
+        {{"--solution", "--first-plan", "row-maximum", "a.txt"}, FirstPlanRule::RowMaximum},
     };
     for (const auto& c : cases) {
         const CommandLine line = ParseCommandLine(c.arguments);

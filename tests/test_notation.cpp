@@ -403,6 +403,31 @@ TEST(Notation, TheCertificateOfAnOptimumThatNeedsABlockedRoute) {
     EXPECT_EQ(Of(mPart), "M: A*alfa + B*betta = 20*1 + 15*(-1) = 5 = X[2,2]");
 }
 
+// The same for the largest profit, where a blocked route is worth -M: the M
+// part of the certificate is less the amount on the blocked routes.
+TEST(Notation, TheCertificateOfALargestProfitThatNeedsBlockedRoutes) {
+    // Supplier 2 has 20 and can reach only consumer 1, whose demand is 15;
+    // supplier 1 has 10 and can reach only consumer 2.
+    Problem p = MakeProblem({10, 20}, {15, 15}, {{-M, 3}, {1, -M}});
+    p.Maximise = true;
+    SetPlan(p, {{E, 10}, {15, 5}});
+    p.alfa[1] = 0;
+    p.betta[2] = 3;
+    p.alfa[2] = EncodeM(-3, -1);
+    p.betta[1] = EncodeM(4, 1);
+    FormulaText mPart;
+    WriteCertificateMPart(mPart, p, p.X, p.alfa, p.betta);
+    EXPECT_EQ(Of(mPart), "M: A*alfa + B*betta = 20*(-1) + 15*1 = -5 = -X[2,2]");
+    p.C[1][1] = -M;
+    p.C[1][2] = -M;
+    p.betta[2] = -M;
+    SetPlan(p, {{5, 5}, {10, 10}});
+    FormulaText two;
+    WriteCertificateMPart(two, p, p.X, p.alfa, p.betta);
+    EXPECT_EQ(Of(two),
+              "M: A*alfa + B*betta = 20*(-1) + 15*1 + 15*(-1) = -20 = -X[1,1] - X[1,2] - X[2,2]");
+}
+
 // The certificate's sum in pairs at its bounds: terms of 4999995 x 49995 and
 // partial sums near 5 x 10^11, past the wide encoding's constant, each
 // potential -5M-49995 or 5M+49995.

@@ -101,6 +101,7 @@ struct PracticeCase {
     int notAtFirstTry = 0; // of the answers, when score is empty
     int afterRetry = 0;
     TieChooser chooser = {}; // the student's cells where the method offers a tie
+    bool maximise = false;   // the numbers are profits
 };
 
 const TypedProblem Example{{50, 20, 10}, {20, 40, 20}, {{1, 1, 6}, {5, 8, 8}, {8, 2, 8}}};
@@ -597,6 +598,27 @@ const PracticeCase BlockedCases[] = {
      1},
 };
 
+// The example's numbers as profits: table 1 has one estimate above 0, (1,1)
+// of 3, and table 2 is optimal.
+const PracticeCase MaximumCases[] = {
+    {"the largest profit: the entering cell's mistakes named in its sense",
+     Example,
+     [](PracticeScript& s) {
+         s.Wrong(1, Step::Entering, 0, {Claimed(), Picked(2, 3)});
+         s.Wrong(2, Step::Entering, 0, {Picked(2, 1)});
+     },
+     {"max d = 3 > 0, tagi 2 ret  X = ?  T - Sheshim tiimdi",
+      "(2,3) = -5 <= 0, tagi 1 ret  X = ?  T - Sheshim tiimdi", "Duris  (-) ?", "F2 = ?",
+      "max d <= 0: T, tagi 2 ret  X = ?  T - Sheshim tiimdi"},
+     "",
+     {},
+     FirstPlanRule::RowMaximum,
+     2,
+     2,
+     {},
+     true},
+};
+
 void PrintTo(const PracticeCase& c, std::ostream* os) {
     *os << c.name;
 }
@@ -611,14 +633,16 @@ class PracticeRun : public testing::TestWithParam<PracticeCase> {};
 
 TEST_P(PracticeRun, RowOneAndTheTableAtTheWaits) {
     const PracticeCase& c = GetParam();
-    PracticeScript script(AnswersOf(EnteredProblem(c.problem), c.rule, c.chooser));
+    Problem entered = EnteredProblem(c.problem);
+    entered.Maximise = c.maximise;
+    PracticeScript script(AnswersOf(entered, c.rule, c.chooser));
     c.answers(script);
     bool blocked = false;
     for (const auto& row : c.problem.costs) {
         blocked = blocked || std::find(row.begin(), row.end(), BlockedCost) != row.end();
     }
-    const PracticeRecord run =
-        Practise(EntryKeys(c.problem) + script.Keys() + "yyy", RunPractice, c.rule, false, blocked);
+    const PracticeRecord run = Practise(EntryKeys(c.problem) + script.Keys() + "yyy", RunPractice,
+                                        c.rule, c.maximise, blocked);
     ASSERT_TRUE(run.finished) << "the keys ran out";
 
     std::vector<std::string> rows;
@@ -691,6 +715,7 @@ std::string CaseName(const testing::TestParamInfo<PracticeCase>& param) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PracticeRun, testing::ValuesIn(Cases), CaseName);
 INSTANTIATE_TEST_SUITE_P(Blocked, PracticeRun, testing::ValuesIn(BlockedCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Maximum, PracticeRun, testing::ValuesIn(MaximumCases), CaseName);
 
 // Past table 23 the objective lines move up a row each table, and F of the
 // table is typed on row 25 after its label.

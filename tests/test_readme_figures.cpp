@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "command_line.h"
+
 namespace {
 
 std::string Read(const std::string& path) {
@@ -64,6 +66,28 @@ TEST(ReadmeFigures, ThePerformanceTablesAreThoseOfTheFiguresFile) {
             << "table " << k + 1 << " of the README's Performance section is not that of "
             << "bench/figures.md, which make bench writes";
     }
+}
+
+// The README's synopsis is --help's, each line set four columns in as a
+// code block instead of after "Usage: ", so that the two cannot part.
+TEST(ReadmeFigures, TheSynopsisIsThatOfTheHelp) {
+    const std::string usage = UsageText();
+    std::string synopsis;
+    for (std::size_t start = 0; start < usage.size();) {
+        const std::size_t end = usage.find('\n', start);
+        const std::string line = usage.substr(start, end - start);
+        if (line.empty()) {
+            break;
+        }
+        synopsis += "    " + line.substr(7) + "\n";
+        start = end + 1;
+    }
+    ASSERT_TRUE(synopsis.starts_with("    transport ")) << usage;
+    const std::string readme =
+        Section(Read(TRANSPORT_TESTS_DIR "/../README.md"), "## Problems from files");
+    EXPECT_NE(readme.find("\n\n" + synopsis + "\n"), std::string::npos)
+        << "the README's synopsis is not\n"
+        << synopsis;
 }
 
 } // namespace

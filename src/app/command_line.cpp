@@ -222,7 +222,10 @@ const Option* Find(std::string_view name) {
 // every word is known.
 CommandLine ModesChecked(CommandLine line, const bool (&given)[OptionCount]) {
     std::string refusal;
-    if (!FirstPlanOfSense(line, line.maximise, line.firstPlan, refusal)) {
+    // A problem file may be one of the largest profit without --max: its
+    // rule is checked once the file is read.
+    if (!FirstPlanOfSense(line, line.maximise, line.firstPlan, refusal) &&
+        line.problem == nullptr) {
         return Refused(refusal);
     }
     line.variantOptions.firstPlan = line.firstPlan;

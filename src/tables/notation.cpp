@@ -357,12 +357,14 @@ void WriteCertificateMPart(FormulaText& text, const Problem& p, const Matrix& X,
         text << " = ";
     }
     text << total << " = ";
-    gap = {};
+    // For the largest profit a blocked route is worth -M, so the M part is
+    // less the amounts on them.
+    gap = p.Maximise ? "-" : "";
     for (int i = 1; i <= p.Na; ++i) {
         for (int j = 1; j <= p.Nb; ++j) {
             if (IsBlocked(p.C[i][j]) && X[i][j] > 0) {
                 text << gap << AmountName{i, j};
-                gap = " + ";
+                gap = p.Maximise ? " - " : " + ";
             }
         }
     }

@@ -179,8 +179,9 @@ void WriteCertificate(FormulaText& text, const Problem& p, const Vector& alfa, c
 BigM CertificateSum(const Problem& p, const Vector& alfa, const Vector& betta);
 // M: A*alfa + B*betta = 20*1 + 10*(-1) = 10 = X[2,3] + X[3,1]: the M part of
 // the certificate over the potentials that hold M, and the amounts on the
-// blocked routes of plan X. The M parts of the potentials price no route
-// above its own M part, so no plan puts less on the blocked routes.
+// blocked routes of plan X (-X[2,3] - X[3,1] for the largest profit). The M
+// parts of the potentials price no route above its own M part, so no plan
+// puts less on the blocked routes.
 void WriteCertificateMPart(FormulaText& text, const Problem& p, const Matrix& X, const Vector& alfa,
                            const Vector& betta);
 // Zhabik bagittar: C[1,3] = M, C[2,1] = M: the blocked routes of p; nothing
