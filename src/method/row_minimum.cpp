@@ -35,7 +35,8 @@ constexpr int CostShift = 23 + PlaceBits;
 // nothing. Keys as above, with the column in the place's bits.
 constexpr std::int64_t Covered = std::int64_t{1} << 62;
 
-template <int Nb> bool DemandsTie(const Problem& p) {
+template <int Columns> bool DemandsTie(const Problem& p) {
+    const int Nb = CountOf<Columns>(p.Nb);
     bool tie = false;
 #pragma GCC unroll 6
     for (int j = 1; j <= Nb; ++j) {
@@ -61,7 +62,8 @@ int ChosenColumn(const Problem& p, Record& record, int i, std::int32_t left, int
 
 // Each row, Nb columns fixed at compile time so that each selection is a
 // minimum of at most Nb keys without a loop.
-template <int Nb, class Record> void BuildRowMinimumOf(Problem& p, Record& record) {
+template <int Columns, class Record> void BuildRowMinimumOf(Problem& p, Record& record) {
+    const int Nb = CountOf<Columns>(p.Nb);
     record.Clear();
     std::array<std::int64_t, MaxN + 1> byDemand{};
 #pragma GCC unroll 6
@@ -69,7 +71,7 @@ template <int Nb, class Record> void BuildRowMinimumOf(Problem& p, Record& recor
         p.RestB[j] = p.B[j];
         byDemand[j] = (DemandBits - p.B[j]) << PlaceBits;
     }
-    const bool byKeys = !DemandsTie<Nb>(p);
+    const bool byKeys = !DemandsTie<Columns>(p);
     int first = 1;
     if (byKeys) {
         // Rows but the last (whose sort the state keeps whole) by the keys
@@ -80,7 +82,7 @@ template <int Nb, class Record> void BuildRowMinimumOf(Problem& p, Record& recor
             open[j] |= j | (p.B[j] == 0 ? Covered : 0);
         }
         for (int i = 1; i < p.Na; ++i) {
-            std::array<std::int64_t, Nb + 1> key;
+            std::array<std::int64_t, RoomOf<Columns>> key;
 #pragma GCC unroll 6
             for (int q = 1; q <= Nb; ++q) {
                 key[q] = (std::int64_t{CostRank(p, p.C[i][q])} << CostShift) | open[q];
@@ -117,14 +119,14 @@ template <int Nb, class Record> void BuildRowMinimumOf(Problem& p, Record& recor
     constexpr std::int64_t AtField = ((std::int64_t{1} << PlaceBits) - 1) << AtShift;
     for (int i = first; i <= p.Na; ++i) {
         const bool lastRow = i == p.Na;
-        std::array<std::int64_t, Nb + 1> at;
+        std::array<std::int64_t, RoomOf<Columns>> at;
 #pragma GCC unroll 6
         for (int q = 1; q <= Nb; ++q) {
             at[q] = (std::int64_t{CostRank(p, p.C[i][q])} << SortCostShift) |
                     (byDemand[q] >> PlaceBits << DemandShift) | (q << AtShift) | q;
             p.X[i][q] = Empty;
         }
-        std::array<int, Nb + 1> order;
+        std::array<int, RoomOf<Columns>> order;
         std::int32_t shipped = 0;
 #pragma GCC unroll 6
         for (int q = 1; q <= Nb; ++q) {
@@ -182,10 +184,13 @@ template <int Nb, class Record> void BuildRowMinimumOf(Problem& p, Record& recor
 
 template <class Record> void BuildRowMinimum(Problem& p, Record& record) {
     WithShape(p, [&](auto shape) {
-        if constexpr (decltype(shape)::columns == 0) {
+        constexpr int columns = decltype(shape)::columns;
+        if constexpr (columns == 0) {
             record.Clear(); // no column: nothing to ship
+        } else if (CountOf<columns>(p.Nb) == 0) {
+            record.Clear(); // the same, in the shape of any table
         } else {
-            BuildRowMinimumOf<decltype(shape)::columns>(p, record);
+            BuildRowMinimumOf<columns>(p, record);
         }
     });
 }

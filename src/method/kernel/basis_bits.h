@@ -54,8 +54,9 @@ template <int Rows> BasicCells BasicCellsOfRows(const Problem& p) {
     InTable(p, inLow, inHigh);
     BasicRows<true> rows;
     BasicCells cells;
+    const int count = CountOf<Rows>(p.Na);
 #pragma GCC unroll 6
-    for (int i = 1; i <= Rows; ++i) {
+    for (int i = 1; i <= count; ++i) {
         Lanes low;
         Lanes high;
         LoadRow(p.X[i], low, high);

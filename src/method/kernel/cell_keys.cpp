@@ -34,8 +34,9 @@ std::int32_t ScanRows(const Problem& p, const CellKeys& keys, std::uint8_t& row,
     const auto taken = [](auto potential) { return Max ? -potential : potential; };
     Lanes leastLow = Lanes{} + NoCandidate;
     Lanes leastHigh = Lanes{} + NoCandidate;
+    const int count = CountOf<Rows>(p.Na);
 #pragma GCC unroll 6
-    for (int i = 1; i <= Rows; ++i) {
+    for (int i = 1; i <= count; ++i) {
         Lanes keyLow;
         std::memcpy(&keyLow, &keys.row[i][0], sizeof keyLow);
         const std::int32_t alfa = taken(p.alfa[i]) << KeyPlaceBits;
@@ -74,8 +75,9 @@ int KeyRows(const Problem& p, CellKeys& keys, BasicCells& cells) {
     Lanes basic{};
     BasicRows<Wide> rows;
     cells.cells = 0;
+    const int count = CountOf<Rows>(p.Na);
 #pragma GCC unroll 6
-    for (int i = 1; i <= Rows; ++i) {
+    for (int i = 1; i <= count; ++i) {
         Lanes costLow;
         Lanes costHigh;
         Lanes planLow;

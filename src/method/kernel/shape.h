@@ -1,14 +1,28 @@
 #pragma once
 
+#include <cstddef>
+
 #include "problem.h"
+
+// The count of a shape that fits any table: its rows and columns read from
+// the problem at run time, its columns always two registers of lanes.
+inline constexpr int AnyCount = -1;
 
 // The shape of a table, fixed at compile time: its rows one unrolled run,
 // its columns one register of lanes (narrow, up to four) or two (wide).
 template <int RowCount, int ColumnCount> struct Shape {
     static constexpr int rows = RowCount;
     static constexpr int columns = ColumnCount;
-    static constexpr bool wide = ColumnCount > 4;
+    static constexpr bool wide = ColumnCount > 4 || ColumnCount == AnyCount;
 };
+
+// A shape's count as a loop takes it: the fixed one, or the problem's.
+template <int Count> constexpr int CountOf(int counted) {
+    return Count == AnyCount ? counted : Count;
+}
+
+// Room for a line of the shape, its entries from 1.
+template <int Count> inline constexpr std::size_t RoomOf = (Count == AnyCount ? MaxN : Count) + 1;
 
 namespace detail {
 template <int Rows, class F> decltype(auto) WithColumns(int columns, F&& f) {
@@ -31,6 +45,14 @@ template <int Rows, class F> decltype(auto) WithColumns(int columns, F&& f) {
 }
 } // namespace detail
 
+#ifdef TRANSPORT_ANY_SHAPE
+// Where the code's size matters more than its speed (the page reads its
+// program before it can start), one shape for every table: each kernel
+// compiled once instead of once per shape.
+template <class F> decltype(auto) WithShape(const Problem&, F&& f) {
+    return f(Shape<AnyCount, AnyCount>{});
+}
+#else
 // The one dispatch on the counts: f called with the Shape of the table's
 // Na x Nb. A problem keeps its shape from the first plan on, so each
 // operation that wants it dispatches once per problem and keeps what it
@@ -54,3 +76,4 @@ template <class F> decltype(auto) WithShape(const Problem& p, F&& f) {
         return detail::WithColumns<0>(p.Nb, f);
     }
 }
+#endif
