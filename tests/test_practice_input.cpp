@@ -254,6 +254,10 @@ TEST(ReadAnswer, TheObjectivesWidestExpression) {
 // can produce; without M none is, and the fields take digits as always.
 TEST(AnswerWidths, TheWidestValueOfEachKind) {
     constexpr int M = BlockedCost;
+    const auto ofProfits = [](Problem p) {
+        p.Maximise = true;
+        return p;
+    };
     const struct {
         const char* name;
         Problem p;
@@ -273,6 +277,13 @@ TEST(AnswerWidths, TheWidestValueOfEachKind) {
          9, 20},
         // Every route blocked: -4M, and 20M.
         {"every route", MakeProblem({10, 10}, {10, 10}, {{M, M}, {M, M}}), 3, 3},
+        // For the largest profit a blocked route is worth -M, and F's M part
+        // is below 0: -80M+640.
+        {"one blocked route of the largest profit",
+         ofProfits(MakeProblem({50, 20, 10}, {20, 40, 20}, {{1, 1, -M}, {5, 8, 8}, {8, 2, 8}})), 5,
+         8},
+        {"every route of the largest profit",
+         ofProfits(MakeProblem({10, 10}, {10, 10}, {{-M, -M}, {-M, -M}})), 3, 4},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PotentialCharacters(c.p), c.potential) << c.name;

@@ -47,5 +47,7 @@ int ObjectiveCharacters(const Problem& p) {
     for (int i = 1; i <= p.Na; ++i) {
         total += p.A[i];
     }
-    return MText(BigM{costs.largest * total, total}).Width();
+    // For the largest profit the blocked routes are worth -M: F's M part is
+    // below 0 and takes its sign too.
+    return MText(BigM{costs.largest * total, p.Maximise ? -total : total}).Width();
 }

@@ -14,7 +14,8 @@
 // most, nine characters.
 int PotentialCharacters(const Problem& p);
 // The objective of the balanced problem p: every amount may stand on a
-// blocked route and on the largest other cost, 4999995M+49994950005 at most.
+// blocked route and on the largest other cost, 4999995M+49994950005 at most
+// (-4999995M+49994950005 for the largest profit).
 int ObjectiveCharacters(const Problem& p);
 
 // Whether a field of that many characters fits in the columns its place
