@@ -13,6 +13,7 @@
 #include "big_m.h"
 #include "practice_flow.h"
 #include "practice_view.h"
+#include "sense.h"
 #include "support/first_plan_rules.h"
 #include "support/plain_method.h"
 #include "support/practice_mistakes.h"
@@ -849,6 +850,38 @@ TEST(PracticeRun, ForTheLargestProfitAnsweredRightItGoesThroughTheOrdinaryRun) {
                   "Upai " + all + "+0/" + all)
             << t.Describe();
         EXPECT_EQ(TextAt(practice.waits.back().screen, 65, 2, 8), "F -> max") << t.Describe();
+    }
+}
+
+// And with one to three routes blocked, worth -M: every answer with M, F's
+// too, can be typed whole where it is asked.
+TEST(PracticeRun, ForTheLargestProfitWithBlockedRoutesAnsweredRightItGoesThroughTheOrdinaryRun) {
+    Draw draw(3536);
+    for (int n = 0; n < 200; ++n) {
+        TypedProblem t = SeededProblem(draw);
+        for (int k = draw.Between(1, 3); k > 0; --k) {
+            auto& row =
+                t.costs[static_cast<std::size_t>(draw.Below(static_cast<int>(t.costs.size())))];
+            row[static_cast<std::size_t>(draw.Below(static_cast<int>(row.size())))] = BlockedCost;
+        }
+        const FirstPlanRule rule = AllMaximumRules[static_cast<std::size_t>(n) % 4];
+        Problem entered = EnteredProblem(t);
+        TakeSense(entered, true);
+        const std::vector<TableAnswers> answers = AnswersOf(entered, rule);
+        const PracticeScript script(answers);
+        const PracticeRecord ordinary = Practise(
+            EntryKeys(t) + std::string(2 * answers.size() + 2, 'x'), RunProgram, rule, true, true);
+        const PracticeRecord practice =
+            Practise(EntryKeys(t) + script.Keys(), RunPractice, rule, true, true);
+        ASSERT_TRUE(ordinary.finished) << t.Describe() << ", " << RuleName(rule);
+        ASSERT_TRUE(practice.finished) << t.Describe() << ", " << RuleName(rule);
+        EXPECT_TRUE(TablePlans(practice, true) == TablePlans(ordinary, false)) << t.Describe();
+        EXPECT_EQ(practice.problem.X, ordinary.problem.X) << t.Describe();
+        EXPECT_EQ(practice.problem.F, ordinary.problem.F) << t.Describe();
+        const std::string all = std::to_string(script.Answers());
+        EXPECT_EQ(PracticeRow(practice.waits.back().screen).substr(0, 2 * all.size() + 8),
+                  "Upai " + all + "+0/" + all)
+            << t.Describe() << ", " << RuleName(rule);
     }
 }
 

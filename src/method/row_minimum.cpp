@@ -127,6 +127,9 @@ template <int Columns, class Record> void BuildRowMinimumOf(Problem& p, Record& 
             p.X[i][q] = Empty;
         }
         std::array<int, RoomOf<Columns>> order;
+        if constexpr (Columns == AnyCount) {
+            order = {}; // each read is written before, by a count the compiler cannot see
+        }
         std::int32_t shipped = 0;
 #pragma GCC unroll 6
         for (int q = 1; q <= Nb; ++q) {
