@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "median.h"
+
 namespace {
 
 struct Step {
@@ -110,12 +112,6 @@ double TimeJob(const Job& job) {
     }
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include "free_floor.h"
 #include "main_flow.h"
 #include "measurements.h"
+#include "median.h"
 #include "program_solver.h"
 #include "same_tables_floor.h"
 #include "script_keys.h"
@@ -176,12 +177,6 @@ bool Agree(const std::vector<ProblemSet>& sets, Solvers& solvers,
         std::fprintf(stderr, "DISAGREE: %d disagreements; no figures\n", faults);
     }
     return faults == 0;
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
 }
 
 struct Figures {

@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "median.h"
+
 namespace {
 
 constexpr const char* Prompt = "Tasimaldaushi sanin engiz (2<=Na<=5)";
@@ -95,12 +97,6 @@ Times TimeToPrompt(const char* program) {
     waitpid(pid, nullptr, 0);
     close(terminal);
     return times;
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
 }
 
 } // namespace
